@@ -1,0 +1,165 @@
+#include "platform/settings_store.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qora::platform {
+namespace fs = std::filesystem;
+
+namespace {
+// Values are kept on one line; a line break inside a value is escaped so the
+// file stays line-oriented.
+std::string escapeValue(const std::string &v) {
+  std::string out;
+  for (char c : v) {
+    if (c == '\\') out += "\\\\";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else out += c;
+  }
+  return out;
+}
+std::string unescapeValue(const std::string &v) {
+  std::string out;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (v[i] == '\\' && i + 1 < v.size()) {
+      char n = v[++i];
+      out += n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+    } else {
+      out += v[i];
+    }
+  }
+  return out;
+}
+std::string trim(const std::string &s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+} // namespace
+
+std::string SettingsStore::defaultFilePath(const std::string &application) {
+  std::string base;
+  if (const char *x = std::getenv("XDG_CONFIG_HOME"); x && *x) base = x;
+  else if (const char *h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.config";
+  else base = ".";
+  return base + "/" + application + ".ini";
+}
+
+SettingsStore::SettingsStore(std::string application)
+    : path_(defaultFilePath(application)) {
+  reload();
+}
+
+SettingsStore SettingsStore::atPath(std::string filePath) {
+  SettingsStore s;
+  s.path_ = std::move(filePath);
+  s.reload();
+  return s;
+}
+
+void SettingsStore::reload() {
+  sections_.clear();
+  dirty_ = false;
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) return; // a missing or unreadable store reads as empty
+  std::string line, section;
+  while (std::getline(in, line)) {
+    std::string t = trim(line);
+    if (t.empty() || t[0] == ';' || t[0] == '#') continue;
+    if (t.front() == '[') {
+      size_t close = t.find(']');
+      if (close == std::string::npos) continue; // garbled header: skip the line
+      section = t.substr(1, close - 1);
+      continue;
+    }
+    size_t eq = line.find('=');
+    if (eq == std::string::npos || section.empty()) continue;
+    std::string key = trim(line.substr(0, eq));
+    std::string value = line.substr(eq + 1);
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    if (!key.empty()) sections_[section][key] = unescapeValue(value);
+  }
+}
+
+std::optional<std::string> SettingsStore::find(const std::string &section,
+                                               const std::string &key) const {
+  auto s = sections_.find(section);
+  if (s == sections_.end()) return std::nullopt;
+  auto k = s->second.find(key);
+  if (k == s->second.end()) return std::nullopt;
+  return k->second;
+}
+
+std::string SettingsStore::get(const std::string &section, const std::string &key,
+                               const std::string &fallback) const {
+  auto v = find(section, key);
+  return v ? *v : fallback;
+}
+
+void SettingsStore::set(const std::string &section, const std::string &key,
+                        const std::string &value) {
+  auto &slot = sections_[section][key];
+  if (slot != value || !dirty_) dirty_ = true;
+  slot = value;
+}
+
+void SettingsStore::remove(const std::string &section, const std::string &key) {
+  auto s = sections_.find(section);
+  if (s != sections_.end() && s->second.erase(key)) dirty_ = true;
+}
+
+bool SettingsStore::flush(std::string *error) {
+  if (!dirty_) return true;
+  std::ostringstream out;
+  for (const auto &[section, keys] : sections_) {
+    out << '[' << section << "]\n";
+    for (const auto &[k, v] : keys) out << k << '=' << escapeValue(v) << '\n';
+    out << '\n';
+  }
+  std::error_code ec;
+  fs::create_directories(fs::path(path_).parent_path(), ec);
+  if (!writeFileAtomically(path_, out.str(), error)) return false;
+  dirty_ = false;
+  return true;
+}
+
+bool writeFileAtomically(const std::string &path, const std::string &contents,
+                         std::string *error) {
+  std::string tmp = path + ".tmp" + std::to_string(::getpid());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  auto fail = [&](const char *what) {
+    if (error) *error = std::string(what) + ": " + std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    ::unlink(tmp.c_str());
+    return false;
+  };
+  if (fd < 0) return fail(path.c_str());
+  const char *p = contents.data();
+  size_t left = contents.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(path.c_str());
+    }
+    p += n;
+    left -= size_t(n);
+  }
+  if (::fsync(fd) != 0) return fail(path.c_str());
+  if (::close(fd) != 0) { fd = -1; return fail(path.c_str()); }
+  fd = -1;
+  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(path.c_str());
+  return true;
+}
+
+} // namespace qora::platform

@@ -1,0 +1,51 @@
+#pragma once
+// Per-user settings store: application, section, key -> string value.
+// Backed by one INI file per application under $XDG_CONFIG_HOME (default
+// ~/.config). Writes go through a temporary file and a rename, so a crash or a
+// full disk never leaves the store half written or empty.
+#include <map>
+#include <optional>
+#include <string>
+
+namespace qora::platform {
+
+class SettingsStore {
+public:
+  // Opens (reads) the store of `application` in the default per-user place.
+  explicit SettingsStore(std::string application);
+  // Opens the store kept in an explicit file (tests, tools).
+  static SettingsStore atPath(std::string filePath);
+
+  // Value of a key, or `fallback` when the key is absent.
+  std::string get(const std::string &section, const std::string &key,
+                  const std::string &fallback = {}) const;
+  std::optional<std::string> find(const std::string &section,
+                                  const std::string &key) const;
+  // Changes are kept in memory until flush(); set() marks the store dirty.
+  void set(const std::string &section, const std::string &key,
+           const std::string &value);
+  void remove(const std::string &section, const std::string &key);
+
+  // Writes the store when changed. Returns false with `error` filled when the
+  // file could not be written; the previous file is then left untouched.
+  bool flush(std::string *error = nullptr);
+
+  const std::string &filePath() const { return path_; }
+  // Where the store of `application` lives for this user.
+  static std::string defaultFilePath(const std::string &application);
+  // Re-reads the file, dropping unsaved changes.
+  void reload();
+
+private:
+  SettingsStore() = default;
+  std::string path_;
+  std::map<std::string, std::map<std::string, std::string>> sections_;
+  bool dirty_ = false;
+};
+
+// Writes `contents` to `path` through a temporary file in the same folder and
+// an atomic rename. On failure the old file is untouched.
+bool writeFileAtomically(const std::string &path, const std::string &contents,
+                         std::string *error = nullptr);
+
+} // namespace qora::platform

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "platform/cp932.h"
+
+using namespace qora::platform;
+
+TEST(Cp932, ConvertsBothWaysAndMarksWhatDoesNotFit) {
+  struct Case {
+    std::string utf8, cp932;
+  } cases[] = {
+      {"ABC 123", "ABC 123"},
+      {"節点", "\x90\xdf\x93\x5f"},
+      {"ﾌｧｲﾙ", "\xcc\xa7\xb2\xd9"},
+      {"", ""},
+  };
+  for (const auto &c : cases) {
+    bool lossless = false;
+    EXPECT_EQ(utf8ToCp932(c.utf8, &lossless), c.cp932) << c.utf8;
+    EXPECT_TRUE(lossless);
+    EXPECT_EQ(cp932ToUtf8(c.cp932), c.utf8);
+  }
+  bool lossless = true;
+  EXPECT_EQ(utf8ToCp932("a😀b", &lossless), "a?b");
+  EXPECT_FALSE(lossless);
+  // A lone lead byte at the end does not stop the conversion.
+  EXPECT_EQ(cp932ToUtf8("A\x90"), "A\xEF\xBF\xBD");
+}
