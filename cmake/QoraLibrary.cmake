@@ -23,6 +23,9 @@ function(qora_test name)
   target_link_libraries(${name} PRIVATE ${Q_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   include(GoogleTest)
+  if(NOT Q_LABELS)
+    set(Q_LABELS misc)
+  endif()
   gtest_discover_tests(${name}
     PROPERTIES LABELS "${Q_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)

@@ -6,8 +6,10 @@
 
 #include "data/data_kind.h"
 #include "data/drawing_settings.h"
+#include "data/file_ops.h"
 #include "data/model.h"
 #include "data/results.h"
+#include "data/work_files.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
@@ -21,9 +23,12 @@ struct DataSession {
   std::string applicationFolder; // no trailing separator
   std::string workFolder;        // applicationFolder + "/temp"
 
-  DrawingSettings settings; // persisted settings (store <-> memory)
-  ModelTables model;        // the loaded frame model
-  ResultStore results;      // case maxima and per-window result caches
+  DrawingSettings settings;        // persisted settings (store <-> memory)
+  ModelTables model;               // the loaded frame model
+  ResultStore results;             // case maxima and per-window result caches
+  std::int16_t UnitSystem = 0;     // unit system of captions and print scales, 0 to 11
+  WorkFilesOnDisk workFilesOnDisk; // what the unpackers wrote and no deletion removed
+  TextFileTable textFiles;         // text files open on file numbers
 
   // Platform services; owned by the program (or the test).
   platform::MessageBoxes *messages = nullptr;

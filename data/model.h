@@ -11,10 +11,10 @@
 
 namespace qora::data {
 
-constexpr int MaxNodeNumber = 99999;   // user numbers run 1 to 99999
-constexpr int MaxElements = 18000;     // beams + trusses + walls
-constexpr int MaxWindowNodes = 5000;   // per-window node flags
-constexpr int LastItem = 99999;        // "the last item" in lookups and lists
+constexpr int MaxNodeNumber = 99999; // user numbers run 1 to 99999
+constexpr int MaxElements = 18000;   // beams + trusses + walls
+constexpr int MaxWindowNodes = 5000; // per-window node flags
+constexpr int LastItem = 99999;      // "the last item" in lookups and lists
 
 struct NodeEntry {
   std::int32_t number = 0;
@@ -53,7 +53,7 @@ using ElementNodes = std::array<std::int32_t, 4>;
 
 // A section record as stored; only the name is drawn.
 struct SectionRecord {
-  std::string name; // five characters
+  std::string name;               // five characters
   std::vector<unsigned char> raw; // the record's other bytes, kept as read
 };
 
@@ -68,12 +68,12 @@ struct ModelTables {
   std::int32_t MemberTotal = 0;
   std::string ModelTitle;
 
-  std::vector<NodeEntry> NodeTable;           // 1..NodeCount
+  std::vector<NodeEntry> NodeTable;               // 1..NodeCount
   std::vector<SupportCodeEntry> SupportCodeTable; // 1..NodeCount
-  std::vector<BeamEntry> BeamTable;           // 1..BeamCount
-  std::vector<TrussEntry> TrussTable;        // 1..TrussCount
-  std::vector<WallEntry> WallTable;           // 1..WallCount
-  std::vector<SectionRecord> SectionTable;    // 1..SectionCount
+  std::vector<BeamEntry> BeamTable;               // 1..BeamCount
+  std::vector<TrussEntry> TrussTable;             // 1..TrussCount
+  std::vector<WallEntry> WallTable;               // 1..WallCount
+  std::vector<SectionRecord> SectionTable;        // 1..SectionCount
   // Global element numbering: beams, then trusses, then walls; rows 1..18000.
   std::vector<ElementNodes> ElementNodeTable = std::vector<ElementNodes>(MaxElements + 1);
   std::vector<std::array<float, 3>> ElementAxisTable =

@@ -32,6 +32,7 @@ struct LabelFont {
   bool italic = false;
   bool underline = false;
   bool strikeOut = false;
+  bool operator==(const LabelFont &) const = default;
 };
 
 // Anchor of text relative to the current position (the SetTextAlign flags the
@@ -43,6 +44,11 @@ struct TextAlign {
   VAlign v = VAlign::Top;
   bool operator==(const TextAlign &) const = default;
 };
+
+// The platform's text-alignment flags as the layers write them: 0 left/top,
+// 2 right, 6 centre; 8 bottom, 24 baseline (e.g. 10 right and bottom).
+TextAlign textAlignFromFlags(int flags);
+int textAlignFlags(TextAlign a);
 
 // Line styles of the platform (solid, dash, dot, dash-dot, dash-dot-dot).
 enum class LineStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4 };
@@ -79,7 +85,9 @@ public:
   // Full circle; radius in user-scale units of x.
   virtual void circle(double x, double y, double r, Colour c) = 0;
   // Arc from `start` to `end`, radians counterclockwise from +X as seen on
-  // the drawing. The default draws it as a polyline.
+  // the output (whichever way the user scale's Y runs); a negative angle
+  // also draws the radius to that end, as the platform's circle does. The
+  // default draws it as a polyline.
   virtual void arc(double x, double y, double r, double start, double end, Colour c);
   // Fills the whole surface with `c` (clearing a picture).
   virtual void clear(Colour c) = 0;
@@ -92,14 +100,15 @@ public:
   // The surface's own font (font name, size in points, styles), as the
   // picture box's Font properties.
   virtual void setBaseFont(const std::string &name, double points, bool bold = false,
-                           bool italic = false, bool strikeOut = false,
-                           bool underline = false) = 0;
+                           bool italic = false, bool strikeOut = false, bool underline = false) = 0;
   virtual std::string baseFontName() const = 0;
   virtual double baseFontSize() const = 0;
   // Selects a label font (rotated text); the base font is used again after
   // clearLabelFont().
   virtual void selectLabelFont(const LabelFont &f) = 0;
   virtual void clearLabelFont() = 0;
+  // The label font in force, or null while the base font is used.
+  virtual const LabelFont *labelFont() const = 0;
   // Prints `text` at the current position with the alignment and font in
   // force, and moves nothing.
   virtual void print(const std::string &text) = 0;

@@ -2,12 +2,35 @@
 # Installs what is missing, builds both programs and starts Qora3dPlot on the
 # bundled sample frame, with a settings folder of its own under build/sample
 # so the user's own settings are not touched.
+#
+# The sample is a four-storey steel frame (3 x 2 bays, 4 load cases and 3
+# combinations) that qora-gen writes as a static-analysis drawing file. It is
+# written afresh on every run (the same bytes each time); the settings file
+# is written only when it does not exist yet, so changes made in the program
+# are kept between runs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/tools/install-deps.sh"
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$here/build" -j "$(nproc)"
+
 sample="$here/build/sample"
-mkdir -p "$sample/config"
+data="$sample/data"
+mkdir -p "$sample/config" "$sample/app" "$data"
+"$here/build/tools/gen/qora-gen" plt "$data/SAMPLE.PLT" \
+  --bays-x 3 --bays-y 2 --storeys 4 --cases 7 --combinations 3 --modes 3
+
 export XDG_CONFIG_HOME="$sample/config"
+export QORA_APP_FOLDER="$sample/app"
+settings="$XDG_CONFIG_HOME/QoraWinVer5.0.ini"
+if [[ ! -e "$settings" ]]; then
+  # Data-file keys hold the folder, one backslash and the base name; the
+  # store escapes a backslash in a value by doubling it.
+  value="$data\\SAMPLE"
+  value=${value//\\/\\\\}
+  tmp="$settings.tmp$$"
+  printf '[Calcurate Condition]\nDrawingType=3DResult\n\n[Data File]\n3DDataFileName=%s\n' \
+    "$value" > "$tmp"
+  mv "$tmp" "$settings"
+fi
 exec "$here/build/apps/Qora3dPlot"

@@ -1,0 +1,149 @@
+// Unpacking, model loading and one case's result loading on a generated
+// frame of 5000 nodes and 18000 members with 10 cases. The unpack benchmark
+// reports `ratio_vs_baseline`: its time over the time of copying the same
+// number of bytes file to file in the same folder, measured in the same run.
+#if defined(QORA_HAVE_GEN)
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+#include "data/data_session.h"
+#include "data/model_loader.h"
+#include "data/result_loaders.h"
+#include "data/unpack_result.h"
+#include "data/work_files.h"
+#include "tools/gen/frame_gen.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The generated drawing file and a work folder beside it, made once.
+struct BenchData {
+  std::string folder, plt, work, copy;
+  qora::gen::FrameCounts counts;
+  bool ok = false;
+  BenchData() {
+    folder = (std::filesystem::temp_directory_path() / ("qora-bench-" + std::to_string(::getpid())))
+                 .string();
+    std::filesystem::create_directories(folder + "/temp");
+    plt = folder + "/BENCH.PLT";
+    work = folder + "/temp";
+    copy = folder + "/COPY.PLT";
+    qora::gen::Frame frame;
+    if (!qora::gen::buildFrame(qora::gen::specForTarget(5000, 18000, 10, 4), frame)) return;
+    counts = frame.counts;
+    ok = bool(qora::gen::writePlt(plt, frame));
+  }
+  ~BenchData() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  void session(qora::data::DataSession &s) const {
+    s.dataKind = qora::data::DataKind::Result3D;
+    s.applicationFolder = folder;
+    s.workFolder = work;
+  }
+};
+
+BenchData &data() {
+  static BenchData d;
+  return d;
+}
+
+// A plain file-to-file copy: read and write in blocks of 1 MiB.
+bool copyFile(const std::string &from, const std::string &to) {
+  int in = ::open(from.c_str(), O_RDONLY);
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  bool ok = in >= 0 && out >= 0;
+  static std::vector<char> buf(1 << 20);
+  while (ok) {
+    ssize_t n = ::read(in, buf.data(), buf.size());
+    if (n <= 0) break;
+    ok = ::write(out, buf.data(), std::size_t(n)) == n;
+  }
+  if (in >= 0) ::close(in);
+  if (out >= 0) ::close(out);
+  return ok;
+}
+
+void BM_CopyBaseline(benchmark::State &state) {
+  BenchData &d = data();
+  if (!d.ok) return state.SkipWithError("generator failed");
+  for (auto _ : state)
+    if (!copyFile(d.plt, d.copy)) state.SkipWithError("copy failed");
+  state.SetBytesProcessed(std::int64_t(state.iterations()) *
+                          std::int64_t(std::filesystem::file_size(d.plt)));
+}
+
+void BM_UnpackResultDrawingFile(benchmark::State &state) {
+  BenchData &d = data();
+  if (!d.ok) return state.SkipWithError("generator failed");
+  qora::data::DataSession s;
+  d.session(s);
+  double unpackSeconds = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    if (!qora::data::UnpackResultDrawingFile(s, d.plt).ok()) state.SkipWithError("unpack failed");
+    unpackSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+  }
+  // The baseline in the same run, over as many copies as unpacks.
+  const std::int64_t n = std::max<std::int64_t>(3, std::min<std::int64_t>(state.iterations(), 50));
+  double copySeconds = 0;
+  for (std::int64_t i = 0; i < n; ++i) {
+    auto t0 = Clock::now();
+    copyFile(d.plt, d.copy);
+    copySeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+  }
+  const double unpackMean = unpackSeconds / double(state.iterations());
+  const double copyMean = copySeconds / double(n);
+  state.counters["ratio_vs_baseline"] = copyMean > 0 ? unpackMean / copyMean : 0;
+  state.counters["plt_bytes"] = double(std::filesystem::file_size(d.plt));
+  state.SetBytesProcessed(std::int64_t(state.iterations()) *
+                          std::int64_t(std::filesystem::file_size(d.plt)));
+}
+
+void BM_LoadModelFromWorkFiles(benchmark::State &state) {
+  BenchData &d = data();
+  if (!d.ok) return state.SkipWithError("generator failed");
+  qora::data::DataSession s;
+  d.session(s);
+  if (!qora::data::UnpackResultDrawingFile(s, d.plt).ok()) return state.SkipWithError("unpack");
+  for (auto _ : state)
+    if (!qora::data::LoadModelFromWorkFiles(s).ok) state.SkipWithError("load failed");
+  state.counters["nodes"] = s.model.NodeCount;
+  state.counters["members"] = s.model.MemberTotal;
+}
+
+void BM_LoadOneCaseResults(benchmark::State &state) {
+  BenchData &d = data();
+  if (!d.ok) return state.SkipWithError("generator failed");
+  qora::data::DataSession s;
+  d.session(s);
+  if (!qora::data::UnpackResultDrawingFile(s, d.plt).ok() ||
+      !qora::data::LoadModelFromWorkFiles(s).ok)
+    return state.SkipWithError("unpack or load failed");
+  s.results.startWindow(0);
+  s.results.sizeWindowCaches(0, s.model.NodeCount, s.model.MemberTotal);
+  s.results.WindowCaseIds[0] = "1    ";
+  for (auto _ : state) {
+    bool ok = qora::data::ReadNodeDisplacements(s, 0).ok() &&
+              qora::data::ReadSupportReactions(s, 0).ok() &&
+              qora::data::LoadStressResults(s, 0).ok();
+    if (!ok) state.SkipWithError("result load failed");
+  }
+}
+
+BENCHMARK(BM_CopyBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpackResultDrawingFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadModelFromWorkFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOneCaseResults)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#endif

@@ -1,0 +1,249 @@
+#include "data/file_ops.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "data/data_session.h"
+#include "platform/cp932.h"
+
+namespace qora::data {
+namespace {
+
+std::string errorText(int err) {
+  return std::strerror(err);
+}
+
+void show(DataSession &s, const std::string &text) {
+  if (s.messages) s.messages->show(text, {}, platform::Buttons::Ok, platform::Icon::None);
+}
+
+bool writeAll(int fd, const void *data, std::size_t size) {
+  auto *p = static_cast<const unsigned char *>(data);
+  while (size > 0) {
+    ssize_t n = ::write(fd, p, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    size -= std::size_t(n);
+  }
+  return true;
+}
+
+} // namespace
+
+TextFileTable::~TextFileTable() {
+  for (auto &[n, f] : files_)
+    if (f) std::fclose(f);
+}
+
+std::int16_t TextFileTable::freeNumber() const {
+  std::int16_t n = 1;
+  while (files_.count(n))
+    ++n;
+  return n;
+}
+
+std::FILE *TextFileTable::find(std::int16_t number) const {
+  auto it = files_.find(number);
+  return it == files_.end() ? nullptr : it->second;
+}
+
+std::FILE *TextFileTable::take(std::int16_t number) {
+  auto it = files_.find(number);
+  if (it == files_.end()) return nullptr;
+  std::FILE *f = it->second;
+  files_.erase(it);
+  return f;
+}
+
+std::string fileErrorMessage(std::string_view subject, std::string_view errorText,
+                             std::string_view fixedText, bool breakBeforeFixed) {
+  std::string m(subject);
+  m += "\r\n";
+  m += errorText;
+  if (breakBeforeFixed) m += "\r\n";
+  m += fixedText;
+  return m;
+}
+
+bool FileExists(const std::string &path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::int32_t GetFileLength(DataSession &s, const std::string &path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) {
+    show(s, fileErrorMessage(path, errorText(errno), TextUnknownLength));
+    return 0;
+  }
+  if (st.st_size <= 0) return 0;
+  if (st.st_size > INT32_MAX) return INT32_MAX;
+  return static_cast<std::int32_t>(st.st_size);
+}
+
+bool OpenTextFile(DataSession &s, const std::string &path, std::int16_t &fileNumber,
+                  std::int16_t mode) {
+  fileNumber = s.textFiles.freeNumber();
+  std::FILE *f = std::fopen(path.c_str(), mode == 1 ? "wb" : "rb");
+  if (!f) {
+    show(s, fileErrorMessage(path, errorText(errno), TextCannotOpen));
+    return false;
+  }
+  s.textFiles.put(fileNumber, f);
+  return true;
+}
+
+bool PrintFileLine(DataSession &s, std::int16_t fileNumber, const std::string &text) {
+  std::FILE *f = s.textFiles.find(fileNumber);
+  int err = EBADF;
+  if (f) {
+    std::string line = platform::utf8ToCp932(text);
+    line += "\r\n";
+    if (std::fwrite(line.data(), 1, line.size(), f) == line.size()) return true;
+    err = errno ? errno : EIO;
+  }
+  show(s, fileErrorMessage(text, errorText(err), TextCannotWrite));
+  return false;
+}
+
+bool ReadFileLine(DataSession &s, std::int16_t fileNumber, std::string &line) {
+  std::FILE *f = s.textFiles.find(fileNumber);
+  line.clear();
+  if (!f) return false;
+  std::string raw;
+  int c;
+  bool any = false;
+  while ((c = std::fgetc(f)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    raw.push_back(static_cast<char>(c));
+  }
+  if (!any) return false;
+  if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+  line = platform::cp932ToUtf8(raw);
+  return true;
+}
+
+bool DeleteFileChecked(DataSession &s, const std::string &path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  show(s, fileErrorMessage(path, errorText(errno), TextCannotDelete));
+  return false;
+}
+
+void CloseFileChecked(DataSession &s, std::int16_t fileNumber) {
+  std::FILE *f = s.textFiles.take(fileNumber);
+  if (!f) return; // not open: nothing to close
+  if (std::fclose(f) != 0)
+    show(s, fileErrorMessage(std::to_string(fileNumber), errorText(errno), TextCannotClose, false));
+}
+
+bool readFileBytes(const std::string &path, Bytes &out, std::string &error) {
+  out.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errorText(errno);
+    return false;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    error = errorText(errno);
+    ::close(fd);
+    return false;
+  }
+  out.resize(st.st_size > 0 ? std::size_t(st.st_size) : 0);
+  std::size_t got = 0;
+  while (got < out.size()) {
+    ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errorText(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    got += std::size_t(n);
+  }
+  out.resize(got);
+  ::close(fd);
+  return true;
+}
+
+bool writeFileSpans(const std::string &path, const ByteSpan *spans, std::size_t count,
+                    std::string &error) {
+  // Written over in place and then cut to the new length: the file ends up
+  // holding exactly these bytes, and an older file of the same name keeps
+  // its disk blocks instead of having them freed and allocated again.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = errorText(errno);
+    return false;
+  }
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!writeAll(fd, spans[i].data, spans[i].size)) {
+      error = errorText(errno);
+      ::close(fd);
+      return false;
+    }
+    total += spans[i].size;
+  }
+  if (::ftruncate(fd, static_cast<off_t>(total)) != 0) {
+    error = errorText(errno);
+    ::close(fd);
+    return false;
+  }
+  if (::close(fd) != 0) {
+    error = errorText(errno);
+    return false;
+  }
+  return true;
+}
+
+bool writeFileBytes(const std::string &path, const void *data, std::size_t size,
+                    std::string &error) {
+  ByteSpan span{data, size};
+  return writeFileSpans(path, &span, 1, error);
+}
+
+MappedFile::~MappedFile() {
+  if (mapped_) ::munmap(const_cast<unsigned char *>(data_), size_);
+}
+
+bool MappedFile::open(const std::string &path, std::string &error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errorText(errno);
+    return false;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    error = errorText(errno);
+    ::close(fd);
+    return false;
+  }
+  size_ = st.st_size > 0 ? std::size_t(st.st_size) : 0;
+  if (size_ > 0) {
+    void *p = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p != MAP_FAILED) {
+      data_ = static_cast<const unsigned char *>(p);
+      mapped_ = true;
+      ::close(fd);
+      return true;
+    }
+  }
+  ::close(fd);
+  // Not mappable (or empty): read it instead.
+  if (!readFileBytes(path, fallback_, error)) return false;
+  data_ = fallback_.data();
+  size_ = fallback_.size();
+  return true;
+}
+
+} // namespace qora::data

@@ -1,0 +1,97 @@
+#pragma once
+// Small wrappers around single file operations. All but FileExists tell the
+// user about a failure in a message box (through the session's
+// MessageBoxes); the caller decides what the failure means. Also the raw,
+// byte-addressed file access that the record readers and writers use: whole
+// files are read and written in one call, never a call per field.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "data/records.h"
+
+namespace qora::data {
+
+struct DataSession;
+
+// Text files open on small file numbers, as the wrappers hand them out.
+class TextFileTable {
+public:
+  TextFileTable() = default;
+  TextFileTable(const TextFileTable &) = delete;
+  TextFileTable &operator=(const TextFileTable &) = delete;
+  TextFileTable(TextFileTable &&) = default;
+  TextFileTable &operator=(TextFileTable &&) = default;
+  ~TextFileTable();
+  std::int16_t freeNumber() const;
+  std::FILE *find(std::int16_t number) const;
+  void put(std::int16_t number, std::FILE *f) { files_[number] = f; }
+  std::FILE *take(std::int16_t number);
+
+private:
+  std::map<std::int16_t, std::FILE *> files_;
+};
+
+// subject, CR LF, platform error text, CR LF (or nothing), fixed text.
+std::string fileErrorMessage(std::string_view subject, std::string_view errorText,
+                             std::string_view fixedText, bool breakBeforeFixed = true);
+
+// The fixed texts of the wrappers.
+inline constexpr std::string_view TextCannotDelete = "ﾌｧｲﾙが削除できません。";
+inline constexpr std::string_view TextUnknownLength = "ﾌｧｲﾙの大きさが不明です。";
+inline constexpr std::string_view TextCannotOpen = "ﾌｧｲﾙが開けません。";
+inline constexpr std::string_view TextCannotWrite = "ﾌｧｲﾙに書けません。";
+inline constexpr std::string_view TextCannotClose = "ﾌｧｲﾙがクローズできません。";
+// A record file that ends before the records its counts call for.
+inline constexpr std::string_view TextFileTooShort = "ﾌｧｲﾙが途中で終わっています。";
+
+bool FileExists(const std::string &path);
+std::int32_t GetFileLength(DataSession &s, const std::string &path);
+// mode 0: read text; mode 1: write text (created, or emptied when present).
+bool OpenTextFile(DataSession &s, const std::string &path, std::int16_t &fileNumber,
+                  std::int16_t mode);
+// Writes `text` (UTF-8, converted to CP932) and CR LF.
+bool PrintFileLine(DataSession &s, std::int16_t fileNumber, const std::string &text);
+// Reads the next line (CP932 converted to UTF-8, line end removed); false at
+// the end of the file. Shows nothing.
+bool ReadFileLine(DataSession &s, std::int16_t fileNumber, std::string &line);
+bool DeleteFileChecked(DataSession &s, const std::string &path);
+void CloseFileChecked(DataSession &s, std::int16_t fileNumber);
+
+// Raw access. `error` receives the platform's description of a failure.
+// Opens read-only: a missing file is reported, never created.
+bool readFileBytes(const std::string &path, Bytes &out, std::string &error);
+// Creates or truncates the file and writes all bytes; the file holds exactly
+// these bytes afterwards.
+bool writeFileBytes(const std::string &path, const void *data, std::size_t size,
+                    std::string &error);
+// Several spans written back to back into one file.
+struct ByteSpan {
+  const void *data;
+  std::size_t size;
+};
+bool writeFileSpans(const std::string &path, const ByteSpan *spans, std::size_t count,
+                    std::string &error);
+
+// A whole file mapped read-only.
+class MappedFile {
+public:
+  MappedFile() = default;
+  MappedFile(const MappedFile &) = delete;
+  MappedFile &operator=(const MappedFile &) = delete;
+  ~MappedFile();
+  bool open(const std::string &path, std::string &error);
+  const unsigned char *data() const { return data_; }
+  std::size_t size() const { return size_; }
+
+private:
+  const unsigned char *data_ = nullptr;
+  std::size_t size_ = 0;
+  bool mapped_ = false;
+  Bytes fallback_;
+};
+
+} // namespace qora::data

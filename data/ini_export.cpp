@@ -1,0 +1,47 @@
+#include "data/ini_export.h"
+
+#include "data/data_session.h"
+#include "data/settings_names.h"
+#include "data/settings_write_failure.h"
+#include "platform/cp932.h"
+#include "platform/settings_store.h"
+
+namespace qora::data {
+
+std::string BuildIniText(const platform::SettingsStore &store, Variant variant) {
+  const std::string files(DataFileSection), conditions(CalculationSection);
+  auto line = [&](const std::string &section, const char *key) {
+    return std::string(key) + " = " + store.get(section, key, "") + "\r\n";
+  };
+  std::string out = "[Data File]\r\n";
+  out += line(files, "3DDataFileName");
+  out += line(files, "3DEDataFileName");
+  out += line(files, "3DFDataFileName");
+  out += line(files, variant == Variant::M ? "MDataFileName" : "MDDataFileName");
+  out += line(files, "STFFileName");
+  out += line(files, "PLTFileName");
+  out += line(files, "STR1FileName");
+  out += line(files, "STR2FileName");
+  out += "\r\n";
+  out += "[Calcurate Condition]\r\n";
+  out += line(conditions, "SectionDesignType");
+  out += line(conditions, "VintarApplication");
+  out += line(conditions, "3DWorkFirstDrive");
+  out += line(conditions, "3DWorkLargeDrive");
+  out += line(conditions, "3DERamDrive");
+  out += line(conditions, "DrawingType");
+  return out;
+}
+
+bool WriteIniFile(DataSession &session) {
+  if (!session.store) return false;
+  const std::string path = session.applicationFolder + "/" + IniFileName;
+  std::string error;
+  if (platform::writeFileAtomically(
+          path, platform::utf8ToCp932(BuildIniText(*session.store, session.variant)), &error))
+    return true;
+  if (session.messages) session.messages->show(WriteFailureMessage(path, error));
+  return false;
+}
+
+} // namespace qora::data

@@ -1,0 +1,396 @@
+#include "data/model_loader.h"
+
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "data/data_session.h"
+#include "data/file_ops.h"
+#include "data/records.h"
+#include "data/unit_system.h"
+#include "data/work_files.h"
+#include "platform/cp932.h"
+
+namespace qora::data {
+namespace {
+
+constexpr std::int32_t MaxCaseCount = 32767; // case counts are 16-bit
+
+// Which files and record forms the data kind reads.
+struct ModelFiles {
+  std::string_view control, nodes, beams, trusses, walls;
+  bool shortForms = false;
+  bool inputKind = false;
+};
+
+ModelFiles filesFor(DataKind kind) {
+  if (kind == DataKind::Input3D)
+    return {ControlInputFile, NodeInputFile, BeamInputFile, TrussInputFile,
+            WallInputFile,    false,         true};
+  return {ControlWorkFile,
+          NodeWorkFile,
+          BeamWorkFile,
+          TrussWorkFile,
+          WallWorkFile,
+          kind == DataKind::EigenResult3D,
+          false};
+}
+
+// A work file read whole; `records` of `size` bytes must be in it.
+class WorkFile {
+public:
+  bool read(const DataSession &s, std::string_view name, std::size_t records,
+            std::size_t recordSize, ModelLoadResult &r) {
+    path_ = workFilePath(s, name);
+    std::string error;
+    if (!readFileBytes(path_, bytes_, error)) {
+      fail(r, fileErrorMessage(path_, error, TextCannotOpen));
+      return false;
+    }
+    if (bytes_.size() / recordSize < records) {
+      fail(r, path_ + "\r\n" + std::string(TextFileTooShort));
+      return false;
+    }
+    size_ = recordSize;
+    return true;
+  }
+  const unsigned char *record(std::size_t i) const { return bytes_.data() + i * size_; }
+  const unsigned char *at(std::size_t offset) const { return bytes_.data() + offset; }
+
+  static void fail(ModelLoadResult &r, std::string message) {
+    r.ok = false;
+    r.messages.push_back(std::move(message));
+  }
+
+private:
+  std::string path_;
+  Bytes bytes_;
+  std::size_t size_ = 1;
+};
+
+std::string withPosition(std::string_view text, std::int32_t j) {
+  std::string m(text);
+  m += ' ';
+  m += std::to_string(j);
+  return m;
+}
+
+std::string trimBlanks(const std::string &s) {
+  std::size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  std::size_t b = s.find_last_not_of(' ');
+  return s.substr(a, b - a + 1);
+}
+
+// End code of a beam as drawn: three digits, zero-padded; "000" is blanks.
+std::string endCodeText(std::int32_t code) {
+  std::string digits = std::to_string(code < 0 ? -std::int64_t(code) : std::int64_t(code));
+  while (digits.size() < 3)
+    digits.insert(digits.begin(), '0');
+  if (code < 0) digits.insert(digits.begin(), '-');
+  digits.resize(3);
+  return digits == "000" ? std::string("   ") : digits;
+}
+
+// Decodes one UTF-8 character starting at `i`.
+char32_t nextChar(const std::string &s, std::size_t &i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+  if (i + len > s.size()) len = 1;
+  char32_t ch = len == 1 ? c : c & (0xFF >> (len + 1));
+  for (int k = 1; k < len; ++k)
+    ch = (ch << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  i += len;
+  return ch;
+}
+
+// The characters of `text` that fill `width` bytes of code page 932.
+std::string cutToWidth(const std::string &text, int width) {
+  std::size_t i = 0;
+  int count = 0;
+  while (i < text.size() && count < width)
+    count += platform::cp932Width(nextChar(text, i));
+  return text.substr(0, i);
+}
+
+bool sectionName(const ModelTables &m, std::int32_t section, std::string &name) {
+  if (section == 0) {
+    name = "    ";
+    return true;
+  }
+  if (section < 1 || section > m.SectionCount || section >= std::int32_t(m.SectionTable.size()))
+    return false;
+  name = m.SectionTable[section].name;
+  return true;
+}
+
+bool nodeIndexOk(const ModelTables &m, std::int32_t i) {
+  return i >= 1 && i <= m.NodeCount;
+}
+
+bool checkCounts(const ControlRecord &c, ModelLoadResult &r) {
+  if (c.L2 == 0) {
+    WorkFile::fail(r, std::string(NoNodesText));
+    return false;
+  }
+  if (c.L2 < 0 || c.L2 > MaxWindowNodes) {
+    WorkFile::fail(r, std::string(NodeCountText));
+    return false;
+  }
+  if (c.L3 < 0 || c.L4 < 0 || c.L5 < 0 || std::int64_t(c.L3) + c.L4 + c.L5 > MaxElements) {
+    WorkFile::fail(r, std::string(MemberCountText));
+    return false;
+  }
+  if (c.L6 < 0 || c.L6 > std::numeric_limits<std::int32_t>::max() / 2) {
+    WorkFile::fail(r, std::string(SectionCountText));
+    return false;
+  }
+  if (c.L1 == 1 && (c.L7 < 0 || c.L7 > MaxCaseCount || c.L8 < 0 || c.L8 > c.L7)) {
+    WorkFile::fail(r, std::string(CaseCountText));
+    return false;
+  }
+  if (c.L1 == 4 && (c.L7 < 0 || c.L7 > MaxCaseCount)) {
+    WorkFile::fail(r, std::string(ModeCountText));
+    return false;
+  }
+  return true;
+}
+
+bool readNodes(const DataSession &s, const ModelFiles &f, ModelTables &m, ModelLoadResult &r) {
+  const std::size_t size = f.shortForms ? NodeRecordShortSize : NodeRecordSize;
+  WorkFile file;
+  if (!file.read(s, f.nodes, std::size_t(m.NodeCount), size, r)) return false;
+  m.NodeTable.assign(std::size_t(m.NodeCount) + 1, NodeEntry{});
+  m.SupportCodeTable.assign(std::size_t(m.NodeCount) + 1, SupportCodeEntry{});
+  std::int32_t previous = 0;
+  for (std::int32_t i = 1; i <= m.NodeCount; ++i) {
+    NodeRecordData n = decodeNodeRecord(file.record(std::size_t(i - 1)), f.shortForms);
+    if (n.number <= 0 || n.number > MaxNodeNumber) {
+      WorkFile::fail(r, std::string(NodeNumberText));
+      return false;
+    }
+    if (n.number <= previous) {
+      WorkFile::fail(r, std::string(NodeOrderText));
+      return false;
+    }
+    previous = n.number;
+    NodeEntry &e = m.NodeTable[i];
+    e.number = n.number;
+    e.x = n.x;
+    e.y = n.y;
+    e.z = n.z;
+    if (!f.shortForms) m.SupportCodeTable[i] = {i, FormatZeroPadded(6, n.supportCode)};
+  }
+  m.ReaderCounts[0] = m.NodeCount;
+  std::array<float, 6> box = {1e10f, -10000000.0f, 1e10f, -10000000.0f, 1e10f, -10000000.0f};
+  for (std::int32_t i = 1; i <= m.NodeCount; ++i) {
+    const NodeEntry &e = m.NodeTable[i];
+    const float v[3] = {e.x, e.y, e.z};
+    for (int a = 0; a < 3; ++a) {
+      if (v[a] < box[2 * a]) box[2 * a] = v[a];
+      if (v[a] > box[2 * a + 1]) box[2 * a + 1] = v[a];
+    }
+  }
+  m.NodeBoundingBox = box;
+  return true;
+}
+
+// Beams and trusses share the reader; `truss` picks the record form, the
+// element offset, the message and what goes into the tables.
+bool readLineMembers(const DataSession &s, const ModelFiles &f, bool truss, ModelTables &m,
+                     ModelLoadResult &r) {
+  const std::int32_t count = truss ? m.TrussCount : m.BeamCount;
+  const std::int32_t first = truss ? m.BeamCount : 0;
+  const std::size_t size =
+      f.shortForms ? MemberRecordShortSize : (truss ? TrussRecordSize : BeamRecordSize);
+  WorkFile file;
+  if (!file.read(s, truss ? f.trusses : f.beams, std::size_t(count), size, r)) return false;
+  if (truss)
+    m.TrussTable.assign(std::size_t(count) + 1, TrussEntry{});
+  else
+    m.BeamTable.assign(std::size_t(count) + 1, BeamEntry{});
+  std::int32_t previous = 0;
+  for (std::int32_t j = 1; j <= count; ++j) {
+    const unsigned char *rec = file.record(std::size_t(j - 1));
+    MemberRecordData d = f.shortForms ? decodeMemberRecordShort(rec)
+                         : truss      ? decodeTrussRecord(rec)
+                                      : decodeBeamRecord(rec);
+    std::string section;
+    bool ok = d.number >= 1 && d.number <= MaxNodeNumber && d.number > previous &&
+              nodeIndexOk(m, d.nodeI) && nodeIndexOk(m, d.nodeJ) &&
+              (f.shortForms || sectionName(m, d.section, section));
+    if (!ok) {
+      WorkFile::fail(r, withPosition(truss ? TrussErrorText : BeamErrorText, j));
+      return false;
+    }
+    previous = d.number;
+    const std::int32_t e = first + j;
+    m.ElementNodeTable[e] = f.shortForms ? ElementNodes{d.nodeI, d.nodeJ, 0, 0}
+                                         : ElementNodes{d.nodeI, d.nodeJ, d.endI, d.endJ};
+    m.ElementAxisTable[e] = d.orientation;
+    m.NodeTable[d.nodeI].attached += 1;
+    m.NodeTable[d.nodeJ].attached += 1;
+    if (truss) {
+      TrussEntry &t = m.TrussTable[j];
+      t.number = d.number;
+      t.nodeI = d.nodeI;
+      t.nodeJ = d.nodeJ;
+      if (!f.shortForms) t.sectionName = section;
+    } else {
+      BeamEntry &b = m.BeamTable[j];
+      b.number = d.number;
+      b.nodeI = d.nodeI;
+      b.nodeJ = d.nodeJ;
+      b.orientation = d.orientation;
+      if (!f.shortForms) {
+        b.endCodeI = endCodeText(d.endI);
+        b.endCodeJ = endCodeText(d.endJ);
+        b.sectionName = section;
+      }
+    }
+  }
+  m.ReaderCounts[truss ? 10 : 9] = count;
+  return true;
+}
+
+bool readWalls(const DataSession &s, const ModelFiles &f, ModelTables &m, ModelLoadResult &r) {
+  const std::int32_t count = m.WallCount;
+  const std::int32_t first = m.BeamCount + m.TrussCount;
+  WorkFile file;
+  if (!file.read(s, f.walls, std::size_t(count),
+                 f.shortForms ? WallRecordShortSize : WallRecordSize, r))
+    return false;
+  m.WallTable.assign(std::size_t(count) + 1, WallEntry{});
+  std::int32_t previous = 0;
+  for (std::int32_t j = 1; j <= count; ++j) {
+    WallRecordData d = decodeWallRecord(file.record(std::size_t(j - 1)), f.shortForms);
+    bool ok = d.number >= 1 && d.number <= MaxNodeNumber && d.number > previous;
+    for (std::int32_t c : d.corners)
+      ok = ok && nodeIndexOk(m, c);
+    if (!ok) {
+      WorkFile::fail(r, withPosition(WallErrorText, j));
+      return false;
+    }
+    previous = d.number;
+    const std::int32_t e = first + j;
+    m.ElementNodeTable[e] = d.corners;
+    m.ElementAxisTable[e] = {d.matrix[0], d.matrix[3], d.matrix[6]};
+    for (std::int32_t c : d.corners)
+      m.NodeTable[c].attached += 1;
+    WallEntry &w = m.WallTable[j];
+    w.number = d.number;
+    w.corners = d.corners;
+    if (!f.shortForms) w.label = CleanWallLabel(d.label);
+  }
+  m.ReaderCounts[11] = count;
+  return true;
+}
+
+void setModelLoadMargins(DrawingSettings &settings) {
+  settings.PrintMargins.Left = ModelLoadPrintMargins[0];
+  settings.PrintMargins.Right = ModelLoadPrintMargins[1];
+  settings.PrintMargins.Upper = ModelLoadPrintMargins[2];
+  settings.PrintMargins.Under = ModelLoadPrintMargins[3];
+}
+
+} // namespace
+
+std::string FormatZeroPadded(std::int16_t width, std::int32_t value) {
+  if (value == 0) return std::string(width > 0 ? width : 0, ' ');
+  std::string text = std::to_string(value);
+  std::int64_t power = 10; // 10^(k-1) for k = 2
+  for (int k = 2; k <= width; ++k, power *= 10)
+    if (value < power) return std::string(width - k + 1, '0') + text;
+  return text;
+}
+
+std::string BuildModelTitle(const std::string &titleField, const std::string &subtitleField) {
+  std::string title = cutToWidth(platform::cp932ToUtf8(titleField), 40);
+  std::string subtitle = cutToWidth(platform::cp932ToUtf8(subtitleField), 32);
+  return trimBlanks(title + subtitle);
+}
+
+std::string CleanWallLabel(const std::string &field) {
+  std::string kept;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(field[i]);
+    bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+    if (lead && i + 1 < field.size()) {
+      kept += ' ';
+      ++i; // a double-byte character is one blank
+    } else if ((c >= 32 && c <= 126) || (c >= 160 && c <= 223)) {
+      kept += static_cast<char>(c);
+    } else {
+      kept += ' ';
+    }
+  }
+  return trimBlanks(platform::cp932ToUtf8(kept));
+}
+
+ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &m) {
+  ModelLoadResult r;
+  const ModelFiles f = filesFor(s.dataKind);
+  WorkFile control;
+  if (!control.read(s, f.control, 1, ControlFileSize, r)) return r;
+  const ControlRecord c = decodeControlRecord(control.at(0));
+  const ControlRecord2 c2 = decodeControlRecord2(control.at(ControlRecordSize));
+  if (!checkCounts(c, r)) return r;
+
+  m.AnalysisKind = static_cast<AnalysisKind>(static_cast<std::int16_t>(c.L1));
+  m.NodeCount = c.L2;
+  m.BeamCount = c.L3;
+  m.TrussCount = c.L4;
+  m.WallCount = c.L5;
+  m.SectionCount = c.L6;
+  m.DataUnitCode = static_cast<std::int16_t>(c.L9);
+  m.ModelTitle = BuildModelTitle(c.title, c2.subtitle);
+  if (c.L1 == 1) {
+    m.ResultCaseCount = static_cast<std::int16_t>(c.L7);
+    m.CombinationCaseCount = static_cast<std::int16_t>(c.L8);
+    m.BasicLoadCaseCount = static_cast<std::int16_t>(c.L7 - c.L8);
+  } else if (c.L1 == 4) {
+    m.EigenModeCount = static_cast<std::int16_t>(c.L7);
+  }
+
+  if (f.inputKind) {
+    m.SectionTable.assign(1, SectionRecord{});
+    if (m.SectionCount > 0) {
+      WorkFile sections;
+      if (!sections.read(s, SectionInputFile, std::size_t(m.SectionCount), SectionRecordSize, r))
+        return r;
+      m.SectionTable.resize(std::size_t(m.SectionCount) + 1);
+      for (std::int32_t i = 1; i <= m.SectionCount; ++i) {
+        const unsigned char *rec = sections.record(std::size_t(i - 1));
+        m.SectionTable[i].name = platform::cp932ToUtf8(getText(rec + 1, 5));
+        m.SectionTable[i].raw.assign(rec + 6, rec + 26);
+      }
+    }
+  } else if (!f.shortForms) {
+    m.SectionTable = s.model.SectionTable; // read by the unpacker
+  }
+
+  if (!readNodes(s, f, m, r)) return r;
+  // Every member reader runs, so each of their faults is reported.
+  if (m.BeamCount > 0) readLineMembers(s, f, false, m, r);
+  if (m.TrussCount > 0) readLineMembers(s, f, true, m, r);
+  if (m.WallCount > 0) readWalls(s, f, m, r);
+  m.MemberTotal = m.BeamCount + m.TrussCount + m.WallCount;
+  return r;
+}
+
+ModelLoadResult LoadModelFromWorkFiles(DataSession &s) {
+  ModelTables fresh;
+  ModelLoadResult r = ReadModelFromWorkFiles(s, fresh);
+  if (!r.ok) {
+    if (s.messages)
+      for (const std::string &m : r.messages)
+        s.messages->show(m, {}, platform::Buttons::Ok, platform::Icon::None);
+    return r;
+  }
+  s.model = std::move(fresh);
+  s.UnitSystem = unitSystemFromDataUnitCode(s.model.DataUnitCode);
+  setModelLoadMargins(s.settings);
+  return r;
+}
+
+} // namespace qora::data

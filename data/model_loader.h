@@ -1,0 +1,63 @@
+#pragma once
+// Loading the frame model from the work files into the model tables.
+//
+// The model is read into a fresh ModelTables and replaces the session's model
+// only when every check passed, so a failed load (for example a DDE redraw of
+// a model that the input program left half written) keeps the model in use.
+// A failed check shows its message and returns; ending the program is the
+// caller's decision.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/model.h"
+
+namespace qora::data {
+
+struct DataSession;
+
+struct ModelLoadResult {
+  bool ok = true;
+  std::vector<std::string> messages; // as shown, in order
+};
+
+// The print margins every model load sets (cm): left, right, upper, under.
+inline constexpr std::array<float, 4> ModelLoadPrintMargins = {2.5f, 2.0f, 2.0f, 2.0f};
+
+// The messages of the checks.
+inline constexpr std::string_view NoNodesText = "節点データがありません。";
+inline constexpr std::string_view NodeCountText = "* 節点数が制限範囲にありません";
+inline constexpr std::string_view NodeNumberText = "* 節点番号が制限範囲にありません";
+inline constexpr std::string_view NodeOrderText = "* 節点番号が昇順ではありません";
+inline constexpr std::string_view MemberCountText = "* 部材数が制限範囲にありません";
+inline constexpr std::string_view SectionCountText = "* 断面数が制限範囲にありません";
+inline constexpr std::string_view CaseCountText = "* 荷重ケース数が制限範囲にありません";
+inline constexpr std::string_view ModeCountText = "* 固有モード数が制限範囲にありません";
+inline constexpr std::string_view BeamErrorText = "骨組み材データが誤っています。　データ番号＝";
+inline constexpr std::string_view TrussErrorText = "トラスデータが誤っています。　データ番号＝";
+inline constexpr std::string_view WallErrorText = "壁データが誤っています。　データ番号＝";
+
+// Reads the model of the session's data kind from its work folder. On
+// success replaces `s.model` (keeping its section table for the kinds whose
+// sections the unpacker read), sets `s.UnitSystem` and the print margins.
+// On failure shows each message through `s.messages` and changes nothing.
+ModelLoadResult LoadModelFromWorkFiles(DataSession &s);
+
+// The same reading into `out`, without touching the session or showing
+// anything (tools, tests, a check before the model in use is given up).
+ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &out);
+
+// `value` with zeros on the left up to `width` digits; 0 gives `width`
+// blanks; a value of `width` digits or more is never cut.
+std::string FormatZeroPadded(std::int16_t width, std::int32_t value);
+
+// Title and subtitle (CP932 field bytes) joined as drawn in captions.
+std::string BuildModelTitle(const std::string &titleField, const std::string &subtitleField);
+
+// A wall label field (CP932 bytes) cleaned for drawing: every character
+// outside the printable single-byte range becomes one blank; trimmed.
+std::string CleanWallLabel(const std::string &labelField);
+
+} // namespace qora::data

@@ -1,0 +1,47 @@
+#pragma once
+// Results and messages shared by the two drawing-file unpackers.
+//
+// An unpacker maps the drawing file, checks the whole of it (version, counts,
+// that every record its counts call for lies inside the file, point counts)
+// before it writes any work file, and only then writes the work files and
+// replaces the section table, the case maxima and the point counts of the
+// session. A file that fails a check therefore leaves the work folder and
+// the session exactly as they were.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qora::data {
+
+enum class UnpackCode : std::int16_t {
+  Unpacked = 0,
+  NoFile = 1,         // no such file, or a file of length 0
+  EarlierVersion = 2, // version field other than "WIN= 5.0"
+  Damaged = 3,        // shorter than its counts, bad counts or point counts
+  WriteFailed = 4,    // a work file could not be written
+};
+
+struct UnpackResult {
+  UnpackCode code = UnpackCode::Unpacked;
+  // For a failure: the path and what is wrong, for logs and tools.
+  std::string detail;
+  bool ok() const { return code == UnpackCode::Unpacked; }
+  std::int16_t value() const { return static_cast<std::int16_t>(code); }
+};
+
+// The message that opening a data set shows for a failed unpacking, and its
+// title.
+inline constexpr std::string_view UnpackFailureTitle = "ファイルオープンエラー";
+inline constexpr std::string_view EarlierVersionText =
+    "以前のバージョンのファイルですのでオープンできません";
+inline constexpr std::string_view CannotOpenText = "指定されたファイルをオープンできません";
+inline std::string_view unpackFailureText(UnpackCode code) {
+  return code == UnpackCode::EarlierVersion ? EarlierVersionText : CannotOpenText;
+}
+
+// Reasons given in UnpackResult::detail.
+inline constexpr std::string_view ReasonTruncated = "ファイルが途中で終わっています。";
+inline constexpr std::string_view ReasonBadCount = "データ数が誤っています。";
+inline constexpr std::string_view ReasonBadPointCount = "中間点の数が誤っています。";
+
+} // namespace qora::data

@@ -1,0 +1,275 @@
+#include "data/unpack_result.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "data/data_session.h"
+#include "data/unpack_io.h"
+#include "data/work_files.h"
+#include "platform/cp932.h"
+
+namespace qora::data {
+namespace {
+
+constexpr std::int32_t MaxCases = 32767; // case counts are 16-bit
+
+// Where every part of a checked drawing file lies.
+struct ResultLayout {
+  ControlRecord control;
+  std::size_t sections = 0, nodes = 0, beams = 0, trusses = 0, walls = 0, modelEnd = 0;
+  bool perCase = false;
+  std::vector<std::size_t> caseStart; // 1..L7
+};
+
+// Checks the whole file after its control records. Nothing is written here.
+bool checkLayout(const std::string &path, const MappedFile &file, DataKind kind, ResultLayout &out,
+                 UnpackResult &result) {
+  const ControlRecord &c = out.control;
+  const std::size_t size = file.size();
+  auto bad = [&](std::string_view reason) {
+    result = unpackFailure(UnpackCode::Damaged, path, reason);
+    return false;
+  };
+  if (!countInRange(c.L2, INT32_MAX) || !countInRange(c.L3, MaxElements) ||
+      !countInRange(c.L4, MaxElements) || !countInRange(c.L5, MaxElements) ||
+      !countInRange(c.L6, INT32_MAX) || std::int64_t(c.L3) + c.L4 + c.L5 > MaxElements)
+    return bad(ReasonBadCount);
+  out.perCase = c.L1 == 1 && kind == DataKind::Result3D;
+  if (out.perCase && !countInRange(c.L7, MaxCases)) return bad(ReasonBadCount);
+
+  std::uint64_t at = AfterControlOffset;
+  out.sections = at;
+  at += std::uint64_t(c.L6) * SectionRecordSize;
+  out.nodes = at;
+  at += std::uint64_t(c.L2) * NodeRecordSize;
+  out.beams = at;
+  at += std::uint64_t(c.L3) * BeamRecordSize;
+  out.trusses = at;
+  at += std::uint64_t(c.L4) * TrussRecordSize;
+  out.walls = at;
+  at += std::uint64_t(c.L5) * WallRecordSize;
+  out.modelEnd = at;
+  if (at > size) return bad(ReasonTruncated);
+  if (!out.perCase) return true;
+
+  const unsigned char *d = file.data();
+  out.caseStart.assign(std::size_t(c.L7) + 1, 0);
+  for (int k = 1; k <= c.L7; ++k) {
+    out.caseStart[k] = at;
+    at += std::uint64_t(c.L2) * DispRecordSize;
+    if (at > size) return bad(ReasonTruncated);
+    for (int b = 0; b < c.L3; ++b) {
+      if (at + beamResultRecordSize(0) > size) return bad(ReasonTruncated);
+      std::int32_t n = getI32(d + at + beamResultDataOffset(60));
+      if (n < 0 || n > MaxMemberPoints) return bad(ReasonBadPointCount);
+      at += beamResultRecordSize(n);
+      if (at > size) return bad(ReasonTruncated);
+    }
+    at += std::uint64_t(c.L4) * TrussResultRecordSize + std::uint64_t(c.L5) * WallResultRecordSize;
+    if (at > size) return bad(ReasonTruncated);
+  }
+  return true;
+}
+
+inline float conv(float v, double f) {
+  return static_cast<float>(double(v) * f);
+}
+inline void raise(float &max, float v) {
+  v = std::fabs(v);
+  if (v > max) max = v;
+}
+
+// Per-case output buffers, reused from case to case.
+struct CaseBuffers {
+  Bytes disp, strs, str2;
+};
+
+struct CaseMaxima {
+  float disp = 0, axial = 0, shear = 0, moment = 0;
+};
+
+// Converts one case starting at `at` into the three buffers.
+void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c, double f,
+                 CaseBuffers &buf, CaseMaxima &mx, std::vector<std::int16_t> &counts) {
+  const bool scale = f != 1.0;
+  // Displacements and reactions: copied framed as read, reactions converted.
+  const std::size_t dispBytes = std::size_t(c.L2) * DispRecordSize;
+  buf.disp.assign(d + at, d + at + dispBytes);
+  for (std::int32_t i = 0; i < c.L2; ++i) {
+    unsigned char *r = buf.disp.data() + std::size_t(i) * DispRecordSize;
+    for (int v = 0; v < 3; ++v)
+      raise(mx.disp, getF32(r + 1 + 4 * v));
+    if (scale)
+      for (int v = 0; v < 6; ++v)
+        putF32(r + 25 + 4 * v, conv(getF32(r + 25 + 4 * v), f));
+  }
+  at += dispBytes;
+
+  const std::int32_t total = c.L3 + c.L4 + c.L5;
+  buf.strs.assign(std::size_t(total) * StrsRecordSize, 0);
+  counts.assign(std::size_t(total) + 1, 0);
+  // STR2 is as long as the last beam that has points needs; find it first.
+  std::size_t str2Records = 0;
+  {
+    std::size_t p = at;
+    for (std::int32_t b = 1; b <= c.L3; ++b) {
+      std::int32_t n = getI32(d + p + beamResultDataOffset(60));
+      if (n > 0) str2Records = std::size_t(b);
+      p += beamResultRecordSize(n);
+    }
+  }
+  buf.str2.assign(str2Records * Str2RecordSize, 0);
+
+  static constexpr int strsFromS[12] = {0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 13, 14};
+  static constexpr int rowFromP[13] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 14, 15};
+  std::int32_t e = 0;
+  for (std::int32_t b = 0; b < c.L3; ++b) {
+    const unsigned char *rec = d + at;
+    float s[15];
+    for (int i = 0; i < 15; ++i)
+      s[i] = conv(getF32(rec + 1 + 4 * i), f);
+    const std::int32_t n = getI32(rec + beamResultDataOffset(60));
+    raise(mx.axial, s[0]);
+    raise(mx.axial, s[6]);
+    for (int i : {1, 2, 7, 8})
+      raise(mx.shear, s[i]);
+    for (int i : {4, 5, 10, 11, 13, 14})
+      raise(mx.moment, s[i]);
+    ++e;
+    unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
+    for (int i = 0; i < 12; ++i)
+      putF32(out + 4 * i, s[strsFromS[i]]);
+    counts[e] = static_cast<std::int16_t>(n);
+    unsigned char *row = n > 0 ? buf.str2.data() + std::size_t(e - 1) * Str2RecordSize : nullptr;
+    for (std::int32_t j = 1; j <= n; ++j) {
+      const unsigned char *pt = rec + beamResultDataOffset(64 * std::size_t(j));
+      float p[16];
+      p[0] = getF32(pt);
+      for (int v = 1; v < 16; ++v)
+        p[v] = conv(getF32(pt + 4 * v), f);
+      raise(mx.axial, p[1]);
+      raise(mx.axial, p[7]);
+      for (int v : {2, 3, 8, 9})
+        raise(mx.shear, p[v]);
+      for (int v : {5, 6, 11, 12, 14, 15})
+        raise(mx.moment, p[v]);
+      for (int col = 0; col < Str2Columns; ++col)
+        putF32(row + 4 * col, p[rowFromP[col]]);
+      row += 4 * Str2Columns;
+    }
+    at += beamResultRecordSize(n);
+  }
+  for (std::int32_t t = 0; t < c.L4; ++t) {
+    const unsigned char *rec = d + at;
+    float t1 = conv(getF32(rec + 1), f), t7 = conv(getF32(rec + 1 + 24), f);
+    raise(mx.axial, t1);
+    ++e;
+    unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
+    putF32(out, t1);
+    putF32(out + 20, t7);
+    at += TrussResultRecordSize;
+  }
+  for (std::int32_t w = 0; w < c.L5; ++w) {
+    const unsigned char *rec = d + at;
+    float w1 = conv(getF32(rec + 1), f), w2 = conv(getF32(rec + 5), f);
+    float w3 = conv(getF32(rec + 9), f), w4 = conv(getF32(rec + 13), f);
+    raise(mx.shear, w1);
+    raise(mx.axial, w2);
+    raise(mx.moment, w3);
+    raise(mx.moment, w4);
+    ++e;
+    unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
+    putF32(out + 0, -w2);
+    putF32(out + 4, -w1);
+    putF32(out + 16, w3);
+    putF32(out + 20, w2);
+    putF32(out + 24, w1);
+    putF32(out + 36, w4);
+    putF32(out + 44, 0.0f);
+    at += WallResultRecordSize;
+  }
+}
+
+std::vector<SectionRecord> readSections(const unsigned char *d, std::size_t at, std::int32_t n) {
+  std::vector<SectionRecord> t(std::size_t(n) + 1);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const unsigned char *r = d + at + std::size_t(i - 1) * SectionRecordSize;
+    t[i].name = platform::cp932ToUtf8(getText(r + 1, 5));
+    t[i].raw.assign(r + 6, r + 26);
+  }
+  return t;
+}
+
+} // namespace
+
+UnpackResult CheckResultDrawingFile(const std::string &path, DataKind kind) {
+  MappedFile file;
+  ResultLayout layout;
+  UnpackResult result;
+  if (!openDrawingFile(path, file, layout.control, result)) return result;
+  checkLayout(path, file, kind, layout, result);
+  return result;
+}
+
+UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
+  MappedFile file;
+  ResultLayout layout;
+  UnpackResult result;
+  if (!openDrawingFile(path, file, layout.control, result)) return result;
+  if (!checkLayout(path, file, s.dataKind, layout, result)) return result;
+
+  const ControlRecord &c = layout.control;
+  const unsigned char *d = file.data();
+  const std::int16_t unitCode = static_cast<std::int16_t>(c.L9);
+  const double f =
+      (unitCode >= 9 && unitCode <= 11)
+          ? decodeControlRecord2(d + ControlOffset + ControlRecordSize).ForceConversionFactor
+          : 1.0;
+
+  auto failed = [&]() {
+    invalidateWorkFiles(s);
+    if (layout.perCase)
+      s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
+    return result;
+  };
+  if (!writeWorkFile(s, ControlWorkFile, d + ControlOffset, ControlFileSize, result) ||
+      !writeWorkFile(s, NodeWorkFile, d + layout.nodes, layout.beams - layout.nodes, result) ||
+      !writeWorkFile(s, BeamWorkFile, d + layout.beams, layout.trusses - layout.beams, result) ||
+      !writeWorkFile(s, TrussWorkFile, d + layout.trusses, layout.walls - layout.trusses, result) ||
+      !writeWorkFile(s, WallWorkFile, d + layout.walls, layout.modelEnd - layout.walls, result))
+    return failed();
+
+  ResultStore fresh;
+  if (layout.perCase) {
+    fresh.resetCases(c.L7);
+    CaseBuffers buf;
+    for (int k = 1; k <= c.L7; ++k) {
+      CaseMaxima mx;
+      convertCase(d, layout.caseStart[k], c, f, buf, mx, fresh.MemberPointCounts[k]);
+      fresh.CaseMaxDisplacement[k] = mx.disp;
+      fresh.CaseMaxAxial[k] = mx.axial;
+      fresh.CaseMaxShear[k] = mx.shear;
+      fresh.CaseMaxMoment[k] = mx.moment;
+      if (c.L2 > 0 && !writeWorkFile(s, dispFileName(k), buf.disp.data(), buf.disp.size(), result))
+        return failed();
+      if (!writeWorkFile(s, strsFileName(k), buf.strs.data(), buf.strs.size(), result) ||
+          !writeWorkFile(s, str2FileName(k), buf.str2.data(), buf.str2.size(), result))
+        return failed();
+    }
+    s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
+  }
+
+  // Everything is written: the session takes the new data set's tables.
+  s.model.SectionTable = readSections(d, layout.sections, c.L6);
+  s.model.DataUnitCode = unitCode;
+  s.results.CaseMaxDisplacement = std::move(fresh.CaseMaxDisplacement);
+  s.results.CaseMaxAxial = std::move(fresh.CaseMaxAxial);
+  s.results.CaseMaxShear = std::move(fresh.CaseMaxShear);
+  s.results.CaseMaxMoment = std::move(fresh.CaseMaxMoment);
+  s.results.MemberPointCounts = std::move(fresh.MemberPointCounts);
+  return result;
+}
+
+} // namespace qora::data

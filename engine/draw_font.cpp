@@ -1,0 +1,132 @@
+#include "engine/draw_font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/primitives.h"
+#include "platform/cp932.h"
+
+namespace qora::engine {
+
+namespace {
+
+constexpr double ScreenTwipsPerPixel = 15.0; // when no surface can tell
+
+bool isCp932LeadByte(unsigned char b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// Copies the CP932 form of `name` with its terminator into the face-name
+// field. A name longer than the field is cut at a character boundary so the
+// terminator always fits; bytes behind the terminator are left as they were.
+void copyFaceName(std::array<char, 33> &field, std::string_view name) {
+  const std::string bytes = platform::utf8ToCp932(name);
+  const std::size_t room = field.size() - 1;
+  std::size_t n = 0;
+  while (n < bytes.size()) {
+    std::size_t len = isCp932LeadByte(static_cast<unsigned char>(bytes[n])) ? 2 : 1;
+    if (n + len > room) break;
+    n += len;
+  }
+  std::memcpy(field.data(), bytes.data(), std::min(n, bytes.size()));
+  field[n] = '\0';
+}
+
+std::int32_t escapementOf(const DrawContext &ctx, std::int16_t orientation) {
+  if (orientation == FontHorizontal) return 0;
+  float sx = ctx.TextBaselineStart[0], sy = ctx.TextBaselineStart[1];
+  float ex = ctx.TextBaselineEnd[0], ey = ctx.TextBaselineEnd[1];
+  AdjustDrawPoint(sx, sy);
+  AdjustDrawPoint(ex, ey);
+  const float dx = ex - sx;
+  const float dy = ey - sy;
+  if (std::abs(dx) <= 0.00001f) return 900;
+  if (std::abs(dy) <= 0.00001f) return 0;
+  const float a = float(std::atan(double(dy / dx)));
+  return std::int32_t(std::nearbyint(double(a) * 10 * 180 / 3.14159));
+}
+
+double twipsPerPixelY(const DrawContext &ctx) {
+  const Surface *s = ctx.OutputDevice == DevicePrinter && ctx.printer ? ctx.printer : ctx.screen;
+  double t = s ? s->twipsPerPixelY() : ScreenTwipsPerPixel;
+  return t > 0 ? t : ScreenTwipsPerPixel;
+}
+
+} // namespace
+
+void InitLogFont(DrawContext &ctx) {
+  LogFontRecord &f = ctx.TextLogFont;
+  f.Escapement = 0;
+  f.Weight = 400;
+  f.Italic = 0;
+  f.Underline = 0;
+  f.StrikeOut = 0;
+  f.CharSet = 1;
+  f.OutPrecision = 0;
+  f.ClipPrecision = 0;
+  f.Quality = 0;
+  f.PitchAndFamily = 0;
+}
+
+LabelFont labelFontFromLogFont(const LogFontRecord &f) {
+  LabelFont l;
+  l.faceName = platform::cp932ToUtf8(
+      std::string_view(f.FaceName.data(), ::strnlen(f.FaceName.data(), f.FaceName.size())));
+  l.height = f.Height;
+  l.width = f.Width;
+  l.escapement = f.Escapement;
+  l.weight = f.Weight;
+  l.italic = f.Italic != 0;
+  l.underline = f.Underline != 0;
+  l.strikeOut = f.StrikeOut != 0;
+  return l;
+}
+
+void SelectDrawFont(DrawContext &ctx, std::int16_t orientation, std::string_view fontName,
+                    float fontSize, bool bold, bool italic, bool strikethru, bool underline) {
+  // One bracket at a time: a forgotten restore must not leave its font behind.
+  if (ctx.CreatedFontHandle != 0) RestoreDrawFont(ctx);
+
+  if (ctx.printer)
+    ctx.printer->setBaseFont(std::string(fontName), fontSize, bold, italic, strikethru, underline);
+
+  const std::int32_t e = escapementOf(ctx, orientation);
+  if (ctx.OutputDevice == DevicePrinter && ctx.PrintMode == 2) ctx.TextAngle = float(e) / 10;
+
+  LogFontRecord &f = ctx.TextLogFont;
+  f.Escapement = e;
+  copyFaceName(f.FaceName, fontName);
+  // A size beyond any real font is held to a height the record can carry.
+  const double height = std::nearbyint(double(fontSize) * 20 / twipsPerPixelY(ctx));
+  f.Height = std::isfinite(height) ? std::int32_t(std::clamp(height, -1.0e6, 1.0e6)) : 0;
+  f.Width = std::int32_t(std::nearbyint(f.Height * 0.5));
+  f.Weight = bold ? 700 : 400;
+  f.Italic = italic ? 1 : 0;
+  f.StrikeOut = strikethru ? 1 : 0;
+  f.Underline = underline ? 1 : 0;
+
+  Surface *dc = ctx.OutputDevice == DevicePrinter ? ctx.printer : ctx.screen;
+  if (!dc) return; // no device: the text falls back to the current font
+  const LabelFont *before = dc->labelFont();
+  ctx.PreviousFont = before ? std::optional<LabelFont>(*before) : std::nullopt;
+  dc->selectLabelFont(labelFontFromLogFont(f));
+  ctx.FontSurface = dc;
+  if (++ctx.FontSerial <= 0) ctx.FontSerial = 1;
+  ctx.CreatedFontHandle = ctx.FontSerial;
+}
+
+void RestoreDrawFont(DrawContext &ctx) {
+  if (ctx.CreatedFontHandle != 0 && ctx.FontSurface) {
+    if (ctx.PreviousFont)
+      ctx.FontSurface->selectLabelFont(*ctx.PreviousFont);
+    else
+      ctx.FontSurface->clearLabelFont();
+  }
+  ctx.CreatedFontHandle = 0;
+  ctx.FontSurface = nullptr;
+  ctx.PreviousFont.reset();
+}
+
+} // namespace qora::engine

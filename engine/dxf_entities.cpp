@@ -1,0 +1,355 @@
+#include "engine/dxf_entities.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <unistd.h>
+
+#include "data/model.h"
+#include "platform/cp932.h"
+#include "platform/message_box.h"
+
+namespace qora::engine {
+namespace {
+
+constexpr std::size_t FlushThreshold = 1 << 18;
+constexpr const char *CrLf = "\r\n";
+
+bool isAscii(std::string_view s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+std::string errorText(int err) {
+  return std::strerror(err);
+}
+
+} // namespace
+
+// --- number text -------------------------------------------------------------
+
+void AppendDxfInteger(std::string &out, std::int16_t value) {
+  char buf[8];
+  int v = value;
+  out += v < 0 ? '-' : ' ';
+  auto r = std::to_chars(buf, buf + sizeof buf, v < 0 ? -v : v);
+  out.append(buf, r.ptr);
+}
+
+void AppendDxfNumber(std::string &out, float value) {
+  // A value that is not a number has no place in a drawing; it is written as
+  // 0 rather than as text a reader rejects.
+  if (!std::isfinite(value)) value = 0.0f;
+  out += (value < 0.0f) ? '-' : ' ';
+  float a = std::fabs(value);
+  if (a == 0.0f) {
+    out += '0';
+    return;
+  }
+  // Seven significant digits, correctly rounded from the single value.
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 6);
+  // buf holds "d.dddddde[+-]XX".
+  char digits[7];
+  digits[0] = buf[0];
+  std::memcpy(digits + 1, buf + 2, 6);
+  int n = 7;
+  while (n > 1 && digits[n - 1] == '0')
+    --n;
+  const char *e = static_cast<const char *>(std::memchr(buf, 'e', std::size_t(r.ptr - buf)));
+  int exponent = 0;
+  std::from_chars(e[1] == '+' ? e + 2 : e + 1, r.ptr, exponent);
+
+  if (exponent >= 7 || exponent <= -5) {
+    out += digits[0];
+    if (n > 1) {
+      out += '.';
+      out.append(digits + 1, std::size_t(n - 1));
+    }
+    out += 'E';
+    out += exponent < 0 ? '-' : '+';
+    int ae = exponent < 0 ? -exponent : exponent;
+    if (ae < 10) out += '0';
+    char eb[8];
+    auto er = std::to_chars(eb, eb + sizeof eb, ae);
+    out.append(eb, er.ptr);
+    return;
+  }
+  if (exponent >= 0) {
+    int whole = exponent + 1;
+    if (n <= whole) {
+      out.append(digits, std::size_t(n));
+      out.append(std::size_t(whole - n), '0');
+    } else {
+      out.append(digits, std::size_t(whole));
+      out += '.';
+      out.append(digits + whole, std::size_t(n - whole));
+    }
+    return;
+  }
+  out += '.';
+  out.append(std::size_t(-exponent - 1), '0');
+  out.append(digits, std::size_t(n));
+}
+
+std::string DxfNumberText(float value) {
+  std::string s;
+  AppendDxfNumber(s, value);
+  return s;
+}
+
+// --- the file ----------------------------------------------------------------
+
+DxfLineWriter::~DxfLineWriter() {
+  abandon();
+}
+
+bool DxfLineWriter::open(const std::string &path, platform::MessageBoxes *messages) {
+  abandon();
+  messages_ = messages;
+  finalPath_ = path;
+  tempPath_ = path + ".tmp" + std::to_string(::getpid());
+  failed_ = false;
+  written_ = 0;
+  buffer_.clear();
+  buffer_.reserve(FlushThreshold + 4096);
+  file_ = std::fopen(tempPath_.c_str(), "wb");
+  if (!file_) {
+    int err = errno;
+    if (messages_) messages_->show(path + CrLf + errorText(err) + CrLf + "ﾌｧｲﾙが開けません。");
+    return false;
+  }
+  return true;
+}
+
+void DxfLineWriter::reportLineFailure(std::string_view line, int err) {
+  if (failed_) return;
+  failed_ = true;
+  if (messages_)
+    messages_->show(std::string(line) + CrLf + errorText(err) + CrLf + "ﾌｧｲﾙに書けません。");
+}
+
+bool DxfLineWriter::flushBuffer(std::string_view lastLine) {
+  if (buffer_.empty()) return true;
+  std::size_t n = std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+  if (n != buffer_.size()) {
+    int err = errno ? errno : EIO;
+    buffer_.clear();
+    reportLineFailure(lastLine, err);
+    return false;
+  }
+  written_ += n;
+  buffer_.clear();
+  return true;
+}
+
+bool DxfLineWriter::endLine(std::size_t start) {
+  buffer_ += CrLf;
+  if (buffer_.size() < FlushThreshold) return true;
+  std::string line = buffer_.substr(start, buffer_.size() - start - 2);
+  return flushBuffer(line);
+}
+
+bool DxfLineWriter::rawLine(std::string_view bytes) {
+  if (!file_ || failed_) return false;
+  std::size_t start = buffer_.size();
+  buffer_.append(bytes);
+  return endLine(start);
+}
+
+bool DxfLineWriter::textLine(std::string_view utf8) {
+  if (!file_ || failed_) return false;
+  std::size_t start = buffer_.size();
+  if (isAscii(utf8))
+    buffer_.append(utf8);
+  else
+    buffer_.append(platform::utf8ToCp932(utf8));
+  return endLine(start);
+}
+
+bool DxfLineWriter::numberPair(std::string_view code, float value) {
+  if (!rawLine(code)) return false;
+  std::size_t start = buffer_.size();
+  AppendDxfNumber(buffer_, value);
+  return endLine(start);
+}
+
+bool DxfLineWriter::integerPair(std::string_view code, std::int16_t value) {
+  if (!rawLine(code)) return false;
+  std::size_t start = buffer_.size();
+  AppendDxfInteger(buffer_, value);
+  return endLine(start);
+}
+
+bool DxfLineWriter::commit() {
+  if (!file_) return false;
+  bool ok = !failed_ && flushBuffer({});
+  if (ok && std::fflush(file_) != 0) reportLineFailure({}, errno ? errno : EIO), ok = false;
+  int closeResult = std::fclose(file_);
+  file_ = nullptr;
+  if (ok && closeResult != 0) {
+    ok = false;
+    if (messages_)
+      messages_->show("1" + std::string(CrLf) + errorText(errno) + "ﾌｧｲﾙがクローズできません。");
+  }
+  if (ok && std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) {
+    int err = errno;
+    ok = false;
+    if (messages_)
+      messages_->show(finalPath_ + CrLf + errorText(err) + CrLf + "ﾌｧｲﾙに書けません。");
+  }
+  if (!ok) std::remove(tempPath_.c_str());
+  tempPath_.clear();
+  return ok;
+}
+
+void DxfLineWriter::abandon() {
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  if (!tempPath_.empty()) std::remove(tempPath_.c_str());
+  tempPath_.clear();
+  buffer_.clear();
+}
+
+// --- layer names and scale ---------------------------------------------------
+
+DxfLayerNameTable DefaultDxfLayerNames() {
+  return {"",       "Node",    "Beam",   "Truss", "Wall", "Tandoku", "NodeNo",
+          "BeamNo", "TrussNo", "WallNo", "Bound", "Sect", "BemEnd",  "Title"};
+}
+
+void ComputeDxfScale(DxfState &dxf, const data::ModelTables &model) {
+  const auto &box = model.NodeBoundingBox;
+  float xRange = box[1] - box[0];
+  float yRange = box[3] - box[2];
+  if (xRange == 0.0f) xRange = 0.00001f;
+  if (yRange == 0.0f) yRange = 0.00001f;
+  float scale = 927.2f / xRange;
+  float candidate = 672.8f / yRange;
+  if (candidate < scale) scale = candidate;
+  // A model whose box holds no finite extent (no nodes read) still gets a
+  // usable factor rather than infinity or NaN.
+  if (!std::isfinite(scale) || scale == 0.0f) scale = 1.0f;
+  dxf.DxfScale = scale;
+}
+
+// --- entity writers ------------------------------------------------------------
+
+namespace {
+
+// The product is formed in double precision and brought to single, so a
+// point given as 830 / DxfScale comes back as 830.
+float scaled(const DxfState &dxf, float v) {
+  return static_cast<float>(double(v) * double(dxf.DxfScale));
+}
+
+// Writes the pairs through `w`; stops at the first failed line.
+struct EntityLines {
+  DxfLineWriter &w;
+  bool ok = true;
+  void raw(std::string_view s) {
+    if (ok) ok = w.rawLine(s);
+  }
+  void text(std::string_view s) {
+    if (ok) ok = w.textLine(s);
+  }
+  void number(std::string_view code, float v) {
+    if (ok) ok = w.numberPair(code, v);
+  }
+  void integer(std::string_view code, std::int16_t v) {
+    if (ok) ok = w.integerPair(code, v);
+  }
+};
+
+void finish(DxfState &dxf, const EntityLines &lines) {
+  if (!lines.ok) dxf.DxfWriteError = 1;
+}
+
+} // namespace
+
+void WriteDxfLine(DxfState &dxf) {
+  if (!dxf.DxfFileNumber) return;
+  const auto &p = dxf.DxfEntityParameters;
+  EntityLines l{*dxf.DxfFileNumber};
+  l.raw("  0");
+  l.raw("LINE");
+  l.raw("  8");
+  l.text(p.LineLayer);
+  l.raw("  6");
+  l.text(p.LineType);
+  l.integer(" 62", p.LineColour);
+  l.number(" 10", scaled(dxf, p.LineStart.x));
+  l.number(" 20", scaled(dxf, p.LineStart.y));
+  l.number(" 30", scaled(dxf, p.LineStart.z));
+  l.number(" 11", scaled(dxf, p.LineEnd.x));
+  l.number(" 21", scaled(dxf, p.LineEnd.y));
+  l.number(" 31", scaled(dxf, p.LineEnd.z));
+  finish(dxf, l);
+}
+
+void WriteDxfCircle(DxfState &dxf) {
+  if (!dxf.DxfFileNumber) return;
+  const auto &p = dxf.DxfEntityParameters;
+  EntityLines l{*dxf.DxfFileNumber};
+  l.raw("  0");
+  l.raw("CIRCLE");
+  l.raw("  8");
+  l.text(p.CircleLayer);
+  l.integer(" 62", p.CircleColour);
+  l.number(" 210", p.CircleExtrusion.x);
+  l.number(" 220", p.CircleExtrusion.y);
+  l.number(" 230", p.CircleExtrusion.z);
+  l.number(" 10", scaled(dxf, p.CircleCentre.x));
+  l.number(" 20", scaled(dxf, p.CircleCentre.y));
+  l.number(" 30", scaled(dxf, p.CircleCentre.z));
+  l.number(" 40", p.CircleRadius);
+  finish(dxf, l);
+}
+
+void WriteDxfText(DxfState &dxf) {
+  if (!dxf.DxfFileNumber) return;
+  const auto &p = dxf.DxfEntityParameters;
+  EntityLines l{*dxf.DxfFileNumber};
+  l.raw("  0");
+  l.raw("TEXT");
+  l.raw("  8");
+  l.text(p.TextLayer);
+  l.integer(" 72", p.TextAlignH);
+  l.integer(" 73", p.TextAlignV);
+  l.number(" 210", p.TextExtrusion.x);
+  l.number(" 220", p.TextExtrusion.y);
+  l.number(" 230", p.TextExtrusion.z);
+  l.number(" 10", scaled(dxf, p.TextFirstPoint.x));
+  l.number(" 20", scaled(dxf, p.TextFirstPoint.y));
+  l.number(" 30", scaled(dxf, p.TextFirstPoint.z));
+  l.number(" 11", scaled(dxf, p.TextSecondPoint.x));
+  l.number(" 21", scaled(dxf, p.TextSecondPoint.y));
+  l.number(" 31", scaled(dxf, p.TextSecondPoint.z));
+  l.number(" 40", p.TextHeight);
+  l.number(" 41", p.TextWidthFactor);
+  l.raw("  1");
+  l.text(p.TextValue);
+  l.number(" 50", p.TextRotation);
+  l.number(" 51", p.TextOblique);
+  l.integer(" 62", p.TextColour);
+  finish(dxf, l);
+}
+
+void WriteDxfNodeCircles(DxfState &dxf, float x, float y, float z) {
+  auto &p = dxf.DxfEntityParameters;
+  p.CircleExtrusion = {1, 0, 0};
+  p.CircleCentre = DxfObjectYZ(x, y, z);
+  WriteDxfCircle(dxf);
+  p.CircleExtrusion = {0, -1, 0};
+  p.CircleCentre = DxfObjectXZ(x, y, z);
+  WriteDxfCircle(dxf);
+  p.CircleExtrusion = {0, 0, 1};
+  p.CircleCentre = {x, y, z};
+  WriteDxfCircle(dxf);
+}
+
+} // namespace qora::engine

@@ -1,0 +1,96 @@
+#include "engine/layer_common.h"
+
+#include <algorithm>
+
+#include "engine/draw_font.h"
+#include "engine/projection.h"
+
+namespace qora::engine {
+
+Surface *DeviceSurface(const Session &s, std::int16_t device) {
+  if (device == DeviceScreen) return s.draw.screen;
+  if (device == DevicePrinter) return s.draw.printer;
+  return nullptr;
+}
+
+Colour LayerColour(const Session &s, std::int16_t device, data::DisplayColor colour) {
+  if (device == DevicePrinter && s.data.settings.ColorPrint == 0) return 0;
+  return ToColour(colour);
+}
+
+ModelCounts SafeCounts(const data::ModelTables &m) {
+  auto clamp = [](std::int32_t count, std::size_t size) {
+    return std::max(0, std::min<int>(count, int(size) - 1));
+  };
+  ModelCounts c;
+  c.nodes = clamp(m.NodeCount, m.NodeTable.size());
+  c.beams = clamp(m.BeamCount, m.BeamTable.size());
+  c.trusses = clamp(m.TrussCount, m.TrussTable.size());
+  c.walls = clamp(m.WallCount, m.WallTable.size());
+  // Element flags and element numbers stop at the element limit.
+  c.beams = std::min(c.beams, data::MaxElements);
+  c.trusses = std::min(c.trusses, data::MaxElements - c.beams);
+  c.walls = std::min(c.walls, data::MaxElements - c.beams - c.trusses);
+  return c;
+}
+
+bool CurrentWindowRows(Session &s, WindowRows &rows) {
+  const int w = s.CurrentWindow;
+  if (w < 0 || std::size_t(w) >= s.WindowViews.size()) return false;
+  auto row = [w](std::vector<std::vector<std::int16_t>> &table) -> std::vector<std::int16_t> * {
+    if (std::size_t(w) >= table.size()) table.resize(std::size_t(w) + 1);
+    return &table[std::size_t(w)];
+  };
+  rows.drawCodes = row(s.MemberDrawCodes);
+  rows.inRange = row(s.MemberInRange);
+  rows.listed = row(s.NodeListed);
+  rows.ofDrawnMember = row(s.NodeOfDrawnMember);
+  const ModelCounts c = SafeCounts(s.data.model);
+  const std::size_t elements = std::size_t(c.beams + c.trusses + c.walls) + 1;
+  const std::size_t nodes = std::size_t(c.nodes) + 1;
+  if (rows.drawCodes->size() < elements) rows.drawCodes->resize(elements, 0);
+  if (rows.inRange->size() < std::max(elements, nodes)) rows.inRange->resize(std::max(elements, nodes), 0);
+  if (rows.listed->size() < nodes) rows.listed->resize(nodes, 0);
+  if (rows.ofDrawnMember->size() < nodes) rows.ofDrawnMember->resize(nodes, 0);
+  return true;
+}
+
+void ProjectedNodes::build(const Session &s, int nodeCount) {
+  xs_.resize(std::size_t(nodeCount) + 1);
+  ys_.resize(std::size_t(nodeCount) + 1);
+  const WindowView &view = s.currentView();
+  const auto &table = s.data.model.NodeTable;
+  for (int n = 1; n <= nodeCount; ++n) {
+    const data::NodeEntry &e = table[std::size_t(n)];
+    ProjectPoint(view, e.x, e.y, e.z, xs_[std::size_t(n)], ys_[std::size_t(n)]);
+  }
+}
+
+TextAlignScope::TextAlignScope(Surface *surface, int flags) : surface_(surface) {
+  if (surface_) {
+    previous_ = surface_->textAlign();
+    surface_->setTextAlign(textAlignFromFlags(flags));
+  }
+}
+
+TextAlignScope::~TextAlignScope() {
+  if (surface_) surface_->setTextAlign(previous_);
+}
+
+void TextAlignScope::set(int flags) {
+  if (surface_) surface_->setTextAlign(textAlignFromFlags(flags));
+}
+
+void SelectStyleFont(Session &s, std::int16_t orientation, const data::DisplayStyle &style) {
+  SelectDrawFont(s.draw, orientation, style.FontName, style.FontSize, style.FontBold != 0,
+                 style.FontItalic != 0, style.FontStrikethru != 0, style.FontUnderline != 0);
+}
+
+std::string_view TrimmedView(std::string_view text) {
+  std::size_t b = text.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  std::size_t e = text.find_last_not_of(' ');
+  return text.substr(b, e - b + 1);
+}
+
+} // namespace qora::engine

@@ -1,0 +1,112 @@
+#pragma once
+// What the frame-model layers share: the device they draw on, the printer
+// colour rule, bounds-checked access to the model and the window's flag rows,
+// the projected node table, and the text-alignment bracket of a text layer.
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "data/drawing_settings.h"
+#include "engine/session.h"
+#include "engine/surface.h"
+
+namespace qora::engine {
+
+// SetTextAlign flags the layers use.
+enum : int {
+  AlignLeftTop = 0,
+  AlignCentreTop = 6,
+  AlignLeftBottom = 8,
+  AlignRightBottom = 10,
+  AlignCentreBottom = 14,
+};
+
+// The surface of `device` (screen or printer); null for DXF or when there is
+// none.
+Surface *DeviceSurface(const Session &s, std::int16_t device);
+
+// A display colour as the surfaces take it.
+inline Colour ToColour(data::DisplayColor c) { return static_cast<Colour>(c) & 0xFFFFFFu; }
+
+// The printer colour rule: the display colour when ColorPrint is set, else
+// black. On the screen the display colour.
+Colour LayerColour(const Session &s, std::int16_t device, data::DisplayColor colour);
+
+// Counts of the tables as far as the tables really hold them.
+struct ModelCounts {
+  int nodes = 0, beams = 0, trusses = 0, walls = 0;
+};
+ModelCounts SafeCounts(const data::ModelTables &m);
+
+// A node index that names a node of the table.
+inline bool ValidNode(const data::ModelTables &m, int index, int nodeCount) {
+  return index >= 1 && index <= nodeCount;
+}
+
+// Flag `index` of a per-window row, 0 when the row is shorter.
+inline std::int16_t RowFlag(const std::vector<std::int16_t> &row, int index) {
+  return index >= 0 && std::size_t(index) < row.size() ? row[std::size_t(index)] : 0;
+}
+
+// The window's flag rows, grown to hold `elements` and `nodes` entries so the
+// layers may index them directly.
+struct WindowRows {
+  std::vector<std::int16_t> *drawCodes = nullptr;
+  std::vector<std::int16_t> *inRange = nullptr;
+  std::vector<std::int16_t> *listed = nullptr;
+  std::vector<std::int16_t> *ofDrawnMember = nullptr;
+};
+// False when CurrentWindow names no window with rows.
+bool CurrentWindowRows(Session &s, WindowRows &rows);
+
+// Projected (X, Y) of every node of the model in the current window, indexed
+// like the node table. Built once per layer call so that a node shared by
+// many members is projected once.
+class ProjectedNodes {
+public:
+  void build(const Session &s, int nodeCount);
+  float x(int n) const { return xs_[std::size_t(n)]; }
+  float y(int n) const { return ys_[std::size_t(n)]; }
+
+private:
+  std::vector<float> xs_, ys_;
+};
+
+// Remembers the device's text alignment, sets a new one and puts the old one
+// back at the end of the layer.
+class TextAlignScope {
+public:
+  TextAlignScope(Surface *surface, int flags);
+  ~TextAlignScope();
+  void set(int flags);
+  TextAlignScope(const TextAlignScope &) = delete;
+  TextAlignScope &operator=(const TextAlignScope &) = delete;
+
+private:
+  Surface *surface_;
+  TextAlign previous_;
+};
+
+// Decimal digits of a number into a small buffer, with an optional letter in
+// front; no allocation.
+class NumberText {
+public:
+  std::string_view make(std::int32_t number, char letter = 0) {
+    char *p = buf_;
+    if (letter) *p++ = letter;
+    auto r = std::to_chars(p, buf_ + sizeof buf_, number);
+    return {buf_, std::size_t(r.ptr - buf_)};
+  }
+
+private:
+  char buf_[16];
+};
+
+// Label font of a display style, as SelectDrawFont takes it.
+void SelectStyleFont(Session &s, std::int16_t orientation, const data::DisplayStyle &style);
+
+// Text without leading and trailing blanks.
+std::string_view TrimmedView(std::string_view text);
+
+} // namespace qora::engine

@@ -1,0 +1,130 @@
+#include "engine/layer_nodes.h"
+
+#include "engine/draw_font.h"
+#include "engine/dxf_entities.h"
+#include "engine/layer_common.h"
+#include "engine/primitives.h"
+#include "engine/ranges.h"
+
+namespace qora::engine {
+
+void DrawNodeMarks(Session &s) {
+  WindowRows rows;
+  if (!CurrentWindowRows(s, rows)) return;
+  const data::ModelTables &m = s.data.model;
+  const std::int16_t device = s.draw.OutputDevice;
+  const bool dxf = device == DeviceDxf;
+  Surface *surface = DeviceSurface(s, device);
+  if (!dxf && !surface) return;
+  DxfEntityParameters &values = s.dxf.DxfEntityParameters;
+
+  // 1. Device set-up. On paper a white colour stays white.
+  const Colour colour = LayerColour(s, device, s.data.settings.IndipendentNodeColor);
+  float r = 0;
+  if (dxf) {
+    values.CircleColour = 7;
+    values.CircleRadius = 5.0f;
+    values.CircleLayer = s.dxf.DxfLayerNames[DxfLayerIndependentNode];
+  } else {
+    r = float(surface->textWidth("a")) * (device == DeviceScreen ? 0.4f : 0.5f);
+  }
+
+  // 2, 3. The marked nodes.
+  const ModelCounts c = SafeCounts(m);
+  const bool independentOnly = s.currentView().NodeMarks.Option == 1;
+  const std::vector<std::int16_t> &listed = *rows.listed;
+  ProjectedNodes projected;
+  if (!dxf) projected.build(s, c.nodes);
+  for (int n = 1; n <= c.nodes; ++n) {
+    const data::NodeEntry &e = m.NodeTable[std::size_t(n)];
+    if (independentOnly && !(listed[std::size_t(n)] != 0 && e.attached == 0)) continue;
+    if (dxf) {
+      WriteDxfNodeCircles(s.dxf, e.x, e.y, e.z);
+      continue;
+    }
+    float X = projected.x(n), Y = projected.y(n);
+    AdjustDrawPoint(X, Y);
+    DrawPointCircle(s.draw, device, X, Y, r, colour);
+  }
+}
+
+void DrawNodeNumbers(Session &s) {
+  WindowRows rows;
+  if (!CurrentWindowRows(s, rows)) return;
+  const data::ModelTables &m = s.data.model;
+  const data::DrawingSettings &settings = s.data.settings;
+  WindowView &view = s.currentView();
+  const std::int16_t device = s.draw.OutputDevice;
+  const bool dxf = device == DeviceDxf;
+  Surface *surface = DeviceSurface(s, device);
+  if (!dxf && !surface) return;
+  DrawContext &ctx = s.draw;
+  DxfEntityParameters &values = s.dxf.DxfEntityParameters;
+  const ModelCounts c = SafeCounts(m);
+
+  // 1. Display flags.
+  std::vector<std::int16_t> &flags = *rows.inRange;
+  ExpandDisplayRangeList(m, NodesKind, view.NodeNumbers.List, flags);
+  if (flags.size() < std::size_t(c.nodes) + 1) flags.resize(std::size_t(c.nodes) + 1, 0);
+
+  // 2. Device set-up.
+  TextAlignScope align(dxf ? nullptr : surface, AlignRightBottom);
+  if (dxf) {
+    values.TextLayer = s.dxf.DxfLayerNames[DxfLayerNodeNumber];
+    values.TextColour = 1;
+    values.TextAlignH = 2;
+    values.TextAlignV = 1;
+    values.TextExtrusion = {0, -1, 0};
+    values.TextHeight = 10.0f;
+    values.TextWidthFactor = 0.5f;
+    values.TextRotation = 0;
+    values.TextOblique = 0;
+  } else {
+    surface->setForeColour(LayerColour(s, device, settings.NodeStyle.Color));
+    if (device == DevicePrinter) ctx.TextAlignCode = 3;
+  }
+  // The plotter writes numbers a little lower on paper.
+  float plotterDrop = 0;
+  if (device == DevicePrinter && ctx.PrintMode == 2 && ctx.PrintScale[0] > 0)
+    plotterDrop = float(surface->textHeight("0")) * 4 / 7 * 0.2f / ctx.PrintScale[0];
+
+  // 3, 4. The numbers.
+  std::vector<std::int16_t> &listed = *rows.listed;
+  const std::vector<std::int16_t> &ofDrawn = *rows.ofDrawnMember;
+  const auto &box = view.FrameDrawing.RangeBox;
+  const bool marksOn = view.NodeMarks.Order != 0;
+  const bool noMembers = m.MemberTotal == 0;
+  const float dxfScale = s.dxf.DxfScale;
+  NumberText number;
+  ProjectedNodes projected;
+  if (!dxf) projected.build(s, c.nodes);
+  for (int n = 1; n <= c.nodes; ++n) {
+    const std::int16_t f = flags[std::size_t(n)];
+    const data::NodeEntry &e = m.NodeTable[std::size_t(n)];
+    if (f > 0 && marksOn && e.attached == 0) {
+      listed[std::size_t(n)] = 1;
+      if (e.x < box[0] || e.x > box[1] || e.y < box[2] || e.y > box[3] || e.z < box[4] ||
+          e.z > box[5])
+        listed[std::size_t(n)] = 0;
+    }
+    const bool candidate = listed[std::size_t(n)] > 0 || ofDrawn[std::size_t(n)] > 0 || noMembers;
+    if (!candidate || f <= 0) continue;
+    const std::string_view text = number.make(e.number);
+    if (dxf) {
+      const float shift = dxfScale != 0 ? float(text.size()) * 10 * 0.7f / dxfScale : 0.0f;
+      values.TextSecondPoint = DxfObjectXZ(e.x, e.y, e.z);
+      values.TextFirstPoint = DxfObjectXZ(e.x - shift, e.y, e.z);
+      values.TextValue.assign(text);
+      WriteDxfText(s.dxf);
+      continue;
+    }
+    float X = projected.x(n), Y = projected.y(n);
+    AdjustDrawPoint(X, Y);
+    Y -= plotterDrop;
+    SelectStyleFont(s, FontHorizontal, settings.NodeStyle);
+    DrawTextAt(ctx, device, text, X, Y);
+    RestoreDrawFont(ctx);
+  }
+}
+
+} // namespace qora::engine

@@ -1,0 +1,128 @@
+#pragma once
+// A surface that draws with QPainter. As the screen surface it owns the
+// window's persistent backing image (96 dpi); the printer surface reuses it on
+// a printer device, so screen and paper share one drawing path and differ
+// only in page and transform.
+//
+// The user scale maps drawing units to device pixels: x from `left` over
+// `width`, y from `top` over `height` (a negative height puts Y up). Lines are
+// one device pixel wide unless set wider, unsmoothed. Label fonts are sized in
+// device pixels by their cell height and turned by their escapement. Fonts
+// need a QGuiApplication.
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/surface.h"
+
+class QPaintDevice;
+
+namespace qora::engine {
+
+// Font families for a face name as the package's settings give it: the
+// usual Japanese system faces go to the installed IPA faces, any other face
+// keeps its name with a Japanese face behind it for the characters it lacks.
+QStringList fontFamiliesFor(const std::string &faceName);
+
+class PainterSurface : public Surface {
+public:
+  // The screen: a backing image of width x height pixels filled with
+  // `background`. The user scale starts as pixels (0, 0, width, height).
+  PainterSurface(int width, int height, Colour background = rgb(255, 255, 255));
+  ~PainterSurface() override;
+  PainterSurface(const PainterSurface &) = delete;
+  PainterSurface &operator=(const PainterSurface &) = delete;
+
+  // The backing image with everything drawn so far (finishes pending
+  // painting; drawing may go on afterwards).
+  const QImage &image();
+  // A new size: the picture is kept at the top left, new parts take the
+  // background colour. The user scale is left as it is.
+  void resize(int width, int height);
+  void setBackground(Colour c) { background_ = c; }
+  Colour background() const { return background_; }
+
+  void setUserScale(const UserScale &s) override;
+  UserScale userScale() const override { return scale_; }
+  int pixelWidth() const override;
+  int pixelHeight() const override;
+  double twipsPerPixelX() const override;
+  double twipsPerPixelY() const override;
+
+  void setForeColour(Colour c) override { fore_ = c; }
+  Colour foreColour() const override { return fore_; }
+  void setLineStyle(LineStyle s) override;
+  void setLineWidth(int pixels) override;
+  void setDrawMode(DrawMode m) override;
+
+  void line(double x1, double y1, double x2, double y2, Colour c) override;
+  void circle(double x, double y, double r, Colour c) override;
+  void arc(double x, double y, double r, double start, double end, Colour c) override;
+  void clear(Colour c) override;
+
+  void setCurrentPosition(double x, double y) override { cx_ = x, cy_ = y; }
+  void currentPosition(double &x, double &y) const override { x = cx_, y = cy_; }
+  void setTextAlign(TextAlign a) override { align_ = a; }
+  TextAlign textAlign() const override { return align_; }
+  void setBaseFont(const std::string &name, double points, bool bold = false, bool italic = false,
+                   bool strikeOut = false, bool underline = false) override;
+  std::string baseFontName() const override { return baseName_; }
+  double baseFontSize() const override { return baseSize_; }
+  void selectLabelFont(const LabelFont &f) override;
+  void clearLabelFont() override { label_.reset(); }
+  const LabelFont *labelFont() const override { return label_ ? &*label_ : nullptr; }
+  void print(const std::string &text) override;
+  double textWidth(const std::string &text) const override;
+  double textHeight(const std::string &text) const override;
+
+protected:
+  // For surfaces on another paint device: attach it before drawing.
+  PainterSurface();
+  void attachDevice(QPaintDevice *device);
+  // Begins painting on the device when not begun; false when it cannot.
+  bool beginPainting();
+  // Ends painting (for a printer this ends the document).
+  void endPainting();
+  bool painting() const { return painter_.isActive(); }
+
+private:
+  struct CachedFont {
+    LabelFont label;
+    QFont font;
+  };
+  // Device position of a user-scale point.
+  double toDeviceX(double x) const { return (x - scale_.left) * sx_; }
+  double toDeviceY(double y) const { return (y - scale_.top) * sy_; }
+  void updateFactors();
+  void applyPen(Colour c);
+  const QFont &fontFor(const LabelFont &f);
+  QFont makeLabelFont(const LabelFont &f) const;
+
+  QPaintDevice *device_ = nullptr;
+  std::unique_ptr<QImage> image_; // the screen's backing image (screen only)
+  QPainter painter_;
+  Colour background_ = rgb(255, 255, 255);
+
+  UserScale scale_;
+  double sx_ = 1, sy_ = 1; // device pixels per user unit
+  Colour fore_ = 0;
+  LineStyle style_ = LineStyle::Solid;
+  int lineWidth_ = 1;
+  DrawMode mode_ = DrawMode::CopyPen;
+  bool penValid_ = false;
+  Colour penColour_ = 0;
+
+  double cx_ = 0, cy_ = 0;
+  TextAlign align_;
+  std::string baseName_;
+  double baseSize_ = 9;
+  QFont baseFont_;
+  std::optional<LabelFont> label_;
+  std::vector<CachedFont> fontCache_;
+};
+
+} // namespace qora::engine

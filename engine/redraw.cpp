@@ -1,0 +1,217 @@
+#include "engine/redraw.h"
+
+#include "engine/caption.h"
+#include "engine/session.h"
+#include "engine/view_fit.h"
+
+namespace qora::engine {
+
+namespace {
+
+bool hasWindow(const Session &s) {
+  return s.CurrentWindow >= 0 && std::size_t(s.CurrentWindow) < s.WindowViews.size();
+}
+
+Colour backgroundColour(const Session &s) {
+  return Colour(std::uint32_t(s.data.settings.BackgroundColor)) & 0xFFFFFF;
+}
+
+struct Busy {
+  const LayerRegistry &r;
+  explicit Busy(const LayerRegistry &reg) : r(reg) {
+    if (r.beginBusy) r.beginBusy();
+  }
+  ~Busy() {
+    if (r.endBusy) r.endBusy();
+  }
+};
+
+// One row of the dispatcher: caption line, renderer, word kept.
+void layerRow(Session &s, std::int16_t &word, std::int16_t pass, int sequence, int kind,
+              LayerRenderer renderer) {
+  if (word != pass) return;
+  if (sequence > 0) RegisterCaptionSlot(s, sequence, kind);
+  s.layers.draw(renderer, s);
+  word = PassKept;
+}
+
+} // namespace
+
+void RequestLayer(Session &s, std::int16_t &word) {
+  if (word == LayerState::Kept) s.RepaintNeeded = 1;
+  word = LayerState::Pending;
+}
+
+void RefreshView(Session &s) {
+  if (!hasWindow(s)) return;
+  const int w = s.CurrentWindow;
+  if (s.ViewDirty != 0) {
+    {
+      Busy busy(s.layers);
+      CheckViewPoint(s);
+      ComputeModelExtents(s);
+      if (std::size_t(w) < s.WindowFitToRange.size() && s.WindowFitToRange[w] == 1)
+        ComputeSelectionExtents(s);
+      FitViewScale(s, 0);
+    }
+    s.ViewDirty = 0;
+    s.RepaintNeeded = 1;
+  }
+  if (s.RepaintNeeded == 1) {
+    if (s.draw.screen) s.draw.screen->clear(backgroundColour(s));
+    {
+      Busy busy(s.layers);
+      DrawWindowLayers(s, PassKept);
+    }
+    s.RepaintNeeded = 0;
+  }
+  Busy busy(s.layers);
+  DrawWindowLayers(s, PassNew);
+}
+
+void DrawWindowLayers(Session &s, std::int16_t pass) {
+  SizeCaptionSlots(s);
+  if (!hasWindow(s)) return;
+  const int w = s.CurrentWindow;
+  WindowView &v = s.WindowViews[w];
+  const std::int16_t device = s.draw.OutputDevice;
+
+  if (v.FrameDrawing.Order == pass) {
+    s.layers.draw(LayerRenderer::FrameMembers, s);
+    if (device == DeviceDxf) s.layers.draw(LayerRenderer::DxfTitle, s);
+    v.FrameDrawing.Order = PassKept;
+  }
+  layerRow(s, v.NodeMarks.Order, pass, 0, 0, LayerRenderer::NodeMarks);
+  layerRow(s, v.NodeNumbers.Order, pass, 0, 0, LayerRenderer::NodeNumbers);
+  layerRow(s, v.Supports.Order, pass, 1, CaptionSupports, LayerRenderer::SupportConditions);
+  {
+    auto &o = v.MemberNumbers.Orders;
+    if (o[0] == pass || o[1] == pass || o[2] == pass) {
+      const bool was[3] = {o[0] == pass, o[1] == pass, o[2] == pass};
+      s.layers.draw(LayerRenderer::MemberNumbers, s);
+      for (int k = 0; k < 3; ++k)
+        if (was[k]) o[k] = PassKept;
+    }
+  }
+  layerRow(s, v.SectionNames.Order, pass, 2, CaptionSectionNames, LayerRenderer::SectionNames);
+  layerRow(s, v.EndConditions.Order, pass, 3, CaptionEndConditions,
+           LayerRenderer::MemberEndConditions);
+
+  if (device != DeviceDxf) {
+    const auto &opt = s.data.settings.StressLabelOptions;
+    layerRow(s, v.LocalAxes.Order, pass, 0, 0, LayerRenderer::MemberLocalAxes);
+    layerRow(s, v.GlobalAxesLayer, pass, 0, 0, LayerRenderer::GlobalAxes);
+    layerRow(s, v.Deformation.Order, pass, 4, CaptionDeformation, LayerRenderer::Deformation);
+    layerRow(s, v.Moment.Order, pass, 5, CaptionMoment, LayerRenderer::MomentDiagram);
+    layerRow(s, v.Shear.Order, pass, 6, CaptionShear,
+             opt[data::ShearDrawArrow] != 0 ? LayerRenderer::ShearForceArrows
+                                            : LayerRenderer::ShearForceDiagram);
+    layerRow(s, v.Axial.Order, pass, 7, CaptionAxial,
+             opt[data::AxialDrawArrow] != 0 ? LayerRenderer::AxialForceArrows
+                                            : LayerRenderer::AxialForceDiagram);
+    layerRow(s, v.Reactions.Order, pass, 8, CaptionReactions, LayerRenderer::SupportReactions);
+    layerRow(s, v.CalcGroups, pass, 0, 0, LayerRenderer::CalcMemberGroups);
+    layerRow(s, v.CheckRatios.Order, pass, 0, 0, LayerRenderer::CheckRatios);
+    layerRow(s, v.NodalLoads.Order, pass, 9, CaptionNodalLoads, LayerRenderer::NodalLoads);
+    layerRow(s, v.CmqLoads.Order, pass, 10, CaptionCmqLoads, LayerRenderer::CmqMarks);
+    layerRow(s, v.MemberLoads.Order, pass, 11, CaptionMemberLoads, LayerRenderer::MemberLoads);
+    layerRow(s, v.ForcedDisplacements.Order, pass, 12, CaptionForcedDisplacements,
+             LayerRenderer::ForcedDisplacements);
+    layerRow(s, v.TemperatureLoads.Order, pass, 13, CaptionTemperatureLoads,
+             LayerRenderer::TemperatureLoads);
+  }
+
+  // Window caption and caption block.
+  if (s.layers.setWindowCaption && std::size_t(w) < s.WindowCaptions.size())
+    s.layers.setWindowCaption(s, w, s.WindowCaptions[w][1]);
+  if (device == DeviceDxf) return;
+  if (device == DevicePrinter && v.PrintContent.ContentOption == 2) DrawFigureName(s, 0, 0);
+  for (int slot = 1; slot <= CaptionLines; ++slot) {
+    for (int kind = FirstCaptionKind; kind <= LastCaptionKind; ++kind) {
+      if (v.CaptionTable[slot][kind] != -1) continue;
+      DrawFigureName(s, slot, kind);
+      if (device == DeviceScreen && kind >= 10) DrawCaseCaption(s, slot, kind);
+      if (v.CaseLabel == 1 && s.data.dataKind == data::DataKind::Input3D &&
+          device == DevicePrinter && kind >= 33)
+        DrawCaseCaption(s, slot, kind);
+    }
+  }
+}
+
+void ClearViewLayers(Session &s) {
+  if (!hasWindow(s)) return;
+  const int w = s.CurrentWindow;
+  WindowView &v = s.WindowViews[w];
+  if (s.draw.screen) s.draw.screen->clear(backgroundColour(s));
+  for (auto &row : v.CaptionTable)
+    row.fill(0);
+  SizeCaptionSlots(s);
+  if (std::size_t(w) < s.CaptionSlotCount.size()) {
+    s.CaptionSlotCount[w] = 0;
+    s.CaptionSlotOrder[w].fill(0);
+  }
+  v.PrintContent.ScreenText = std::string(30, ' ');
+  v.FrameDrawing.Order = LayerState::Pending;
+  for (std::int16_t *word : {&v.NodeNumbers.Order,
+                             &v.Supports.Order,
+                             &v.MemberNumbers.Orders[0],
+                             &v.MemberNumbers.Orders[1],
+                             &v.MemberNumbers.Orders[2],
+                             &v.SectionNames.Order,
+                             &v.EndConditions.Order,
+                             &v.LocalAxes.Order,
+                             &v.GlobalAxesLayer,
+                             &v.Deformation.Order,
+                             &v.Moment.Order,
+                             &v.Shear.Order,
+                             &v.Axial.Order,
+                             &v.Reactions.Order,
+                             &v.CheckRatios.Order,
+                             &v.CalcGroups,
+                             &v.NodalLoads.Order,
+                             &v.CmqLoads.Order,
+                             &v.MemberLoads.Order,
+                             &v.ForcedDisplacements.Order,
+                             &v.TemperatureLoads.Order})
+    *word = LayerState::Off;
+  if (std::size_t(w) < s.WindowCaptions.size()) s.WindowCaptions[w][1] = s.WindowCaptions[w][0];
+  RefreshView(s);
+}
+
+void EnableSupportConditionLayer(Session &s) {
+  if (!hasWindow(s)) return;
+  WindowView &v = s.currentView();
+  if (v.FrameDrawing.Order == 0 && v.NodeMarks.Order == 0) v.FrameDrawing.Order = 1;
+  RequestLayer(s, v.Supports.Order);
+}
+
+void EnableSectionNameLayer(Session &s) {
+  if (!hasWindow(s)) return;
+  WindowView &v = s.currentView();
+  if (v.FrameDrawing.Order == 0) v.FrameDrawing.Order = 1;
+  RequestLayer(s, v.SectionNames.Order);
+}
+
+void EnableMemberEndLayer(Session &s) {
+  if (!hasWindow(s)) return;
+  WindowView &v = s.currentView();
+  if (v.FrameDrawing.Order == 0) v.FrameDrawing.Order = 1;
+  RequestLayer(s, v.EndConditions.Order);
+}
+
+void EnableMemberAxesLayer(Session &s) {
+  if (!hasWindow(s)) return;
+  WindowView &v = s.currentView();
+  if (v.FrameDrawing.Order == 0) v.FrameDrawing.Order = 1;
+  RequestLayer(s, v.LocalAxes.Order);
+}
+
+void EnableGlobalAxesLayer(Session &s) {
+  if (!hasWindow(s)) return;
+  WindowView &v = s.currentView();
+  if (v.FrameDrawing.Order == 0 && v.NodeMarks.Order == 0) v.FrameDrawing.Order = 1;
+  RequestLayer(s, v.GlobalAxesLayer);
+  RefreshView(s);
+}
+
+} // namespace qora::engine

@@ -1,0 +1,278 @@
+#include "engine/window_slots.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+#include "engine/session.h"
+
+namespace qora::engine {
+
+namespace {
+
+using data::DataKind;
+
+bool isResultKind(DataKind k) {
+  return k == DataKind::Result3D || k == DataKind::EigenResult3D;
+}
+
+template <class V> void resizeWindows(V &v, int windows) {
+  v.resize(static_cast<std::size_t>(windows));
+}
+
+template <class V> void clearEntry(V &v, int slot) {
+  if (slot >= 0 && static_cast<std::size_t>(slot) < v.size()) v[slot] = typename V::value_type{};
+}
+
+// Rows of a two-level cache: every existing window gets `rows` entries.
+template <class V> void resizeRows(V &v, int windows, std::size_t rows) {
+  v.resize(static_cast<std::size_t>(windows));
+  for (auto &w : v)
+    w.resize(rows);
+}
+
+// Result caches of the data layer (case ids, loaded flags, case file
+// numbers and, for every kind but the 3D input, the displacement, stress and
+// reaction caches sized to the model) follow the window slots.
+void resizeResultCaches(Session &s, int windows, bool keepHigherWindows) {
+  data::ResultStore &r = s.data.results;
+  const int n = keepHigherWindows ? std::max(windows, r.windowSlots()) : windows;
+  r.resizeWindows(n);
+  if (s.data.dataKind == DataKind::Input3D) return;
+  const auto &m = s.data.model;
+  const int nodes = std::max(0, m.NodeCount);
+  const int elements =
+      std::max(0, m.BeamCount) + std::max(0, m.TrussCount) + std::max(0, m.WallCount);
+  for (int w = 0; w < n; ++w)
+    r.sizeWindowCaches(w, nodes, elements);
+}
+void clearResultCachesOnRelease(Session &s, int slot) {
+  s.data.results.clearWindow(slot);
+}
+void discardResultCaches(Session &s) {
+  s.data.results.discardWindows();
+}
+
+// Step 2 of the slot growth: every array re-dimensioned to windows 0..slot,
+// keeping the entries of the windows that remain.
+void redimensionWindowArrays(Session &s, int slot) {
+  const int n = slot + 1;
+  const DataKind kind = s.data.dataKind;
+  const auto &m = s.data.model;
+  resizeWindows(s.WindowSlots, n);
+  resizeWindows(s.FrameRangeGrids, n);
+  resizeWindows(s.DecorationOptions, n);
+  resizeWindows(s.SupportOptions, n);
+  resizeWindows(s.SectionNameOptions, n);
+  resizeWindows(s.EndConditionRange, n);
+  resizeWindows(s.LocalAxisRange, n);
+  resizeWindows(s.WindowCaptions, n);
+  if (isResultKind(kind)) {
+    resizeWindows(s.DeformationOutput, n);
+    resizeWindows(s.MomentOutput, n);
+    resizeWindows(s.ShearOutput, n);
+    resizeWindows(s.AxialOutput, n);
+    resizeWindows(s.ReactionRangeInput, n);
+  }
+  if (kind == DataKind::Input3D || kind == DataKind::Result3D) resizeWindows(s.DecimalOptions, n);
+  if (kind == DataKind::ResultM) {
+    resizeWindows(s.CheckOptions, n);
+    resizeRows(s.CheckRatioTable, n, std::size_t(std::max(0, m.BeamCount)) + 1);
+  }
+  resizeWindows(s.ViewAngles, n);
+  resizeWindows(s.DrawRangeInput, n);
+  resizeResultCaches(s, n, false);
+  if (kind == DataKind::Input3D && s.LoadCaseTotal > 0) {
+    resizeWindows(s.LoadDiagramOptions, n);
+    if (s.NodalLoadMax > 0) resizeRows(s.NodalLoadCache, n, std::size_t(s.NodalLoadMax) + 1);
+    if (s.CmqLoadMax > 0) resizeRows(s.CmqLoadCache, n, std::size_t(s.CmqLoadMax) + 1);
+    if (s.MemberLoadMax > 0) resizeRows(s.MemberLoadCache, n, std::size_t(s.MemberLoadMax) + 1);
+  }
+}
+
+void discardEverything(Session &s) {
+  s.WindowSlots.clear();
+  s.FrameRangeGrids.clear();
+  s.DecorationOptions.clear();
+  s.SupportOptions.clear();
+  s.SectionNameOptions.clear();
+  s.EndConditionRange.clear();
+  s.LocalAxisRange.clear();
+  s.DeformationOutput.clear();
+  s.MomentOutput.clear();
+  s.ShearOutput.clear();
+  s.AxialOutput.clear();
+  s.DecimalOptions.clear();
+  s.ViewAngles.clear();
+  s.DrawRangeInput.clear();
+  discardResultCaches(s);
+  s.CaptionSlotCount.clear();
+  s.CaptionSlotOrder.clear();
+  s.LoadDiagramOptions.clear();
+  s.NodalLoadCache.clear();
+  s.CmqLoadCache.clear();
+  s.MemberLoadCache.clear();
+  s.CheckOptions.clear();
+  s.CheckRatioTable.clear();
+  s.WindowCaptions.clear();
+  s.HighestWindowSlot = -1;
+}
+
+template <class V> void zeroRows(V &v, int slot) {
+  if (slot >= 0 && static_cast<std::size_t>(slot) < v.size())
+    std::fill(v[slot].begin(), v[slot].end(), typename V::value_type::value_type{});
+}
+
+// Clears the entries of a slot below the highest one in place.
+void clearSlotInPlace(Session &s, int slot) {
+  const DataKind kind = s.data.dataKind;
+  if (static_cast<std::size_t>(slot) < s.WindowSlots.size()) {
+    s.WindowSlots[slot].InUse = 0;
+    s.WindowSlots[slot].DialogApplied.fill(0);
+  }
+  clearEntry(s.FrameRangeGrids, slot);
+  clearEntry(s.DecorationOptions, slot);
+  clearEntry(s.SupportOptions, slot);
+  clearEntry(s.SectionNameOptions, slot);
+  clearEntry(s.EndConditionRange, slot);
+  clearEntry(s.LocalAxisRange, slot);
+  if (static_cast<std::size_t>(slot) < s.WindowCaptions.size()) s.WindowCaptions[slot][0].clear();
+  // The value-output records: the deformation record is cleared and the
+  // three stress records become copies of it.
+  clearEntry(s.DeformationOutput, slot);
+  if (static_cast<std::size_t>(slot) < s.DeformationOutput.size()) {
+    for (auto *v : {&s.MomentOutput, &s.ShearOutput, &s.AxialOutput})
+      if (static_cast<std::size_t>(slot) < v->size()) (*v)[slot] = s.DeformationOutput[slot];
+  }
+  clearEntry(s.DecimalOptions, slot);
+  zeroRows(s.CheckRatioTable, slot);
+  clearEntry(s.ViewAngles, slot);
+  clearEntry(s.DrawRangeInput, slot);
+  if (isResultKind(kind)) clearResultCachesOnRelease(s, slot);
+  clearEntry(s.LoadDiagramOptions, slot);
+  zeroRows(s.NodalLoadCache, slot);
+  zeroRows(s.CmqLoadCache, slot);
+  zeroRows(s.MemberLoadCache, slot);
+}
+
+} // namespace
+
+bool WindowSlotValid(const Session &s, int slot) {
+  return slot >= 0 && slot < MaxWindows && slot <= s.HighestWindowSlot &&
+         static_cast<std::size_t>(slot) < s.WindowSlots.size();
+}
+
+bool GrowWindowArrays(Session &s, int slot) {
+  if (slot < 0 || slot >= MaxWindows) return false;
+  if (slot <= s.HighestWindowSlot && static_cast<std::size_t>(slot) < s.WindowSlots.size()) {
+    s.WindowSlots[slot].InUse = 1;
+    return true;
+  }
+  try {
+    redimensionWindowArrays(s, slot);
+  } catch (const std::bad_alloc &) {
+    return false;
+  } catch (const std::length_error &) {
+    return false;
+  }
+  s.WindowSlots[slot].InUse = 1;
+  s.HighestWindowSlot = static_cast<std::int16_t>(slot);
+  return true;
+}
+
+bool ResizeWindowModelArrays(Session &s, int slot) {
+  if (slot < 0 || slot >= MaxWindows) return false;
+  const int n = slot + 1;
+  try {
+    if (s.data.dataKind != DataKind::Input3D) {
+      // Windows above `slot` keep their caches, re-sized to the new counts.
+      resizeResultCaches(s, n, true);
+    } else {
+      // A changed largest count discards the cache of every window and
+      // creates it anew for windows 0..slot.
+      auto renew = [n](auto &cache, std::int32_t now, std::int32_t before, std::size_t rows) {
+        if (now > 0 && now != before) {
+          cache.clear();
+          resizeRows(cache, n, rows);
+        }
+      };
+      renew(s.NodalLoadCache, s.NodalLoadMax, s.PreviousNodalLoadMax,
+            std::size_t(std::max(0, s.NodalLoadMax)) + 1);
+      renew(s.CmqLoadCache, s.CmqLoadMax, s.PreviousCmqLoadMax,
+            std::size_t(std::max(0, s.CmqLoadMax)) + 1);
+      renew(s.MemberLoadCache, s.MemberLoadMax, s.PreviousMemberLoadMax,
+            std::size_t(std::max(0, s.MemberLoadMax)) + 1);
+    }
+    // The slot must exist in every array before it is marked in use.
+    if (s.WindowSlots.size() < static_cast<std::size_t>(n)) redimensionWindowArrays(s, slot);
+  } catch (const std::bad_alloc &) {
+    return false;
+  } catch (const std::length_error &) {
+    return false;
+  }
+  s.WindowSlots[slot].InUse = 1;
+  s.HighestWindowSlot = static_cast<std::int16_t>(slot);
+  return true;
+}
+
+void ReleaseWindowSlot(Session &s, int slot) {
+  if (slot == -1) {
+    discardEverything(s);
+    return;
+  }
+  if (!WindowSlotValid(s, slot)) return;
+  if (slot == s.HighestWindowSlot) {
+    for (int i = slot - 1; i >= 0; --i) {
+      if (s.WindowSlots[i].InUse == 1) {
+        s.HighestWindowSlot = static_cast<std::int16_t>(i - 1);
+        try {
+          redimensionWindowArrays(s, i);
+        } catch (const std::bad_alloc &) {
+          // Shrinking cannot really fail; keep the arrays as they are.
+        }
+        s.WindowSlots[i].InUse = 1;
+        s.HighestWindowSlot = static_cast<std::int16_t>(i);
+        return;
+      }
+    }
+    discardEverything(s);
+    return;
+  }
+  clearSlotInPlace(s, slot);
+}
+
+int FindFreeWindowSlot(const Session &s) {
+  for (int i = 0; i <= s.HighestWindowSlot && static_cast<std::size_t>(i) < s.WindowSlots.size();
+       ++i)
+    if (s.WindowSlots[i].InUse == 0) return i;
+  if (s.HighestWindowSlot >= MaxWindows - 1) return NoFreeWindowSlot;
+  return s.HighestWindowSlot + 1;
+}
+
+bool PrepareWindowViewArrays(Session &s, int slot) {
+  if (slot < 0 || slot >= MaxWindows) return false;
+  const std::size_t members = data::MaxElements + 1;
+  const std::size_t nodes =
+      std::size_t(std::max<int>(data::MaxWindowNodes, s.data.model.NodeCount)) + 1;
+  try {
+    const std::size_t n = std::size_t(slot) + 1;
+    if (slot == s.HighestWindowSlot || s.WindowViews.size() < n) {
+      s.WindowViews.resize(n);
+      s.WindowFitToRange.resize(n);
+      s.MemberInRange.resize(n);
+      s.MemberDrawCodes.resize(n);
+      s.NodeListed.resize(n);
+      s.NodeOfDrawnMember.resize(n);
+    }
+    // A new window starts with every element and node flag 0.
+    s.MemberInRange[slot].assign(members, 0);
+    s.MemberDrawCodes[slot].assign(members, 0);
+    s.NodeListed[slot].assign(nodes, 0);
+    s.NodeOfDrawnMember[slot].assign(nodes, 0);
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+  return true;
+}
+
+} // namespace qora::engine

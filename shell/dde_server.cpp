@@ -1,0 +1,111 @@
+#include "shell/dde_server.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
+#include <QVariant>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace qora::shell {
+namespace {
+// An execute text is short; anything longer is not one of ours.
+constexpr qsizetype MaxCommandBytes = 256;
+} // namespace
+
+DdeServer::DdeServer(QObject *parent) : QObject(parent) {}
+
+DdeServer::~DdeServer() {
+  stop();
+}
+
+bool DdeServer::otherCopyRunning(const std::string &path) {
+  QLocalSocket probe;
+  probe.connectToServer(QString::fromStdString(path));
+  bool up = probe.waitForConnected(1000);
+  if (up) probe.disconnectFromServer();
+  return up;
+}
+
+DdeServer::StartResult DdeServer::start(const std::string &path, std::string *error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path folder = fs::path(path).parent_path();
+  fs::create_directories(folder, ec);
+  ::chmod(folder.c_str(), 0700); // per-user: nobody else may send commands
+  if (otherCopyRunning(path)) return StartResult::OtherCopyRunning;
+  // Nobody answers: a socket file left by a program that did not end cleanly.
+  QLocalServer::removeServer(QString::fromStdString(path));
+  server_ = new QLocalServer(this);
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  if (!server_->listen(QString::fromStdString(path))) {
+    if (error) *error = server_->errorString().toStdString();
+    delete server_;
+    server_ = nullptr;
+    return StartResult::Failed;
+  }
+  path_ = path;
+  connect(server_, &QLocalServer::newConnection, this, &DdeServer::onNewConnection);
+  return StartResult::Listening;
+}
+
+void DdeServer::stop() {
+  if (!server_) return;
+  server_->close();
+  delete server_;
+  server_ = nullptr;
+  QLocalServer::removeServer(QString::fromStdString(path_));
+}
+
+void DdeServer::onNewConnection() {
+  while (server_ && server_->hasPendingConnections()) {
+    QLocalSocket *s = server_->nextPendingConnection();
+    connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+    connect(s, &QLocalSocket::readyRead, this, [this, s] { onReadyRead(s); });
+    // A client that never sends a line is dropped.
+    QTimer::singleShot(5000, s, [s] { s->disconnectFromServer(); });
+    if (s->bytesAvailable() > 0) onReadyRead(s);
+  }
+}
+
+void DdeServer::onReadyRead(QLocalSocket *s) {
+  if (s->property("qoraDone").toBool()) {
+    s->readAll();
+    return;
+  }
+  QByteArray buf = s->property("qoraBuf").toByteArray() + s->readAll();
+  int nl = buf.indexOf('\n');
+  if (nl < 0) {
+    if (buf.size() > MaxCommandBytes)
+      s->disconnectFromServer();
+    else
+      s->setProperty("qoraBuf", buf);
+    return;
+  }
+  QByteArray line = buf.left(nl);
+  if (line.endsWith('\r')) line.chop(1);
+  s->setProperty("qoraDone", true);
+  accept(s, line.toStdString());
+}
+
+void DdeServer::accept(QLocalSocket *s, std::string text) {
+  s->write("ok\n");
+  s->flush();
+  s->disconnectFromServer();
+  queue_.push_back(std::move(text));
+  // Handle it from the event loop, never inside the socket's own signal.
+  QTimer::singleShot(0, this, &DdeServer::runQueue);
+}
+
+void DdeServer::runQueue() {
+  if (running_) return; // the running command picks the rest up when it ends
+  running_ = true;
+  while (!queue_.empty()) {
+    std::string text = std::move(queue_.front());
+    queue_.pop_front();
+    if (handler_) handler_(text);
+  }
+  running_ = false;
+}
+
+} // namespace qora::shell

@@ -1,0 +1,256 @@
+// Bad drawing files and bad work files: each gets a failure code or the
+// message of its check, and nothing in use is touched.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "data/model_loader.h"
+#include "data/records.h"
+#include "data/unpack_eigen.h"
+#include "data/unpack_result.h"
+#include "fixture.h"
+
+namespace qora::data::test {
+namespace {
+
+struct BadFile {
+  const char *name;
+  std::function<void(Bytes &)> spoil;
+  UnpackCode expected;
+};
+
+void setCount(Bytes &b, int field, std::int32_t v) {
+  putI32(b.data() + 1 + 1 + 4 * (field - 1), v);
+}
+
+const std::vector<BadFile> &badPltFiles() {
+  static const std::vector<BadFile> cases = {
+      {"ZeroLength", [](Bytes &b) { b.clear(); }, UnpackCode::NoFile},
+      {"HeaderOnly", [](Bytes &b) { b.resize(1); }, UnpackCode::Damaged},
+      {"InsideControlRecord", [](Bytes &b) { b.resize(60); }, UnpackCode::Damaged},
+      {"InsideSecondControlRecord", [](Bytes &b) { b.resize(150); }, UnpackCode::Damaged},
+      {"VersionDigit", [](Bytes &b) { b[1 + 81 + 7] = '1'; }, UnpackCode::EarlierVersion},
+      {"VersionCase", [](Bytes &b) { b[1 + 81 + 0] = 'w'; }, UnpackCode::EarlierVersion},
+      {"VersionBlank", [](Bytes &b) { std::memcpy(b.data() + 82, "WIN =5.0", 8); },
+       UnpackCode::EarlierVersion},
+      {"NegativeNodes", [](Bytes &b) { setCount(b, 2, -1); }, UnpackCode::Damaged},
+      {"NegativeBeams", [](Bytes &b) { setCount(b, 3, -5); }, UnpackCode::Damaged},
+      {"NegativeSections", [](Bytes &b) { setCount(b, 6, -1); }, UnpackCode::Damaged},
+      {"NegativeCases", [](Bytes &b) { setCount(b, 7, -1); }, UnpackCode::Damaged},
+      {"CasesPast16Bits", [](Bytes &b) { setCount(b, 7, 40000); }, UnpackCode::Damaged},
+      {"TooManyElements", [](Bytes &b) { setCount(b, 3, 18001); }, UnpackCode::Damaged},
+      {"HugeNodeCount", [](Bytes &b) { setCount(b, 2, 0x7FFFFFFF); }, UnpackCode::Damaged},
+      {"MoreCasesThanTheFileHolds", [](Bytes &b) { setCount(b, 7, 3); }, UnpackCode::Damaged},
+      {"OneByteShort", [](Bytes &b) { b.pop_back(); }, UnpackCode::Damaged},
+      {"PointCount22",
+       [](Bytes &b) {
+         // The first beam result record of case 1 follows the model and
+         // the four displacement records.
+         std::size_t at = 1 + 172 + 2 * 27 + 4 * 22 + 2 * 54 + 38 + 90 + 4 * 50;
+         putI32(b.data() + at + beamResultDataOffset(60), 22);
+       },
+       UnpackCode::Damaged},
+      {"NegativePointCount",
+       [](Bytes &b) {
+         std::size_t at = 1 + 172 + 2 * 27 + 4 * 22 + 2 * 54 + 38 + 90 + 4 * 50;
+         putI32(b.data() + at + beamResultDataOffset(60), -1);
+       },
+       UnpackCode::Damaged},
+  };
+  return cases;
+}
+
+TEST(BadDrawingFile, EveryFailureLeavesTheWorkFolderAndSessionAsTheyWere) {
+  for (const BadFile &c : badPltFiles()) {
+    SCOPED_TRACE(c.name);
+    SessionFixture fx;
+    // A data set in use: its work files and tables must survive.
+    ASSERT_TRUE(
+        UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(sampleFrame(1)), "OLD.PLT"))
+            .ok());
+    const auto namesBefore = fx.workNames();
+    const Bytes controlBefore = readFile(fx.work("CONTROL.WOK"));
+    const Bytes strsBefore = readFile(fx.work("STRS1.WOK"));
+    const float maxBefore = fx.session.results.caseMaxAxial(1);
+
+    Bytes bad = buildPlt(sampleFrame(2));
+    c.spoil(bad);
+    UnpackResult r = UnpackResultDrawingFile(fx.session, fx.drawingFile(bad));
+    EXPECT_EQ(r.code, c.expected) << r.detail;
+    EXPECT_NE(r.detail.find(fx.folder.file("FRAME.PLT")), std::string::npos);
+    EXPECT_EQ(CheckResultDrawingFile(fx.folder.file("FRAME.PLT"), DataKind::Result3D).code,
+              c.expected);
+    EXPECT_EQ(fx.workNames(), namesBefore);
+    EXPECT_EQ(readFile(fx.work("CONTROL.WOK")), controlBefore);
+    EXPECT_EQ(readFile(fx.work("STRS1.WOK")), strsBefore);
+    EXPECT_EQ(fx.session.results.caseCount(), 1);
+    EXPECT_EQ(fx.session.results.caseMaxAxial(1), maxBefore);
+    EXPECT_TRUE(fx.boxes.shown.empty()); // the caller chooses the message
+  }
+}
+
+TEST(BadDrawingFile, MissingFileIsCode1AndMessagesMatchStartUp) {
+  SessionFixture fx;
+  UnpackResult r = UnpackResultDrawingFile(fx.session, fx.folder.file("NONE.PLT"));
+  EXPECT_EQ(r.value(), 1);
+  EXPECT_EQ(UnpackEigenDrawingFile(fx.session, fx.folder.file("NONE.PLE")).value(), 1);
+  EXPECT_TRUE(fx.workNames().empty());
+  EXPECT_EQ(unpackFailureText(UnpackCode::EarlierVersion),
+            "以前のバージョンのファイルですのでオープンできません");
+  EXPECT_EQ(unpackFailureText(UnpackCode::Damaged), "指定されたファイルをオープンできません");
+  EXPECT_EQ(unpackFailureText(UnpackCode::NoFile), "指定されたファイルをオープンできません");
+}
+
+TEST(BadDrawingFile, EigenFileChecksCountsAndLength) {
+  struct Case {
+    const char *name;
+    std::function<void(Bytes &)> spoil;
+    UnpackCode expected;
+  };
+  const Case cases[] = {
+      {"ZeroLength", [](Bytes &b) { b.clear(); }, UnpackCode::NoFile},
+      {"Version", [](Bytes &b) { b[82] = 'X'; }, UnpackCode::EarlierVersion},
+      {"NegativeModes", [](Bytes &b) { setCount(b, 7, -2); }, UnpackCode::Damaged},
+      {"MoreModes", [](Bytes &b) { setCount(b, 7, 4); }, UnpackCode::Damaged},
+      {"NegativeWalls", [](Bytes &b) { setCount(b, 5, -1); }, UnpackCode::Damaged},
+      {"Short", [](Bytes &b) { b.resize(b.size() - 3); }, UnpackCode::Damaged},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionFixture fx(DataKind::EigenResult3D);
+    Bytes ple = buildPle(sampleFrame(1));
+    c.spoil(ple);
+    EXPECT_EQ(UnpackEigenDrawingFile(fx.session, fx.drawingFile(ple, "F.PLE")).code, c.expected);
+    EXPECT_TRUE(fx.workNames().empty());
+  }
+}
+
+// Work files that fail the model checks: the message, and the model in use
+// is kept.
+struct BadModel {
+  const char *name;
+  std::function<void(MiniFrame &)> spoil;
+  std::vector<std::string> messages;
+};
+
+TEST(BadModel, ChecksShowTheirMessagesAndKeepTheModelInUse) {
+  const std::string beam = "骨組み材データが誤っています。　データ番号＝";
+  const std::string truss = "トラスデータが誤っています。　データ番号＝";
+  const std::string wall = "壁データが誤っています。　データ番号＝";
+  const std::vector<BadModel> cases = {
+      {"NoNodes",
+       [](MiniFrame &f) {
+         f.nodes.clear();
+         f.beams.clear();
+         f.trusses.clear();
+         f.walls.clear();
+       },
+       {"節点データがありません。"}},
+      {"NodeNumberTooLarge",
+       [](MiniFrame &f) { f.nodes[2].number = 100000; },
+       {"* 節点番号が制限範囲にありません"}},
+      {"NodeNumberZero",
+       [](MiniFrame &f) { f.nodes[0].number = 0; },
+       {"* 節点番号が制限範囲にありません"}},
+      {"NodesNotAscending",
+       [](MiniFrame &f) { f.nodes[1].number = 5; },
+       {"* 節点番号が昇順ではありません"}},
+      {"DuplicateNode",
+       [](MiniFrame &f) { f.nodes[1].number = 10; },
+       {"* 節点番号が昇順ではありません"}},
+      {"BeamNumberZero", [=](MiniFrame &f) { f.beams[1].number = 0; }, {beam + " 2"}},
+      {"BeamToAbsentNode", [=](MiniFrame &f) { f.beams[0].nodeJ = 5; }, {beam + " 1"}},
+      {"BeamToNodeIndexZero", [=](MiniFrame &f) { f.beams[1].nodeI = 0; }, {beam + " 2"}},
+      {"BeamSectionOutOfRange", [=](MiniFrame &f) { f.beams[0].section = 3; }, {beam + " 1"}},
+      {"BeamsNotAscending", [=](MiniFrame &f) { f.beams[1].number = 1; }, {beam + " 2"}},
+      {"TrussToAbsentNode", [=](MiniFrame &f) { f.trusses[0].nodeI = -1; }, {truss + " 1"}},
+      {"WallCornerAbsent", [=](MiniFrame &f) { f.walls[0].corners[3] = 9; }, {wall + " 1"}},
+      {"EveryReaderReports",
+       [=](MiniFrame &f) {
+         f.beams[0].number = 100000;
+         f.trusses[0].number = -3;
+         f.walls[0].number = 0;
+       },
+       {beam + " 1", truss + " 1", wall + " 1"}},
+  };
+  for (const BadModel &c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionFixture fx;
+    ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(sampleFrame(1)))).ok());
+    ASSERT_TRUE(LoadModelFromWorkFiles(fx.session).ok);
+    fx.session.UnitSystem = 7;
+    MiniFrame bad = sampleFrame(1);
+    bad.control.title = "BAD";
+    c.spoil(bad);
+    ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(bad), "BAD.PLT")).ok());
+    ModelLoadResult r = LoadModelFromWorkFiles(fx.session);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messages, c.messages);
+    ASSERT_EQ(fx.boxes.shown.size(), c.messages.size());
+    for (std::size_t i = 0; i < c.messages.size(); ++i) {
+      EXPECT_EQ(fx.boxes.shown[i].text, c.messages[i]);
+      EXPECT_EQ(fx.boxes.shown[i].title, "");
+      EXPECT_EQ(fx.boxes.shown[i].buttons, platform::Buttons::Ok);
+    }
+    EXPECT_EQ(fx.session.model.ModelTitle, "SAMPLE FRAME" + std::string(28, ' ') + "two bays");
+    EXPECT_EQ(fx.session.model.NodeCount, 4);
+    EXPECT_EQ(fx.session.UnitSystem, 7);
+  }
+}
+
+struct BadControl {
+  const char *name;
+  int field;
+  std::int32_t value;
+  std::string message;
+};
+
+TEST(BadModel, ControlCountsOutOfRange) {
+  const BadControl cases[] = {
+      {"NegativeNodes", 2, -4, "* 節点数が制限範囲にありません"},
+      {"MoreNodesThanWindowFlags", 2, 5001, "* 節点数が制限範囲にありません"},
+      {"NegativeTrusses", 4, -1, "* 部材数が制限範囲にありません"},
+      {"TooManyElements", 3, 18000, "* 部材数が制限範囲にありません"},
+      {"NegativeSections", 6, -1, "* 断面数が制限範囲にありません"},
+      {"CombinationsAboveCases", 8, 3, "* 荷重ケース数が制限範囲にありません"},
+      {"NegativeCombinations", 8, -1, "* 荷重ケース数が制限範囲にありません"},
+      {"CasesPast16Bits", 7, 70000, "* 荷重ケース数が制限範囲にありません"},
+  };
+  for (const BadControl &c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionFixture fx;
+    ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(sampleFrame(2)))).ok());
+    Bytes control = readFile(fx.work("CONTROL.WOK"));
+    putI32(control.data() + 1 + 4 * (c.field - 1), c.value);
+    writeFile(fx.work("CONTROL.WOK"), control);
+    ModelLoadResult r = LoadModelFromWorkFiles(fx.session);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messages, std::vector<std::string>{c.message});
+  }
+}
+
+TEST(BadModel, MissingOrShortWorkFilesAreReportedNotCreated) {
+  SessionFixture fx;
+  ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(sampleFrame(1)))).ok());
+  std::filesystem::remove(fx.work("TRUSS.WOK"));
+  Bytes walls = readFile(fx.work("WALL.WOK"));
+  walls.resize(walls.size() - 1);
+  writeFile(fx.work("WALL.WOK"), walls);
+  ModelLoadResult r = LoadModelFromWorkFiles(fx.session);
+  EXPECT_FALSE(r.ok);
+  ASSERT_EQ(r.messages.size(), 2u);
+  EXPECT_EQ(r.messages[0],
+            fx.work("TRUSS.WOK") + "\r\nNo such file or directory\r\nﾌｧｲﾙが開けません。");
+  EXPECT_EQ(r.messages[1], fx.work("WALL.WOK") + "\r\nﾌｧｲﾙが途中で終わっています。");
+  EXPECT_FALSE(std::filesystem::exists(fx.work("TRUSS.WOK")));
+}
+
+TEST(BadModel, InputKindMissingFilesAreNotCreated) {
+  SessionFixture fx(DataKind::Input3D);
+  ModelLoadResult r = LoadModelFromWorkFiles(fx.session);
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(fx.workNames().empty());
+}
+
+} // namespace
+} // namespace qora::data::test

@@ -1,0 +1,225 @@
+// Generated frames unpacked and loaded back give the generator's numbers;
+// the generated files cut at every record boundary or with bytes flipped
+// never crash a reader.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "damaged_files.h"
+#include "data/model_loader.h"
+#include "data/result_loaders.h"
+#include "data/unpack_eigen.h"
+#include "data/unpack_result.h"
+#include "fixture.h"
+#include "tools/gen/frame_gen.h"
+#include "tools/qora-dump/dump.h"
+
+namespace qora::data::test {
+namespace {
+
+gen::Frame makeFrame(gen::FrameSpec spec) {
+  gen::Frame frame;
+  gen::GenResult r = gen::buildFrame(spec, frame);
+  EXPECT_TRUE(r.ok) << r.error;
+  return frame;
+}
+
+gen::FrameSpec smallSpec() {
+  gen::FrameSpec spec;
+  spec.baysX = 2;
+  spec.baysY = 2;
+  spec.storeys = 3;
+  spec.cases = 5;
+  spec.combinations = 2;
+  spec.modes = 2;
+  spec.varyPointsByCase = true;
+  spec.unitCode = 9;
+  spec.forceFactor = 2.0;
+  return spec;
+}
+
+void expectModelMatches(const ModelTables &m, const gen::Frame &frame, bool shortForms) {
+  ASSERT_EQ(m.NodeCount, frame.counts.nodes);
+  ASSERT_EQ(m.BeamCount, frame.counts.beams);
+  ASSERT_EQ(m.TrussCount, frame.counts.trusses);
+  ASSERT_EQ(m.WallCount, frame.counts.walls);
+  EXPECT_EQ(m.MemberTotal, frame.counts.elements());
+  for (int i = 1; i <= m.NodeCount; ++i) {
+    EXPECT_EQ(m.NodeTable[i].number, frame.nodes[i - 1].number);
+    EXPECT_FLOAT_EQ(m.NodeTable[i].z, float(frame.nodes[i - 1].z));
+  }
+  for (int b = 1; b <= m.BeamCount; ++b) {
+    EXPECT_EQ(m.BeamTable[b].number, frame.beams[b - 1].number);
+    EXPECT_EQ(m.BeamTable[b].nodeI, frame.beams[b - 1].nodeI);
+    EXPECT_EQ(m.BeamTable[b].nodeJ, frame.beams[b - 1].nodeJ);
+    if (!shortForms && frame.beams[b - 1].section > 0)
+      EXPECT_EQ(m.BeamTable[b].sectionName, m.SectionTable[frame.beams[b - 1].section].name);
+  }
+  for (int w = 1; w <= m.WallCount; ++w)
+    EXPECT_EQ(m.WallTable[w].corners, frame.walls[w - 1].corners);
+}
+
+TEST(GeneratedFrame, PltRoundTripGivesTheGeneratorsNumbers) {
+  const gen::Frame frame = makeFrame(smallSpec());
+  SessionFixture fx;
+  ASSERT_TRUE(gen::writePlt(fx.folder.file("G.PLT"), frame).ok);
+  UnpackResult u = UnpackResultDrawingFile(fx.session, fx.folder.file("G.PLT"));
+  ASSERT_TRUE(u.ok()) << u.detail;
+  ASSERT_TRUE(LoadModelFromWorkFiles(fx.session).ok);
+  const ModelTables &m = fx.session.model;
+  expectModelMatches(m, frame, false);
+  EXPECT_EQ(m.SectionCount, frame.counts.sections);
+  EXPECT_EQ(m.ResultCaseCount, frame.spec.cases);
+  EXPECT_EQ(m.CombinationCaseCount, frame.spec.combinations);
+  EXPECT_EQ(fx.session.UnitSystem, 9);
+
+  ResultStore &rs = fx.session.results;
+  const double f = frame.readerForceFactor();
+  rs.startWindow(0);
+  for (int k = 1; k <= frame.spec.cases; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_FLOAT_EQ(rs.caseMaxDisplacement(k), frame.maxima[k - 1].displacement);
+    EXPECT_FLOAT_EQ(rs.caseMaxAxial(k), frame.maxima[k - 1].axial);
+    EXPECT_FLOAT_EQ(rs.caseMaxShear(k), frame.maxima[k - 1].shear);
+    EXPECT_FLOAT_EQ(rs.caseMaxMoment(k), frame.maxima[k - 1].moment);
+    rs.WindowCaseIds[0] = std::to_string(k);
+    ASSERT_TRUE(ReadNodeDisplacements(fx.session, 0).ok());
+    ASSERT_TRUE(ReadSupportReactions(fx.session, 0).ok());
+    ASSERT_TRUE(LoadStressResults(fx.session, 0).ok());
+    const gen::CaseResults cr = gen::caseResults(frame, k);
+    for (int i = 1; i <= m.NodeCount; i += 7) {
+      auto v = gen::dispRecordValues(cr, i);
+      EXPECT_FLOAT_EQ(rs.DisplacementCache[0][i].x, v[0]);
+      EXPECT_FLOAT_EQ(rs.ReactionCache[0][i].r[2], float(double(v[8]) * f));
+    }
+    for (int b = 1; b <= m.BeamCount; ++b) {
+      EXPECT_EQ(rs.memberPointCount(k, b), gen::beamPointCount(frame, b, k));
+      auto bv = gen::beamResultValues(frame, cr, b, k);
+      const MemberStressEntry &e = rs.StressCache[0][b];
+      EXPECT_FLOAT_EQ(e.forces[0], float(double(bv.header[0]) * f));
+      EXPECT_FLOAT_EQ(e.forces[4], float(double(bv.header[5]) * f));
+      if (bv.points > 0) {
+        EXPECT_FLOAT_EQ(e.points[0][0], bv.point[0][0]);
+        EXPECT_FLOAT_EQ(e.points[bv.points - 1][4], float(double(bv.point[bv.points - 1][5]) * f));
+      }
+    }
+    for (int t = 1; t <= m.TrussCount; ++t) {
+      auto tv = gen::trussResultValues(cr, t);
+      EXPECT_FLOAT_EQ(rs.StressCache[0][m.BeamCount + t].forces[0], float(double(tv[0]) * f));
+    }
+  }
+}
+
+TEST(GeneratedFrame, PleAndInputFilesRoundTrip) {
+  const gen::Frame frame = makeFrame(smallSpec());
+  {
+    SessionFixture fx(DataKind::EigenResult3D);
+    ASSERT_TRUE(gen::writePle(fx.folder.file("G.PLE"), frame).ok);
+    ASSERT_TRUE(UnpackEigenDrawingFile(fx.session, fx.folder.file("G.PLE")).ok());
+    ASSERT_TRUE(LoadModelFromWorkFiles(fx.session).ok);
+    expectModelMatches(fx.session.model, frame, true);
+    EXPECT_EQ(fx.session.model.EigenModeCount, frame.spec.modes);
+    fx.session.results.startWindow(0);
+    for (int k = 1; k <= frame.spec.modes; ++k) {
+      EXPECT_FLOAT_EQ(fx.session.results.caseMaxDisplacement(k), frame.modeMaxima[k - 1]);
+      fx.session.results.WindowCaseIds[0] = std::to_string(k);
+      ASSERT_TRUE(ReadEigenModeFile(fx.session, 0).ok());
+      auto shape = gen::modeShape(frame, k);
+      EXPECT_FLOAT_EQ(fx.session.results.DisplacementCache[0][5].y, shape[4][1]);
+    }
+  }
+  {
+    SessionFixture fx(DataKind::Input3D);
+    ASSERT_TRUE(gen::writeInputFolder(fx.session.workFolder, frame).ok);
+    ModelLoadResult r = LoadModelFromWorkFiles(fx.session);
+    ASSERT_TRUE(r.ok) << (r.messages.empty() ? "" : r.messages[0]);
+    expectModelMatches(fx.session.model, frame, false);
+    std::string name = frame.sections[0].name; // a five-byte field, blank-padded
+    name.resize(5, ' ');
+    EXPECT_EQ(fx.session.model.SectionTable[1].name, name);
+  }
+}
+
+TEST(GeneratedFrame, DumpPrintsTheSummaryAndCleansUp) {
+  const gen::Frame frame = makeFrame(smallSpec());
+  TempFolder folder;
+  ASSERT_TRUE(gen::writePlt(folder.file("G.PLT"), frame).ok);
+  std::ostringstream out, err;
+  EXPECT_EQ(dump::dumpDrawingFile(folder.file("G.PLT"), out, err), 0) << err.str();
+  EXPECT_NE(out.str().find("\"nodes\": " + std::to_string(frame.counts.nodes)), std::string::npos);
+  EXPECT_NE(out.str().find("\"combinations\": 2"), std::string::npos);
+  EXPECT_NE(out.str().find("{\"case\": 5,"), std::string::npos);
+  EXPECT_TRUE(err.str().empty());
+
+  Bytes plt = readFile(folder.file("G.PLT"));
+  plt.resize(plt.size() / 2);
+  writeFile(folder.file("H.PLT"), plt);
+  std::ostringstream out2, err2;
+  EXPECT_NE(dump::dumpDrawingFile(folder.file("H.PLT"), out2, err2), 0);
+  EXPECT_EQ(err2.str().substr(0, err2.str().find('\n')), "指定されたファイルをオープンできません");
+  EXPECT_TRUE(out2.str().empty());
+}
+
+// Record boundaries of a generated file, from its counts and point counts.
+std::vector<std::size_t> generatedBoundaries(const gen::Frame &frame, bool eigen) {
+  const auto &c = frame.counts;
+  std::vector<std::size_t> at{0, 1, 1 + ControlRecordSize, 1 + ControlFileSize};
+  auto add = [&](int n, std::size_t size) {
+    for (int i = 0; i < n; ++i)
+      at.push_back(at.back() + size);
+  };
+  if (eigen) {
+    add(c.nodes, NodeRecordShortSize);
+    add(c.beams + c.trusses, MemberRecordShortSize);
+    add(c.walls, WallRecordShortSize);
+    add(c.nodes * frame.spec.modes, EigenRecordSize);
+  } else {
+    add(c.sections, SectionRecordSize);
+    add(c.nodes, NodeRecordSize);
+    add(c.beams, BeamRecordSize);
+    add(c.trusses, TrussRecordSize);
+    add(c.walls, WallRecordSize);
+    for (int k = 1; k <= frame.spec.cases; ++k) {
+      add(c.nodes, DispRecordSize);
+      for (int b = 1; b <= c.beams; ++b)
+        at.push_back(at.back() + beamResultRecordSize(gen::beamPointCount(frame, b, k)));
+      add(c.trusses, TrussResultRecordSize);
+      add(c.walls, WallResultRecordSize);
+    }
+  }
+  return at;
+}
+
+TEST(GeneratedFrame, CutAtEveryRecordBoundaryOrFlippedNeverCrashes) {
+  gen::FrameSpec spec = smallSpec();
+  spec.baysX = 1;
+  spec.baysY = 1;
+  spec.storeys = 2;
+  spec.cases = 3;
+  spec.combinations = 1;
+  const gen::Frame frame = makeFrame(spec);
+  TempFolder folder;
+  for (bool eigen : {false, true}) {
+    SCOPED_TRACE(eigen ? "PLE" : "PLT");
+    const std::string path = folder.file(eigen ? "G.PLE" : "G.PLT");
+    ASSERT_TRUE((eigen ? gen::writePle(path, frame) : gen::writePlt(path, frame)).ok);
+    const Bytes good = readFile(path);
+    const DataKind kind = eigen ? DataKind::EigenResult3D : DataKind::Result3D;
+    ASSERT_TRUE(unpacksAndLoads(kind, good));
+    auto cuts = generatedBoundaries(frame, eigen);
+    ASSERT_EQ(cuts.back(), good.size());
+    cuts.pop_back();
+    for (std::size_t cut : cuts)
+      EXPECT_FALSE(unpacksAndLoads(kind, Bytes(good.begin(), good.begin() + cut))) << cut;
+    std::mt19937 rng(11);
+    const std::size_t stride = std::max<std::size_t>(1, good.size() / 400);
+    for (std::size_t at = 1; at < good.size(); at += stride) {
+      Bytes bad = good;
+      bad[at] ^= static_cast<unsigned char>(1u << (rng() % 8));
+      unpacksAndLoads(kind, bad);
+    }
+  }
+}
+
+} // namespace
+} // namespace qora::data::test

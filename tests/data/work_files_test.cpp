@@ -1,0 +1,112 @@
+// File wrappers and the deletion of work files.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "data/file_ops.h"
+#include "data/model_loader.h"
+#include "data/unpack_eigen.h"
+#include "data/unpack_result.h"
+#include "data/work_files.h"
+#include "fixture.h"
+
+namespace qora::data::test {
+namespace {
+
+TEST(FileOps, ExistsAndLength) {
+  SessionFixture fx;
+  writeFile(fx.folder.file("empty"), {});
+  EXPECT_TRUE(FileExists(fx.folder.file("empty")));
+  EXPECT_EQ(GetFileLength(fx.session, fx.folder.file("empty")), 0);
+  EXPECT_TRUE(fx.boxes.shown.empty());
+  EXPECT_FALSE(FileExists(fx.folder.file("none")));
+  EXPECT_EQ(GetFileLength(fx.session, fx.folder.file("none")), 0);
+  ASSERT_EQ(fx.boxes.shown.size(), 1u);
+  EXPECT_EQ(fx.boxes.shown[0].text,
+            fx.folder.file("none") + "\r\nNo such file or directory\r\nﾌｧｲﾙの大きさが不明です。");
+  EXPECT_EQ(fx.boxes.shown[0].title, "");
+  EXPECT_EQ(fx.boxes.shown[0].icon, platform::Icon::None);
+}
+
+TEST(FileOps, TextFilesAndTheirMessages) {
+  SessionFixture fx;
+  std::int16_t n = 0;
+  ASSERT_TRUE(OpenTextFile(fx.session, fx.folder.file("a.txt"), n, 1));
+  EXPECT_TRUE(PrintFileLine(fx.session, n, "節点 1"));
+  CloseFileChecked(fx.session, n);
+  Bytes b = readFile(fx.folder.file("a.txt"));
+  EXPECT_EQ(std::string(b.begin(), b.end()), "\x90\xdf\x93_ 1\r\n");
+  ASSERT_TRUE(OpenTextFile(fx.session, fx.folder.file("a.txt"), n, 0));
+  std::string line;
+  EXPECT_TRUE(ReadFileLine(fx.session, n, line));
+  EXPECT_EQ(line, "節点 1");
+  EXPECT_FALSE(ReadFileLine(fx.session, n, line));
+  CloseFileChecked(fx.session, n);
+  CloseFileChecked(fx.session, n); // not open: ignored
+  EXPECT_TRUE(fx.boxes.shown.empty());
+
+  EXPECT_FALSE(OpenTextFile(fx.session, fx.folder.file("no/such/dir"), n, 0));
+  EXPECT_EQ(fx.boxes.shown.back().text,
+            fx.folder.file("no/such/dir") + "\r\nNo such file or directory\r\nﾌｧｲﾙが開けません。");
+  EXPECT_FALSE(PrintFileLine(fx.session, 99, "DXF line"));
+  EXPECT_EQ(fx.boxes.shown.back().text, "DXF line\r\nBad file descriptor\r\nﾌｧｲﾙに書けません。");
+}
+
+TEST(FileOps, DeleteMissingIsSilentOtherFailuresShow) {
+  SessionFixture fx;
+  EXPECT_TRUE(DeleteFileChecked(fx.session, fx.folder.file("none")));
+  EXPECT_TRUE(fx.boxes.shown.empty());
+  std::filesystem::create_directories(fx.folder.file("dir/sub"));
+  EXPECT_FALSE(DeleteFileChecked(fx.session, fx.folder.file("dir")));
+  ASSERT_EQ(fx.boxes.shown.size(), 1u);
+  EXPECT_NE(fx.boxes.shown[0].text.find("\r\nﾌｧｲﾙが削除できません。"), std::string::npos);
+}
+
+TEST(WorkFiles, DeletesTheCaseFilesOfTheDataSetBeingClosed) {
+  SessionFixture fx;
+  writeFile(fx.work("danmen.wok"), {1});
+  writeFile(fx.work("CONTROLI.WOK"), {1}); // the input program's: survives
+  writeFile(fx.work("bstr2.wok"), {1});
+  ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(sampleFrame(3)))).ok());
+  ASSERT_TRUE(LoadModelFromWorkFiles(fx.session).ok);
+  // The shell clears the model before it deletes: the files still go.
+  fx.session.model = ModelTables{};
+  EXPECT_TRUE(DeleteWorkFiles(fx.session));
+  EXPECT_EQ(fx.workNames(), std::vector<std::string>{"CONTROLI.WOK"});
+  EXPECT_TRUE(fx.boxes.shown.empty());
+}
+
+TEST(WorkFiles, AnUnpackOverAnotherDataSetStillDeletesTheHigherCases) {
+  SessionFixture fx;
+  ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(sampleFrame(5)))).ok());
+  ASSERT_TRUE(
+      UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(sampleFrame(2)), "B.PLT")).ok());
+  EXPECT_TRUE(std::filesystem::exists(fx.work("STR25.WOK")));
+  DeleteWorkFiles(fx.session);
+  EXPECT_TRUE(fx.workNames().empty());
+}
+
+TEST(WorkFiles, EigenModeFilesGoWhateverTheAnalysisKind) {
+  SessionFixture fx(DataKind::EigenResult3D);
+  MiniFrame f = sampleFrame(1);
+  f.control.L1 = 1; // buildPle writes 4; the unpacker never tests it
+  Bytes ple = buildPle(f);
+  putI32(ple.data() + 2, 7);
+  ASSERT_TRUE(UnpackEigenDrawingFile(fx.session, fx.drawingFile(ple, "F.PLE")).ok());
+  ASSERT_TRUE(LoadModelFromWorkFiles(fx.session).ok);
+  EXPECT_TRUE(DeleteWorkFiles(fx.session));
+  EXPECT_TRUE(fx.workNames().empty());
+}
+
+TEST(WorkFiles, AnUndeletableFileCostsOneMessageAndTheRestGo) {
+  SessionFixture fx;
+  ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(sampleFrame(2)))).ok());
+  std::filesystem::remove(fx.work("STRS1.WOK"));
+  std::filesystem::create_directories(fx.work("STRS1.WOK/x")); // cannot be unlinked
+  EXPECT_FALSE(DeleteWorkFiles(fx.session));
+  EXPECT_EQ(fx.boxes.shown.size(), 1u);
+  EXPECT_EQ(fx.workNames(), std::vector<std::string>{"STRS1.WOK"});
+}
+
+} // namespace
+} // namespace qora::data::test

@@ -1,0 +1,266 @@
+// Range lists into item flags, the frame lists and range box into the
+// window's element and node flags, and the list fillers of the dialogs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ranges.h"
+#include "engine_fixture.h"
+
+namespace qora::engine {
+namespace {
+
+// Node numbers 3, 10, 12, 16, 20, 25 at positions 1 to 6.
+data::ModelTables NumberedNodes() {
+  Session s;
+  test::SetModel(
+      s, {{3, 0, 0, 0}, {10, 1, 0, 0}, {12, 2, 0, 0}, {16, 3, 0, 0}, {20, 4, 0, 0}, {25, 5, 0, 0}},
+      {}, {}, {});
+  return s.data.model;
+}
+
+RangeList List(std::initializer_list<std::int32_t> entries) {
+  RangeList l{};
+  int k = 0;
+  for (auto e : entries)
+    l[k++] = e;
+  return l;
+}
+
+// Flags 1..count as a string of 0 and 1.
+std::string Flags(const FlagRow &f, int count) {
+  std::string out;
+  for (int i = 1; i <= count; ++i)
+    out += f[i] ? '1' : '0';
+  return out;
+}
+
+TEST(RangeList, ExpandsEveryListForm) {
+  const data::ModelTables m = NumberedNodes();
+  struct Case {
+    const char *name;
+    RangeList list;
+    const char *flags;
+  } cases[] = {
+      {"all items", List({-99999}), "111111"},
+      {"empty", List({0}), "000000"},
+      {"one item", List({10}), "010000"},
+      {"range", List({10, -20}), "011110"},
+      {"lone range end", List({-20}), "111110"},
+      {"start absent", List({15, -20}), "000110"},
+      {"end absent", List({10, -24}), "011110"},
+      {"start beyond last", List({30, -40}), "000000"},
+      {"reversed range", List({20, -10}), "000010"},
+      {"99999 ends the list", List({10, 99999, 20}), "010000"},
+      {"items and a range to the last", List({3, 12, -99999}), "101111"},
+      {"range end below the first", List({-2}), "000000"},
+      {"absent item between", List({11, -13}), "001000"},
+      {"absent item", List({26}), "000000"},
+      {"range then item", List({-12, 20}), "111010"},
+  };
+  for (const auto &c : cases) {
+    FlagRow flags(7, 1);
+    ExpandRangeList(m, NodesKind, c.list, flags);
+    EXPECT_EQ(Flags(flags, 6), c.flags) << c.name;
+  }
+}
+
+TEST(RangeList, FullListIsEndedBySlot61) {
+  const data::ModelTables m = NumberedNodes();
+  RangeList l{};
+  l.fill(10); // never terminated: slot 61 ends it anyway
+  FlagRow flags;
+  ExpandRangeList(m, NodesKind, l, flags);
+  EXPECT_EQ(Flags(flags, 6), "010000");
+}
+
+TEST(RangeList, KindWithoutItemsFlagsNothing) {
+  const data::ModelTables m = NumberedNodes();
+  FlagRow flags;
+  ExpandRangeList(m, BeamsKind, List({-99999}), flags);
+  EXPECT_GE(flags.size(), 1u);
+}
+
+TEST(DisplayRangeList, FromToPairsAreNormalisedInPlace) {
+  const data::ModelTables m = NumberedNodes();
+  struct Case {
+    const char *name;
+    RangeList list;
+    const char *flags;
+    std::int32_t slot0, slot1;
+  } cases[] = {
+      {"from above to", List({20, 10}), "000000", 20, 10},
+      {"lone number means up to it", List({12, 0}), "111000", -12, 0},
+      {"pair becomes a range", List({10, 20}), "011110", 10, -20},
+      {"already normalised", List({10, -20}), "011110", 10, -20},
+      {"first beyond the last item", List({30, 40}), "000000", 30, -40},
+      {"all items", List({1, 99999}), "111111", 1, -99999},
+      {"range with nothing in it", List({5, 8}), "000000", 5, -8},
+      {"default list", List({-99999}), "111111", -99999, 0},
+  };
+  for (auto c : cases) {
+    FlagRow flags(7, 1);
+    ExpandDisplayRangeList(m, NodesKind, c.list, flags);
+    EXPECT_EQ(Flags(flags, 6), c.flags) << c.name;
+    EXPECT_EQ(c.list[0], c.slot0) << c.name;
+    EXPECT_EQ(c.list[1], c.slot1) << c.name;
+  }
+}
+
+TEST(DisplayRangeList, SecondEntryThatAddsNothingStopsTheList) {
+  const data::ModelTables m = NumberedNodes();
+  // (12, -12): the range end adds nothing after item 12, so 25 is not read;
+  // a frame list reads on.
+  RangeList l = List({12, -12, 25});
+  FlagRow flags;
+  ExpandDisplayRangeList(m, NodesKind, l, flags);
+  EXPECT_EQ(Flags(flags, 6), "001000");
+  ExpandRangeList(m, NodesKind, l, flags);
+  EXPECT_EQ(Flags(flags, 6), "001001");
+}
+
+struct DrawingRanges : ::testing::Test {
+  test::EngineFixture f;
+  // Portal frame of the fixture plus a truss, a wall and an isolated node.
+  void SetUp() override {
+    test::SetModel(f.s,
+                   {{1, 0, 0, 0},
+                    {2, 6, 0, 0},
+                    {3, 6, 0, 3},
+                    {4, 0, 0, 3},
+                    {5, 0, 6, 0},
+                    {6, 6, 6, 0},
+                    {7, 6, 6, 3},
+                    {8, 0, 6, 3},
+                    {9, 3, 3, 1}},
+                   {{1, 1, 4}, {2, 4, 3}, {3, 2, 3}}, {{11, 5, 8}}, {{21, 6, 2, 3, 7}});
+    f.OpenWindow(0);
+  }
+  WindowView &view() { return f.s.WindowViews[0]; }
+  std::string Codes() { return Flags(f.s.MemberDrawCodes[0], 5); }
+  std::string OfDrawn() { return Flags(f.s.NodeOfDrawnMember[0], 9); }
+  std::string Listed() { return Flags(f.s.NodeListed[0], 9); }
+};
+
+TEST_F(DrawingRanges, DefaultListsDrawEveryElement) {
+  EXPECT_EQ(Codes(), "11111");
+  EXPECT_EQ(OfDrawn(), "111111110");
+  EXPECT_EQ(Listed(), "000000000"); // empty node list, independent nodes off
+}
+
+TEST_F(DrawingRanges, IndependentNodesCountAsListedOnlyWithTheOption) {
+  view().NodeMarks.Option = 1;
+  ApplyDrawingRanges(f.s);
+  EXPECT_EQ(Listed(), "000000001");
+  // Outside the range box it is not listed.
+  view().FrameDrawing.RangeBox[5] = 0.5f;
+  ApplyDrawingRanges(f.s);
+  EXPECT_EQ(Listed()[8], '0');
+  // Option 0: never listed, even when the node list names it.
+  view().FrameDrawing.RangeBox[5] = 3;
+  view().NodeMarks.Option = 0;
+  view().FrameDrawing.NodeList = List({9});
+  ApplyDrawingRanges(f.s);
+  EXPECT_EQ(Listed(), "000000000");
+}
+
+TEST_F(DrawingRanges, ListedNodesOutsideTheBoxAreDroppedUnlessADrawnMemberEndsThere) {
+  view().FrameDrawing.NodeList = List({-99999});
+  view().FrameDrawing.BeamList = List({1});
+  view().FrameDrawing.TrussList = List({0});
+  view().FrameDrawing.WallList = List({0});
+  view().FrameDrawing.RangeBox = {0, 6, 0, 0, 0, 3};
+  ApplyDrawingRanges(f.s);
+  EXPECT_EQ(Codes(), "10000");
+  EXPECT_EQ(OfDrawn(), "100100000");
+  // Nodes 2 and 3 lie in the box; 5 to 8 do not.
+  EXPECT_EQ(Listed(), "111100000");
+}
+
+TEST_F(DrawingRanges, MidpointOnTheBoxFaceIsInsideJustOutsideIsNot) {
+  // Beam 3 (x = 6) has its midpoint on the face x = 6.
+  view().FrameDrawing.RangeBox = {0, 6, 0, 6, 0, 3};
+  ApplyDrawingRanges(f.s);
+  EXPECT_EQ(Codes()[2], '1');
+  view().FrameDrawing.RangeBox[1] = 5.999f;
+  ApplyDrawingRanges(f.s);
+  EXPECT_EQ(Codes()[2], '0');
+}
+
+TEST_F(DrawingRanges, WallsUseTheCentreOfTheirCornersAndMarkAllFour) {
+  view().FrameDrawing.BeamList = List({0});
+  view().FrameDrawing.TrussList = List({0});
+  ApplyDrawingRanges(f.s);
+  EXPECT_EQ(Codes(), "00001");
+  EXPECT_EQ(OfDrawn(), "011001100");
+  view().FrameDrawing.RangeBox[3] = 2.9f; // wall centre y = 3
+  ApplyDrawingRanges(f.s);
+  EXPECT_EQ(Codes(), "00000");
+}
+
+TEST_F(DrawingRanges, AbsentNumbersAndEmptyListsDrawNothing) {
+  view().FrameDrawing.BeamList = List({40, -50});
+  view().FrameDrawing.TrussList = List({0});
+  view().FrameDrawing.WallList = List({99999});
+  ApplyDrawingRanges(f.s);
+  EXPECT_EQ(Codes(), "00000");
+  EXPECT_EQ(OfDrawn(), "000000000");
+}
+
+TEST(ListFillers, PackSelectionGrid) {
+  SelectionGrid grid{};
+  grid[0] = 5, grid[1] = 10, grid[2] = 0, grid[3] = 7;
+  RangeList l;
+  l.fill(9);
+  PackSelectionGrid(grid, l);
+  EXPECT_EQ(l[0], 5);
+  EXPECT_EQ(l[1], 10);
+  for (int k = 2; k <= 60; ++k)
+    EXPECT_EQ(l[k], 0) << k;
+  EXPECT_EQ(l[61], 9);
+
+  // Every cell set: the seventh column and the eleventh row are not read,
+  // slot 60 keeps its value.
+  grid.fill(0);
+  for (int r = 0; r < 11; ++r)
+    for (int c = 0; c < 7; ++c)
+      grid[r * 7 + c] = c == 6 ? 999 : r * 10 + c + 1;
+  l.fill(-7);
+  PackSelectionGrid(grid, l);
+  EXPECT_EQ(l[0], 1);
+  EXPECT_EQ(l[6], 11);
+  EXPECT_EQ(l[59], 96);
+  EXPECT_EQ(l[60], -7);
+
+  RangeList untouched;
+  untouched.fill(3);
+  PackSelectionGridIfSet(0, grid, untouched);
+  EXPECT_EQ(untouched[0], 3);
+  PackSelectionGridIfSet(1, grid, untouched);
+  EXPECT_EQ(untouched[0], 1);
+}
+
+TEST(ListFillers, CopyAndNormalise) {
+  RangeList target;
+  target.fill(4);
+  CopySelectionList(List({1, -5, 8}), target);
+  EXPECT_EQ(target[2], 8);
+  EXPECT_EQ(target[3], 0);
+  EXPECT_EQ(target[60], 0);
+
+  struct Case {
+    std::int32_t from, to, slot0, slot1;
+    bool rest;
+  } cases[] = {{0, 0, 1, 99999, true}, {7, 0, 1, 7, true}, {0, 7, 0, 7, false}, {3, 9, 3, 9, true}};
+  for (const auto &c : cases) {
+    RangeList t;
+    t.fill(5);
+    NormaliseRangeSelection(List({c.from, c.to}), t);
+    EXPECT_EQ(t[0], c.slot0);
+    EXPECT_EQ(t[1], c.slot1);
+    EXPECT_EQ(t[2], c.rest ? 0 : 5);
+  }
+}
+
+} // namespace
+} // namespace qora::engine

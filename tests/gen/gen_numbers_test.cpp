@@ -1,0 +1,259 @@
+// The generated results are consistent with the loads: reactions balance
+// the applied loads, combinations are the sums of their cases, and the
+// simple frame formulas hold where they are easy to state.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tools/gen/frame_gen.h"
+
+namespace qora::gen {
+namespace {
+
+Frame built(FrameSpec spec = {}) {
+  Frame f;
+  GenResult r = buildFrame(spec, f);
+  EXPECT_TRUE(r.ok) << r.error;
+  return f;
+}
+
+TEST(GenNumbers, ReactionsBalanceTheLoadsOfEveryBasicCase) {
+  FrameSpec spec;
+  spec.cases = 9; // G P Kx Ky Wx Wy S + two combinations
+  spec.combinations = 2;
+  for (bool floorBraces : {false, true}) {
+    spec.floorBraces = floorBraces;
+    Frame f = built(spec);
+    for (int k = 1; k <= spec.cases; ++k) {
+      CaseResults r = caseResults(f, k);
+      double applied = std::fabs(r.appliedForce[0]) + std::fabs(r.appliedForce[1]) +
+                       std::fabs(r.appliedForce[2]);
+      ASSERT_GT(applied, 0) << f.cases[k - 1].name;
+      for (int c = 0; c < 3; ++c) {
+        double sum = 0, written = 0;
+        for (size_t n = 1; n <= f.nodes.size(); ++n) {
+          sum += r.reaction[n - 1][c];
+          written += dispRecordValues(r, int(n))[6 + c];
+        }
+        EXPECT_NEAR(sum + r.appliedForce[c], 0.0, 1e-9 * applied) << f.cases[k - 1].name << c;
+        EXPECT_NEAR(written + r.appliedForce[c], 0.0, 1e-5 * applied) << f.cases[k - 1].name;
+      }
+      // Only supports carry reactions.
+      for (size_t n = 0; n < f.nodes.size(); ++n)
+        if (f.nodes[n].support == 0) {
+          for (double v : r.reaction[n])
+            ASSERT_EQ(v, 0.0);
+        }
+    }
+  }
+}
+
+TEST(GenNumbers, CombinationsAreSumsOfTheirBasicCases) {
+  FrameSpec spec;
+  spec.cases = 8;
+  spec.combinations = 4;
+  Frame f = built(spec);
+  const int basic = f.basicCases();
+  for (int k = basic + 1; k <= spec.cases; ++k) {
+    const LoadCase &lc = f.cases[k - 1];
+    ASSERT_EQ(lc.kind, CaseKind::Combination);
+    ASSERT_GE(lc.terms.size(), 2u);
+    CaseResults c = caseResults(f, k);
+    std::vector<CaseResults> parts;
+    for (auto [b, factor] : lc.terms) {
+      ASSERT_LE(b, basic);
+      parts.push_back(caseResults(f, b));
+    }
+    auto near = [](float a, double b) { return std::fabs(a - b) <= 1e-4 * (1 + std::fabs(b)); };
+    for (size_t n = 1; n <= f.nodes.size(); ++n)
+      for (int i = 0; i < 12; ++i) {
+        double sum = 0;
+        for (size_t t = 0; t < parts.size(); ++t)
+          sum += lc.terms[t].second * dispRecordValues(parts[t], int(n))[i];
+        ASSERT_TRUE(near(dispRecordValues(c, int(n))[i], sum)) << lc.name << " node " << n;
+      }
+    for (size_t b = 1; b <= f.beams.size(); ++b) {
+      auto v = beamResultValues(f, c, int(b), k);
+      for (int i = 0; i < 15; ++i) {
+        double sum = 0;
+        for (size_t t = 0; t < parts.size(); ++t)
+          sum += lc.terms[t].second *
+                 beamResultValues(f, parts[t], int(b), lc.terms[t].first).header[i];
+        ASSERT_TRUE(near(v.header[i], sum)) << lc.name << " beam " << b << " s" << i + 1;
+      }
+    }
+  }
+  EXPECT_EQ(f.cases[basic].name, "G+P");
+  EXPECT_EQ(f.cases[basic + 1].name, "G+P+Kx");
+  EXPECT_EQ(f.cases[basic + 2].name, "G+P-Kx");
+}
+
+TEST(GenNumbers, GravityFollowsTheFixedAndPinnedBeamFormulas) {
+  Frame f = built();
+  CaseResults g = caseResults(f, 1); // G
+  ASSERT_EQ(f.cases[0].kind, CaseKind::Dead);
+  bool girder = false, pinned = false;
+  for (const Beam &b : f.beams) {
+    if (b.storey != 1) continue;
+    auto v = beamResultValues(f, g, b.number, 1);
+    double L = b.length;
+    if (b.role == MemberRole::GirderX && !girder) { // 24 kN/m on the floors
+      double w = 24.0;
+      EXPECT_FLOAT_EQ(v.header[5], float(w * L * L / 12));   // end i
+      EXPECT_FLOAT_EQ(v.header[11], float(-w * L * L / 12)); // end j
+      EXPECT_FLOAT_EQ(v.header[14], float(w * L * L / 24));  // centre
+      EXPECT_FLOAT_EQ(v.header[2], float(-w * L / 2));
+      girder = true;
+    }
+    if (b.role == MemberRole::SecondaryY && !pinned) { // 12 kN/m, pin-ended
+      EXPECT_EQ(v.header[5], 0.0f);
+      EXPECT_FLOAT_EQ(v.header[14], float(12.0 * L * L / 8));
+      pinned = true;
+    }
+  }
+  EXPECT_TRUE(girder && pinned);
+  // The columns carry the whole load down to the base.
+  double base = 0;
+  for (const Beam &b : f.beams)
+    if (b.role == MemberRole::Column && b.storey == 1) base += g.beams[b.number - 1].axial;
+  double walls = 0;
+  for (const Wall &w : f.walls)
+    if (w.storey == 1) walls += g.walls[w.number - 1].axial;
+  EXPECT_NEAR(base + walls, g.appliedForce[2], 1e-9 * std::fabs(g.appliedForce[2]));
+  // The largest moment and shear of the case are those of the floor girders.
+  EXPECT_EQ(f.maxima[0].moment, 72.0f);
+  EXPECT_EQ(f.maxima[0].shear, 72.0f);
+  EXPECT_GT(f.maxima[0].axial, 0.0f);
+}
+
+TEST(GenNumbers, LateralSwayIsLinearWithHeight) {
+  Frame f = built();
+  ASSERT_EQ(f.cases[2].kind, CaseKind::SeismicX);
+  CaseResults r = caseResults(f, 3);
+  const double H = f.spec.storeys * f.spec.storeyHeight;
+  double roof = 0;
+  for (const Node &n : f.nodes)
+    if (n.level == f.spec.storeys) roof = r.displacement[&n - f.nodes.data()][0];
+  EXPECT_NEAR(roof, H / 250, 1e-12);
+  for (const Node &n : f.nodes) {
+    const auto &u = r.displacement[&n - f.nodes.data()];
+    EXPECT_NEAR(u[0], roof * n.z / H, 1e-12);
+    EXPECT_EQ(u[1], 0.0);
+  }
+  EXPECT_FLOAT_EQ(f.maxima[2].displacement, float(roof));
+  // A +x sway: the braces rising towards +x pull, the others push.
+  for (const Truss &t : f.trusses)
+    if (t.role == MemberRole::Brace && t.plane == 0) {
+      EXPECT_EQ(r.trussAxial[t.number - 1] > 0, t.sign > 0);
+    }
+}
+
+TEST(GenNumbers, ForceFactorScalesTheExpectedMaximaForUnitCodes9To11) {
+  FrameSpec spec;
+  Frame plain = built(spec);
+  spec.unitCode = 9;
+  spec.forceFactor = 2.0;
+  Frame scaled = built(spec);
+  spec.unitCode = 8; // the factor is ignored
+  Frame ignored = built(spec);
+  for (int k = 0; k < spec.cases; ++k) {
+    EXPECT_EQ(scaled.maxima[k].moment, 2 * plain.maxima[k].moment);
+    EXPECT_EQ(scaled.maxima[k].axial, 2 * plain.maxima[k].axial);
+    EXPECT_EQ(scaled.maxima[k].displacement, plain.maxima[k].displacement);
+    EXPECT_EQ(ignored.maxima[k].shear, plain.maxima[k].shear);
+  }
+}
+
+TEST(GenNumbers, ModesAreSwayAndTorsionShapesFixedAtTheBase) {
+  FrameSpec spec;
+  spec.modes = 3;
+  Frame f = built(spec);
+  auto x = modeShape(f, 1), y = modeShape(f, 2), t = modeShape(f, 3);
+  float maxX = 0;
+  for (size_t n = 0; n < f.nodes.size(); ++n) {
+    if (f.nodes[n].level == 0) {
+      EXPECT_EQ(x[n][0], 0.0f);
+    }
+    EXPECT_EQ(x[n][1], 0.0f);
+    EXPECT_EQ(y[n][0], 0.0f);
+    EXPECT_EQ(t[n][2], 0.0f);
+    maxX = std::max(maxX, std::fabs(x[n][0]));
+  }
+  EXPECT_EQ(f.modeMaxima[0], maxX);
+  EXPECT_GT(f.modeMaxima[2], 0.0f);
+}
+
+TEST(GenNumbers, CountsMatchTheBuiltFrameAndTheLimitsHold) {
+  auto spec = [](int bx, int by, int st, int cases, int combos) {
+    FrameSpec s;
+    s.baysX = bx, s.baysY = by, s.storeys = st, s.cases = cases, s.combinations = combos;
+    return s;
+  };
+  const FrameSpec table[] = {
+      FrameSpec{},
+      spec(1, 1, 1, 1, 0),
+      spec(5, 4, 6, 7, 3),
+      spec(2, 7, 3, 4, 1),
+  };
+  for (FrameSpec spec : table) {
+    for (int lines = 0; lines <= 2; ++lines) {
+      spec.braceLines = lines;
+      spec.floorBraces = lines == 2;
+      spec.coreWalls = lines != 1;
+      Frame f = built(spec);
+      FrameCounts c = countFrame(spec);
+      EXPECT_EQ(int(f.nodes.size()), c.nodes);
+      EXPECT_EQ(int(f.beams.size()), c.beams);
+      EXPECT_EQ(int(f.trusses.size()), c.trusses);
+      EXPECT_EQ(int(f.walls.size()), c.walls);
+      EXPECT_EQ(int(f.sections.size()), c.sections);
+      // Node numbers ascend and stay in 1..99999; member nodes exist.
+      for (size_t n = 1; n < f.nodes.size(); ++n)
+        ASSERT_LT(f.nodes[n - 1].number, f.nodes[n].number);
+      EXPECT_LE(f.nodes.back().number, 99999);
+      for (const Truss &t : f.trusses)
+        ASSERT_TRUE(t.nodeI >= 1 && t.nodeJ <= c.nodes);
+    }
+  }
+  FrameSpec bench = specForTarget();
+  FrameCounts c = countFrame(bench);
+  EXPECT_LE(c.nodes, NodeLimit);
+  EXPECT_LE(c.elements(), ElementLimit);
+  EXPECT_GE(c.nodes, 4500);
+  EXPECT_GE(c.elements(), 16500);
+  EXPECT_EQ(bench.cases, 10);
+  Frame big = built(bench);
+  EXPECT_LE(big.nodes.back().number, 99999);
+}
+
+TEST(GenNumbers, BadSpecsAreRefusedWithAReason) {
+  struct Case {
+    FrameSpec spec;
+    const char *words;
+  };
+  FrameSpec tooMany;
+  tooMany.baysX = 30, tooMany.baysY = 30, tooMany.storeys = 10;
+  FrameSpec combos;
+  combos.cases = 3, combos.combinations = 3;
+  FrameSpec bays;
+  bays.baysX = 0;
+  FrameSpec points;
+  points.beamPoints = 22;
+  FrameSpec tooManyMembers;
+  tooManyMembers.baysX = 40, tooManyMembers.baysY = 10, tooManyMembers.storeys = 10;
+  tooManyMembers.floorBraces = true, tooManyMembers.braceLines = 2;
+  const Case table[] = {{tooMany, "nodes"},
+                        {combos, "combinations"},
+                        {bays, "bays"},
+                        {points, "points"},
+                        {tooManyMembers, "18000"}};
+  for (const Case &c : table) {
+    Frame f;
+    GenResult r = buildFrame(c.spec, f);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find(c.words), std::string::npos) << r.error;
+  }
+}
+
+} // namespace
+} // namespace qora::gen

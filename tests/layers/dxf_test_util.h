@@ -1,0 +1,56 @@
+#pragma once
+// Helpers shared by the DXF tests: the file's lines without their CR LF, and
+// the read-back through Debian's ezdxf.
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace testing_util {
+
+inline std::vector<std::string> ReadDxfLines(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The Python interpreter that has ezdxf (Debian's python3-ezdxf lives in the
+// system interpreter), or empty when none has it.
+inline std::string PythonWithEzdxf() {
+  for (const char *py : {"/usr/bin/python3", "python3"}) {
+    std::string cmd = std::string(py) + " -c 'import ezdxf' >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) == 0) return py;
+  }
+  return {};
+}
+
+// Runs ezdxf on `path` and returns its summary: one line per entity kind and
+// layer ("LINE Beam 3"), sorted, then "ok".
+inline std::string EzdxfSummary(const std::string &python, const std::string &path) {
+  std::string out = path + ".summary";
+  std::string script =
+      "import sys, collections, ezdxf\n"
+      "doc = ezdxf.readfile(sys.argv[1], encoding='cp932')\n"
+      "c = collections.Counter((e.dxftype(), e.dxf.layer) for e in doc.modelspace())\n"
+      "for (t, l), n in sorted(c.items()): print(t, l, n)\n"
+      "print('ok')\n";
+  std::string scriptPath = path + ".py";
+  {
+    std::ofstream s(scriptPath);
+    s << script;
+  }
+  std::string cmd = python + " " + scriptPath + " " + path + " > " + out + " 2>&1";
+  std::system(cmd.c_str());
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::remove(out.c_str());
+  std::remove(scriptPath.c_str());
+  return text;
+}
+
+} // namespace testing_util

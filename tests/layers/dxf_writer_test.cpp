@@ -1,0 +1,249 @@
+// The DXF file writer: number text, the fixed sections, the entity layouts,
+// safe replacement of an existing file and read-back by an independent parser.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "data/model.h"
+#include "engine/dxf_entities.h"
+#include "output/dxf_export.h"
+#include "platform/message_box.h"
+#include "tests/layers/dxf_test_util.h"
+
+namespace fs = std::filesystem;
+using namespace qora;
+using namespace qora::engine;
+
+TEST(DxfNumberText, FollowsThePlainNumberRules) {
+  struct Case {
+    float value;
+    const char *text;
+  } cases[] = {
+      {20.0f, " 20"},         {829.99994f, " 829.9999"},     {0.5f, " .5"},
+      {-0.25f, "-.25"},       {1.0f, " 1"},             {-1.0f, "-1"},
+      {0.0f, " 0"},           {-0.0f, " 0"},            {123.4567f, " 123.4567"},
+      {1234567.0f, " 1234567"}, {12345678.0f, " 1.234568E+07"}, {92720000.0f, " 9.272E+07"},
+      {0.001f, " .001"},      {0.00001f, " 1E-05"},     {-3.5e-7f, "-3.5E-07"},
+      {10.0f, " 10"},         {100.5f, " 100.5"},       {5.0f, " 5"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(DxfNumberText(c.value), c.text) << c.value;
+  // Nothing at infinity: a value that is not a number is written as 0.
+  EXPECT_EQ(DxfNumberText(std::numeric_limits<float>::infinity()), " 0");
+  EXPECT_EQ(DxfNumberText(std::nanf("")), " 0");
+  std::string s;
+  AppendDxfInteger(s, 7);
+  AppendDxfInteger(s, -1);
+  EXPECT_EQ(s, " 7-1");
+}
+
+TEST(DxfScale, SmallerOfThePlanFactorsAndZeroRanges) {
+  data::ModelTables m;
+  DxfState dxf;
+  m.NodeBoundingBox = {0, 10, 0, 5, 0, 100};
+  ComputeDxfScale(dxf, m);
+  EXPECT_FLOAT_EQ(dxf.DxfScale, 92.72f); // 927.2/10 < 672.8/5
+  m.NodeBoundingBox = {0, 1, 0, 10, 0, 0};
+  ComputeDxfScale(dxf, m);
+  EXPECT_FLOAT_EQ(dxf.DxfScale, 67.28f);
+  m.NodeBoundingBox = {3, 3, 0, 8, 0, 0};
+  ComputeDxfScale(dxf, m);
+  EXPECT_FLOAT_EQ(dxf.DxfScale, 84.1f);
+  m.NodeBoundingBox = {3, 3, 2, 2, 0, 0};
+  ComputeDxfScale(dxf, m);
+  EXPECT_FLOAT_EQ(dxf.DxfScale, 67280000.0f);
+}
+
+class DxfFileTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("qora_dxf_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    dxf.DxfOutputPath = (dir / "out.dxf").string();
+    dxf.DxfScale = 2.0f;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, ec);
+    fs::remove_all(dir, ec);
+  }
+  fs::path dir;
+  DxfState dxf;
+  platform::ScriptedMessageBoxes boxes;
+};
+
+TEST_F(DxfFileTest, EmptyDrawingHasHeaderTablesEmptyEntitiesAndEof) {
+  ASSERT_TRUE(output::ExportDxfWith(dxf, &boxes, [] {}));
+  auto lines = testing_util::ReadDxfLines(dxf.DxfOutputPath);
+  ASSERT_EQ(lines.size(), 126u + 4u + 4u);
+  EXPECT_EQ(lines[0], "  0");
+  EXPECT_EQ(lines[1], "SECTION");
+  EXPECT_EQ(lines[7], "  0.0");
+  EXPECT_EQ(lines[13], "1159.0");
+  EXPECT_EQ(lines[15], "841.0");
+  EXPECT_EQ(lines[61], ". . . . . . . . . . . . . . . .");
+  EXPECT_EQ(lines[105], "STANDARD");
+  EXPECT_EQ(lines[118], " 3");
+  EXPECT_EQ(lines[121], "bigfont.shx");
+  std::vector<std::string> tail(lines.begin() + 126, lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC",
+                                            "  0", "EOF"}));
+  EXPECT_TRUE(boxes.shown.empty());
+  // Every line ends with CR LF.
+  std::ifstream in(dxf.DxfOutputPath, std::ios::binary);
+  std::string all((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(all.substr(0, 14), "  0\r\nSECTION\r\n");
+  // No temporary file is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(DxfFileTest, EntityLayoutsAndCodePage932) {
+  ASSERT_TRUE(output::ExportDxfWith(dxf, &boxes, [&] {
+    auto &p = dxf.DxfEntityParameters;
+    p.LineLayer = "Beam";
+    p.LineType = "CONTINUOUS";
+    p.LineColour = 7;
+    p.LineStart = {1, -2, 0.25f};
+    p.LineEnd = {3, 4, 5};
+    WriteDxfLine(dxf);
+    p.CircleLayer = "Node";
+    p.CircleColour = 7;
+    p.CircleRadius = 5.0f;
+    WriteDxfNodeCircles(dxf, 1, 2, 3);
+    p.TextLayer = "断面";
+    p.TextColour = 1;
+    p.TextAlignH = 0;
+    p.TextAlignV = 1;
+    p.TextExtrusion = {0, -1, 0};
+    p.TextFirstPoint = {1, 2, -3};
+    p.TextSecondPoint = {1, 2, -3};
+    p.TextHeight = 10;
+    p.TextWidthFactor = 0.5f;
+    p.TextValue = "H-300×150";
+    p.TextRotation = 0;
+    p.TextOblique = 0;
+    WriteDxfText(dxf);
+  }));
+  auto lines = testing_util::ReadDxfLines(dxf.DxfOutputPath);
+  std::vector<std::string> entities(lines.begin() + 130, lines.end() - 4);
+  std::vector<std::string> expected = {
+      "  0", "LINE", "  8", "Beam", "  6", "CONTINUOUS", " 62", " 7", " 10", " 2", " 20", "-4",
+      " 30", " .5", " 11", " 6", " 21", " 8", " 31", " 10",
+      // circle in the y-z plane
+      "  0", "CIRCLE", "  8", "Node", " 62", " 7", " 210", " 1", " 220", " 0", " 230", " 0",
+      " 10", " 4", " 20", " 6", " 30", " 2", " 40", " 5",
+      // x-z plane
+      "  0", "CIRCLE", "  8", "Node", " 62", " 7", " 210", " 0", " 220", "-1", " 230", " 0",
+      " 10", " 2", " 20", " 6", " 30", "-4", " 40", " 5",
+      // x-y plane
+      "  0", "CIRCLE", "  8", "Node", " 62", " 7", " 210", " 0", " 220", " 0", " 230", " 1",
+      " 10", " 2", " 20", " 4", " 30", " 6", " 40", " 5",
+      "  0", "TEXT", "  8", "\x92\x66\x96\xca", " 72", " 0", " 73", " 1", " 210", " 0", " 220",
+      "-1", " 230", " 0", " 10", " 2", " 20", " 4", " 30", "-6", " 11", " 2", " 21", " 4", " 31",
+      "-6", " 40", " 10", " 41", " .5", "  1", "H-300\x81\x7e" "150", " 50", " 0", " 51", " 0",
+      " 62", " 1"};
+  EXPECT_EQ(entities, expected);
+}
+
+TEST_F(DxfFileTest, OpenFailureShowsBothMessagesAndWritesNothing) {
+  dxf.DxfOutputPath = (dir / "missing" / "out.dxf").string();
+  EXPECT_FALSE(output::ExportDxfWith(dxf, &boxes, [] {}));
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[0].text.rfind(dxf.DxfOutputPath + "\r\n", 0), 0u);
+  EXPECT_NE(boxes.shown[0].text.find("\r\nﾌｧｲﾙが開けません。"), std::string::npos);
+  EXPECT_EQ(boxes.shown[1].text, "DXFファイルをオープンできません。");
+  EXPECT_EQ(boxes.shown[1].title, "");
+}
+
+TEST_F(DxfFileTest, FailedWriteKeepsTheEarlierFileAndShowsOneLineMessage) {
+  {
+    std::ofstream old(dxf.DxfOutputPath);
+    old << "earlier drawing";
+  }
+  // The entity pass reports failure through DxfWriteError; the target stays.
+  bool ok = output::ExportDxfWith(dxf, &boxes, [&] { dxf.DxfWriteError = 1; });
+  EXPECT_FALSE(ok);
+  ASSERT_FALSE(boxes.shown.empty());
+  EXPECT_EQ(boxes.shown.back().text, "DXFファイル書き込みエラー");
+  std::ifstream in(dxf.DxfOutputPath);
+  std::string content((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(content, "earlier drawing");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(DxfFileTest, SuccessfulExportReplacesAnExistingFile) {
+  {
+    std::ofstream old(dxf.DxfOutputPath);
+    old << "earlier drawing";
+  }
+  ASSERT_TRUE(output::ExportDxfWith(dxf, &boxes, [] {}));
+  EXPECT_EQ(testing_util::ReadDxfLines(dxf.DxfOutputPath).size(), 134u);
+}
+
+TEST(DxfLineWriterTest, LineFailureMessageNamesTheLineOnce) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  // Writing through a path whose temporary cannot be created is an open
+  // failure; a full device is a line failure. Use the writer directly on a
+  // file opened on /dev/full by pointing the temporary there via a symlink.
+  fs::path dir = fs::temp_directory_path() / "qora_dxf_full";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string target = (dir / "x.dxf").string();
+  fs::create_symlink("/dev/full", target + ".tmp" + std::to_string(::getpid()));
+  platform::ScriptedMessageBoxes boxes;
+  DxfState dxf;
+  dxf.DxfOutputPath = target;
+  bool ok = output::ExportDxfWith(dxf, &boxes, [&] {
+    auto &p = dxf.DxfEntityParameters;
+    p.LineLayer = "Beam";
+    p.LineType = "CONTINUOUS";
+    for (int i = 0; i < 20000; ++i)
+      WriteDxfLine(dxf);
+    EXPECT_EQ(dxf.DxfWriteError, 1);
+  });
+  EXPECT_FALSE(ok);
+  // One line-write message (not one per entity), then the export's message.
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_NE(boxes.shown[0].text.find("\r\nﾌｧｲﾙに書けません。"), std::string::npos);
+  EXPECT_EQ(boxes.shown[1].text, "DXFファイル書き込みエラー");
+  EXPECT_FALSE(fs::exists(target));
+  fs::remove_all(dir);
+}
+
+TEST_F(DxfFileTest, IndependentReaderReadsEntitiesAndLayers) {
+  std::string python = testing_util::PythonWithEzdxf();
+  if (python.empty()) GTEST_SKIP() << "python3-ezdxf is not installed; DXF read-back not checked";
+  ASSERT_TRUE(output::ExportDxfWith(dxf, &boxes, [&] {
+    auto &p = dxf.DxfEntityParameters;
+    p.LineLayer = "Beam";
+    p.LineType = "CONTINUOUS";
+    p.LineColour = 7;
+    for (int i = 0; i < 3; ++i) {
+      p.LineStart = {float(i), 0, 0};
+      p.LineEnd = {float(i), 1, -2};
+      WriteDxfLine(dxf);
+    }
+    p.CircleLayer = "Node";
+    p.CircleColour = 7;
+    p.CircleRadius = 5;
+    WriteDxfNodeCircles(dxf, 1, 2, 3);
+    p.TextLayer = "断面記号";
+    p.TextColour = 1;
+    p.TextAlignV = 1;
+    p.TextExtrusion = {0, -1, 0};
+    p.TextHeight = 10;
+    p.TextWidthFactor = 0.5f;
+    p.TextValue = "□-200×200";
+    WriteDxfText(dxf);
+  }));
+  EXPECT_EQ(testing_util::EzdxfSummary(python, dxf.DxfOutputPath),
+            "CIRCLE Node 3\nLINE Beam 3\nTEXT 断面記号 1\nok\n");
+}

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+
+#include "platform/qt/numeric_key_filter.h"
+#include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_message_boxes.h"
+#include "test_support.h"
+
+using namespace qora::platform;
+
+namespace {
+QApplication &app() {
+  static int argc = 1;
+  static char name[] = "test_settings_qt";
+  static char *argv[] = {name, nullptr};
+  static QApplication *a = new QApplication(argc, argv);
+  return *a;
+}
+
+// Runs `inspect` on the modal dialog of type T once it is up.
+template <class T, class F> void whenShown(F inspect) {
+  QTimer::singleShot(0, [inspect] {
+    auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
+    ASSERT_NE(w, nullptr);
+    inspect(w);
+  });
+}
+
+QStringList buttonTexts(QMessageBox *box) {
+  QStringList out;
+  for (QAbstractButton *b : box->buttons())
+    out << b->text();
+  out.sort();
+  return out;
+}
+} // namespace
+
+TEST(QtMessageBoxes, JapaneseButtonsTitleAndAnswer) {
+  app();
+  QtMessageBoxes boxes("QORA");
+  whenShown<QMessageBox>([](QMessageBox *box) {
+    QStringList expected{"はい", "いいえ", "キャンセル"};
+    expected.sort();
+    EXPECT_EQ(buttonTexts(box), expected);
+    EXPECT_EQ(box->windowTitle(), "確認");
+    EXPECT_EQ(box->text(), "一行目\n二行目");
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(boxes.show("一行目\r\n二行目", "確認", Buttons::YesNoCancel, Icon::Question),
+            Answer::No);
+
+  whenShown<QMessageBox>([](QMessageBox *box) {
+    EXPECT_EQ(buttonTexts(box), QStringList{"OK"});
+    EXPECT_EQ(box->windowTitle(), "QORA"); // no title of its own
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(boxes.show("数字以外の入力はできません。"), Answer::Ok);
+
+  whenShown<QMessageBox>([](QMessageBox *box) { box->reject(); });
+  EXPECT_EQ(boxes.show("x", "", Buttons::YesNo), Answer::No);
+}
+
+TEST(QtFileDialogs, NameFiltersTakeEitherCase) {
+  app();
+  EXPECT_EQ(qtNameFilters("図化ファイル(*.plt)|*.plt"), QStringList{"図化ファイル (*.plt *.PLT)"});
+  EXPECT_EQ(qtNameFilters("A|*.ENT;*.en2|All|*.*"),
+            (QStringList{"A (*.ENT *.ent *.en2 *.EN2)", "All (*.*)"}));
+  EXPECT_TRUE(qtNameFilters("").isEmpty());
+  EXPECT_TRUE(qtNameFilters("label only").isEmpty());
+}
+
+TEST(QtFileDialogs, OpenDialogReturnsTheChosenFileOrACancel) {
+  app();
+  qora::testing::TempFolder dir;
+  qora::testing::writeFile(dir.str("frame.PLT"), "xyz");
+  QtFileDialogs dialogs;
+  dialogs.setUseQtDialog(true);
+  FileDialogRequest r{"図化ファイルを開く", "図化ファイル(*.plt)|*.plt", "plt",
+                      dir.str("frame.PLT")};
+  whenShown<QFileDialog>([](QFileDialog *d) {
+    EXPECT_EQ(d->windowTitle(), "図化ファイルを開く");
+    EXPECT_EQ(d->defaultSuffix(), "plt");
+    static_cast<QDialog *>(d)->accept();
+  });
+  auto chosen = dialogs.getOpenFileName(r);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, dir.str("frame.PLT"));
+
+  whenShown<QFileDialog>([](QFileDialog *d) { d->reject(); });
+  EXPECT_FALSE(dialogs.getOpenFileName(r).has_value());
+}
+
+namespace {
+struct Boxes {
+  QWidget window;
+  QLineEdit *box = new QLineEdit(&window);
+  QLineEdit *next = new QLineEdit(&window);
+  Boxes() {
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(box);
+    layout->addWidget(next);
+    window.show();
+    window.activateWindow();
+    box->setFocus();
+  }
+};
+} // namespace
+
+TEST(NumericKeyFilterAttachment, SecondPointIsTakenBack) {
+  app();
+  Boxes b;
+  ScriptedMessageBoxes messages;
+  KeyFilterGlobals globals;
+  attachNumericKeyFilter(b.box, NumericFilter::UnsignedReal, messages, b.next, globals);
+  QTest::keyClicks(b.box, "1.5.");
+  EXPECT_EQ(b.box->text(), "1.5");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "小数点の入力は１個までです。");
+}
+
+TEST(NumericKeyFilterAttachment, LettersNeverReachTheBox) {
+  app();
+  Boxes b;
+  ScriptedMessageBoxes messages;
+  KeyFilterGlobals globals;
+  attachNumericKeyFilter(b.box, NumericFilter::SignedInteger, messages, b.next, globals);
+  QTest::keyClicks(b.box, "-1a2 ");
+  EXPECT_EQ(b.box->text(), "-12 ");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "数字以外の入力はできません。");
+  // A text the program sets afterwards is not taken back.
+  b.box->setText("99");
+  EXPECT_EQ(b.box->text(), "99");
+  QTest::keyClick(b.box, Qt::Key_Backspace);
+  EXPECT_EQ(b.box->text(), "9");
+}
+
+TEST(NumericKeyFilterAttachment, EnterMovesToTheNextControl) {
+  app();
+  Boxes b;
+  ScriptedMessageBoxes messages;
+  KeyFilterGlobals globals;
+  attachNumericKeyFilter(b.box, NumericFilter::Digit, messages, b.next, globals);
+  QApplication::setActiveWindow(&b.window);
+  b.box->setFocus();
+  QTest::keyClicks(b.box, "42");
+  QTest::keyClick(b.box, Qt::Key_Return);
+  EXPECT_EQ(b.box->text(), "42");
+  EXPECT_EQ(QApplication::focusWidget(), b.next);
+  EXPECT_TRUE(messages.shown.empty());
+}

@@ -1,0 +1,168 @@
+// The built programs end to end: started offscreen on a generated sample
+// with their own settings, application folder and socket folder, driven
+// through qora-send as the package's input program would drive them.
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path &p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("qora-e2e-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    for (const char *d : {"data", "app", "config", "run"})
+      fs::create_directories(root / d);
+    fs::permissions(root / "run", fs::perms::owner_all);
+    env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((root / "config").string()));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "run").string()));
+    env.insert("QORA_APP_FOLDER", QString::fromStdString((root / "app").string()));
+    env.insert("QORA_TEST_NONINTERACTIVE", "1");
+  }
+  void TearDown() override {
+    for (QProcess *p : started) {
+      if (p->state() != QProcess::NotRunning) {
+        p->kill();
+        p->waitForFinished(5000);
+      }
+      delete p;
+    }
+    fs::remove_all(root);
+  }
+
+  int run(const char *program, const QStringList &args, QByteArray *err = nullptr) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QString::fromUtf8(program), args);
+    if (!p.waitForFinished(30000)) return -1;
+    if (err) *err = p.readAllStandardError();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  }
+
+  QProcess *launch(const char *program) {
+    auto *p = new QProcess;
+    started.push_back(p);
+    p->setProcessEnvironment(env);
+    p->start(QString::fromUtf8(program), {});
+    p->waitForStarted(10000);
+    return p;
+  }
+
+  // Waits until the program answers on its socket (an unknown text is
+  // accepted and ignored).
+  bool waitForSocket() {
+    for (int i = 0; i < 200; ++i) {
+      if (run(QORA_SEND, {"Ping"}) == 0) return true;
+      QThread::msleep(100);
+    }
+    return false;
+  }
+
+  void writeSettings(const std::string &text) {
+    std::ofstream(root / "config" / "QoraWinVer5.0.ini") << text;
+  }
+
+  std::string dataValue(const std::string &name) const {
+    // The store keeps a backslash doubled.
+    return (root / "data").string() + "\\\\" + name;
+  }
+
+  bool noWorkFilesLeft() const {
+    for (const auto &e : fs::directory_iterator(root / "app" / "temp")) {
+      std::string ext = e.path().extension().string();
+      if (ext == ".WOK" || ext == ".wok") return false;
+    }
+    return true;
+  }
+
+  fs::path root;
+  QProcessEnvironment env;
+  std::vector<QProcess *> started;
+};
+
+TEST_F(EndToEnd, RedrawThenCloseSavesEverythingAndRefusesASecondCopy) {
+  ASSERT_EQ(run(QORA_GEN, {"plt", QString::fromStdString((root / "data" / "SAMPLE.PLT").string())}),
+            0);
+  writeSettings("[Calcurate Condition]\nDrawingType=3DResult\n\n[Data File]\n3DDataFileName=" +
+                dataValue("SAMPLE") + "\n");
+  QProcess *first = launch(QORA_3D);
+  ASSERT_TRUE(waitForSocket()) << first->readAllStandardError().toStdString();
+  EXPECT_TRUE(fs::exists(root / "app" / "temp" / "CONTROL.WOK"));
+  EXPECT_TRUE(fs::exists(root / "run" / "QoraWinVer5.0" / "frmDraw"));
+
+  // A second copy is refused with the message and ends; the first runs on.
+  QByteArray err;
+  EXPECT_EQ(run(QORA_3D, {}, &err), 0);
+  EXPECT_NE(err.indexOf("既に図化プログラムが起動しています。"), -1) << err.toStdString();
+  EXPECT_NE(err.indexOf("プログラムの起動確認"), -1);
+  EXPECT_EQ(run(QORA_SEND, {"Ping"}), 0); // still answering
+
+  EXPECT_EQ(run(QORA_SEND, {"Redraw"}), 0);
+  EXPECT_EQ(run(QORA_SEND, {"redraw"}), 0); // accepted and ignored
+  EXPECT_EQ(run(QORA_SEND, {"Ping"}), 0);   // still answering
+  EXPECT_EQ(run(QORA_SEND, {"Close"}), 0);
+  ASSERT_TRUE(first->waitForFinished(20000));
+  EXPECT_EQ(first->exitCode(), 0);
+
+  std::string settings = readFile(root / "config" / "QoraWinVer5.0.ini");
+  EXPECT_NE(settings.find("3DDataFileName=" + dataValue("SAMPLE")), std::string::npos) << settings;
+  EXPECT_NE(settings.find("[3DDrawingParameter]"), std::string::npos) << settings;
+  std::string ini = readFile(root / "app" / "QORAWIN.INI");
+  EXPECT_NE(ini.find("[Data File]"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("SAMPLE"), std::string::npos) << ini;
+  EXPECT_TRUE(noWorkFilesLeft());
+  EXPECT_FALSE(fs::exists(root / "run" / "QoraWinVer5.0" / "frmDraw"));
+
+  // Nobody listens any more: the client says so and fails.
+  EXPECT_EQ(run(QORA_SEND, {"Redraw"}, &err), 1);
+  EXPECT_NE(err.indexOf("no drawing program is listening"), -1) << err.toStdString();
+}
+
+TEST_F(EndToEnd, TheMVariantOpensTheMInputKindAndEndsOnTerminate) {
+  ASSERT_EQ(run(QORA_GEN, {"plt", QString::fromStdString((root / "data" / "SAMPLE.PLT").string())}),
+            0);
+  writeSettings("[Calcurate Condition]\nDrawingType=MInput\nSectionDesignType=3D1\n\n"
+                "[Data File]\nSTR1FileName=" +
+                dataValue("SAMPLE") + "\n");
+  QProcess *p = launch(QORA_M);
+  ASSERT_TRUE(waitForSocket()) << p->readAllStandardError().toStdString();
+  p->terminate(); // SIGTERM ends it the way File > Exit does
+  ASSERT_TRUE(p->waitForFinished(20000));
+  EXPECT_EQ(p->exitCode(), 0);
+  EXPECT_TRUE(fs::exists(root / "app" / "QORAWIN.INI"));
+  EXPECT_TRUE(noWorkFilesLeft());
+  std::string settings = readFile(root / "config" / "QoraWinVer5.0.ini");
+  EXPECT_NE(settings.find("3DDataFileName=" + dataValue("SAMPLE")), std::string::npos) << settings;
+}
+
+TEST_F(EndToEnd, ABadSettingEndsTheProgramWithTheMessage) {
+  writeSettings("[Calcurate Condition]\nDrawingType=3DResult\n\n[Data File]\n3DDataFileName=" +
+                dataValue("MISSING") + "\n");
+  QByteArray err;
+  EXPECT_EQ(run(QORA_3D, {}, &err), 0);
+  EXPECT_NE(err.indexOf("ファイルが存在しません。ファイルを選択してください。"), -1)
+      << err.toStdString();
+  EXPECT_FALSE(fs::exists(root / "run" / "QoraWinVer5.0" / "frmDraw"));
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "shell_fixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+#include "data/file_names.h"
+
+namespace qora::shell::testing {
+namespace fs = std::filesystem;
+
+QApplication &app() {
+  static int argc = 1;
+  static char name[] = "test_shell";
+  static char *argv[] = {name, nullptr};
+  static QApplication *a = [] {
+    QApplication::setQuitOnLastWindowClosed(false);
+    return new QApplication(argc, argv);
+  }();
+  return *a;
+}
+
+void ShellFixture::SetUp() {
+  app();
+  root =
+      fs::temp_directory_path() / ("qora-shell-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::remove_all(root);
+  dataDir = root / "data";
+  appDir = root / "app";
+  configDir = root / "config";
+  runDir = root / "run";
+  for (const auto &d : {dataDir, appDir, configDir, runDir})
+    fs::create_directories(d);
+  fs::permissions(runDir, fs::perms::owner_all);
+  ::setenv("QORA_APP_FOLDER", appDir.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
+  ::setenv("XDG_RUNTIME_DIR", runDir.c_str(), 1);
+  store = std::make_unique<platform::SettingsStore>("QoraWinVer5.0");
+  session = std::make_unique<engine::Session>();
+}
+
+void ShellFixture::TearDown() {
+  window.reset();
+  session.reset();
+  fs::remove_all(root);
+}
+
+std::string ShellFixture::pltPath(const std::string &name) const {
+  return (dataDir / (name + ".PLT")).string();
+}
+
+void ShellFixture::writeSetting(const std::string &section, const std::string &key,
+                                const std::string &value) {
+  store->set(section, key, value);
+  ASSERT_TRUE(store->flush());
+}
+
+void ShellFixture::writeDataSet(data::DataKind kind, const gen::FrameSpec &spec) {
+  gen::Frame frame;
+  ASSERT_TRUE(gen::buildFrame(spec, frame));
+  const std::string value = data::JoinDataFileValue(dataDir.string(), "FRAME");
+  switch (kind) {
+  case data::DataKind::Result3D:
+    ASSERT_TRUE(gen::writePlt(pltPath(), frame));
+    writeSetting("Calcurate Condition", "DrawingType", "3DResult");
+    writeSetting("Data File", "3DDataFileName", value);
+    break;
+  case data::DataKind::EigenResult3D:
+    ASSERT_TRUE(gen::writePle((dataDir / "FRAME.PLE").string(), frame));
+    writeSetting("Calcurate Condition", "DrawingType", "3DEResult");
+    writeSetting("Data File", "3DEDataFileName", value);
+    break;
+  case data::DataKind::Input3D:
+    ASSERT_TRUE(gen::writeInputFolder((appDir / "temp").string(), frame));
+    writeSetting("Calcurate Condition", "DrawingType", "3DInput");
+    break;
+  case data::DataKind::InputM:
+  case data::DataKind::ResultM:
+    ASSERT_TRUE(gen::writePlt(pltPath(), frame));
+    writeSetting("Calcurate Condition", "DrawingType",
+                 kind == data::DataKind::InputM ? "MInput" : "MResult");
+    writeSetting("Calcurate Condition", "SectionDesignType", "3D1");
+    writeSetting("Data File", "STR1FileName", value);
+    writeSetting("Data File", "3DDataFileName", value);
+    if (kind == data::DataKind::ResultM) {
+      // The check file is read only when its ratios are drawn.
+      std::ofstream(dataDir / "CHECK.PLM") << "check";
+      writeSetting("Data File", "MDataFileName",
+                   data::JoinDataFileValue(dataDir.string(), "CHECK"));
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+bool ShellFixture::start(Variant variant) {
+  store->reload();
+  session->data.variant = variant;
+  session->data.store = store.get();
+  session->data.messages = &messages;
+  session->data.fileDialogs = &dialogs;
+  window = std::make_unique<MainWindow>(*session, variant);
+  window->setEndProgram([this] { ++endCalls; });
+  return window->startUp();
+}
+
+} // namespace qora::shell::testing

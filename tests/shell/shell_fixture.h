@@ -1,0 +1,41 @@
+#pragma once
+// A main window on a generated data set, with scripted message boxes and
+// file dialogs, its own settings file, application folder and DDE socket.
+#include "engine/session.h"
+
+#include <QApplication>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "platform/settings_store.h"
+#include "shell/main_window.h"
+#include "tools/gen/frame_gen.h"
+
+namespace qora::shell::testing {
+
+QApplication &app();
+
+class ShellFixture : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes a sample frame for `kind` and the settings that name it.
+  void writeDataSet(data::DataKind kind, const gen::FrameSpec &spec = {});
+  void writeSetting(const std::string &section, const std::string &key, const std::string &value);
+  // Creates the main window and runs start-up.
+  bool start(Variant variant = Variant::ThreeD);
+  std::string pltPath(const std::string &name = "FRAME") const;
+
+  std::filesystem::path root, dataDir, appDir, configDir, runDir;
+  std::unique_ptr<platform::SettingsStore> store;
+  platform::ScriptedMessageBoxes messages;
+  platform::ScriptedFileDialogs dialogs;
+  std::unique_ptr<engine::Session> session;
+  std::unique_ptr<MainWindow> window;
+  int endCalls = 0;
+};
+
+} // namespace qora::shell::testing

@@ -1,0 +1,404 @@
+// The main window on generated data sets: start-up of every data kind, the
+// second-copy refusal, bad data files, File > Open, the window slots, the
+// shutdown refusal and the DDE commands.
+#include "shell_fixture.h"
+
+#include <QDialog>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
+#include <fstream>
+
+#include "data/file_names.h"
+#include "data/work_files.h"
+#include "shell/about_box.h"
+#include "shell/dde_address.h"
+#include "shell/drawing_kind_window.h"
+#include "shell/drawing_kinds.h"
+#include "shell/drawing_window.h"
+#include "shell/picture_box.h"
+
+namespace qora::shell::testing {
+namespace {
+namespace fs = std::filesystem;
+using data::DataKind;
+
+std::vector<std::string> popupItems(const MainWindow &w) {
+  std::vector<std::string> out;
+  for (QAction *a : w.popupMenu()->actions())
+    out.push_back(a->text().toStdString());
+  return out;
+}
+
+std::vector<std::string> shownTexts(const platform::ScriptedMessageBoxes &m) {
+  std::vector<std::string> out;
+  for (const auto &s : m.shown)
+    out.push_back(s.text);
+  return out;
+}
+
+int subWindowCount(const MainWindow &w) {
+  return int(w.mdiArea()->subWindowList().size());
+}
+
+// A copy of `from` cut to `bytes`.
+void writeTruncated(const std::string &from, const std::string &to, std::uintmax_t bytes) {
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+  fs::resize_file(to, bytes);
+}
+
+class ShellWindow : public ShellFixture {};
+
+TEST_F(ShellWindow, StartsEveryDataKindWithOneWindowAndItsDrawingKinds) {
+  struct Row {
+    DataKind kind;
+    const char *dialogAnswer; // the file the start-up dialog is answered with
+    int analysisKind;
+    const char *caption;
+  };
+  const Row rows[] = {
+      {DataKind::Result3D, "FRAME.PLT", 1, "FRAME : 1"},
+      {DataKind::EigenResult3D, "FRAME.PLE", 4, "FRAME : 1"},
+      {DataKind::Input3D, nullptr, -1, nullptr},
+      {DataKind::InputM, nullptr, 1, nullptr},
+      {DataKind::ResultM, "CHECK.PLM", 1, "断面算定（CHECK)  応力計算（FRAME） : 1"},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(code(r.kind));
+    TearDown();
+    SetUp();
+    writeDataSet(r.kind);
+    if (r.dialogAnswer) dialogs.answers.push_back((dataDir / r.dialogAnswer).string());
+    ASSERT_TRUE(start()) << ::testing::PrintToString(shownTexts(messages));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+    EXPECT_EQ(session->OpenWindowCount, 1);
+    EXPECT_EQ(session->HighestWindowSlot, 0);
+    EXPECT_EQ(subWindowCount(*window), 1);
+    EXPECT_GT(session->data.model.NodeCount, 0);
+    if (r.analysisKind >= 0) EXPECT_EQ(int(session->data.model.AnalysisKind), r.analysisKind);
+    auto expected = drawingKindItems(r.kind, int(session->data.model.AnalysisKind), true,
+                                     session->LoadCaseTotal);
+    EXPECT_EQ(window->drawingKindWindow()->items(), expected);
+    EXPECT_EQ(popupItems(*window), expected);
+    if (r.caption)
+      EXPECT_EQ(window->drawingWindow(0)->subWindow()->windowTitle().toStdString(), r.caption);
+    // The frame was drawn: the picture is not blank.
+    const QImage &img = window->drawingWindow(0)->picture()->image();
+    bool inked = false;
+    for (int y = 0; y < img.height() && !inked; y += 2)
+      for (int x = 0; x < img.width() && !inked; x += 2)
+        inked = img.pixel(x, y) != img.pixel(0, 0);
+    EXPECT_TRUE(inked);
+  }
+}
+
+TEST_F(ShellWindow, UnknownDataKindEndsWithoutAWord) {
+  for (const char *value : {"3dresult", "", "3DResult ", "7"}) {
+    writeSetting("Calcurate Condition", "DrawingType", value);
+    EXPECT_FALSE(start()) << value;
+    EXPECT_TRUE(messages.shown.empty()) << value;
+    EXPECT_FALSE(fs::exists(ddeSocketPath())) << value;
+    window.reset();
+  }
+}
+
+TEST_F(ShellWindow, SecondCopyIsRefusedAndTheFirstKeepsRunning) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+
+  engine::Session second;
+  platform::ScriptedMessageBoxes secondMessages;
+  second.data.store = store.get();
+  second.data.messages = &secondMessages;
+  second.data.fileDialogs = &dialogs;
+  {
+    MainWindow other(second, Variant::ThreeD);
+    EXPECT_FALSE(other.startUp());
+  }
+  ASSERT_EQ(secondMessages.shown.size(), 1u);
+  EXPECT_EQ(secondMessages.shown[0].text, "既に図化プログラムが起動しています。");
+  EXPECT_EQ(secondMessages.shown[0].title, "プログラムの起動確認");
+  EXPECT_TRUE(fs::exists(ddeSocketPath()));
+  EXPECT_EQ(session->OpenWindowCount, 1);
+}
+
+TEST_F(ShellWindow, StaleSocketFileIsTakenOver) {
+  writeDataSet(DataKind::Result3D);
+  fs::create_directories(ddeFolder());
+  std::ofstream(ddeSocketPath()) << "left over";
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ShellWindow, MissingDataFileAsksForAnother) {
+  writeDataSet(DataKind::Result3D);
+  writeSetting("Data File", "3DDataFileName", data::JoinDataFileValue(dataDir.string(), "GONE"));
+  dialogs.answers.push_back(std::nullopt);
+  EXPECT_FALSE(start());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "ファイルが存在しません。ファイルを選択してください。");
+  window.reset();
+
+  messages.shown.clear();
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  EXPECT_EQ(session->data.settings.DataName3D, "FRAME");
+  EXPECT_EQ(session->OpenWindowCount, 1);
+}
+
+TEST_F(ShellWindow, CorruptDataFileIsReportedAndAnotherOneOpens) {
+  writeDataSet(DataKind::Result3D);
+  writeTruncated(pltPath(), pltPath("BAD"), 300);
+  writeSetting("Data File", "3DDataFileName", data::JoinDataFileValue(dataDir.string(), "BAD"));
+  dialogs.answers.push_back(pltPath("BAD")); // the preset file, confirmed
+  dialogs.answers.push_back(pltPath());      // the retry
+  ASSERT_TRUE(start());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "指定されたファイルをオープンできません");
+  EXPECT_EQ(messages.shown[0].title, "ファイルオープンエラー");
+  EXPECT_EQ(session->data.settings.DataName3D, "FRAME");
+  EXPECT_EQ(session->OpenWindowCount, 1);
+}
+
+TEST_F(ShellWindow, FileOpenReplacesTheDataSetOnceAfterTheFirstGoodUnpack) {
+  writeDataSet(DataKind::Result3D);
+  gen::FrameSpec bigger;
+  bigger.baysX = 5;
+  gen::Frame other;
+  ASSERT_TRUE(gen::buildFrame(bigger, other));
+  ASSERT_TRUE(gen::writePlt(pltPath("OTHER"), other));
+  writeTruncated(pltPath(), pltPath("BAD"), 300);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  window->runCommand(CommandId::NewDrawing);
+  ASSERT_EQ(session->OpenWindowCount, 3);
+  const int oldNodes = session->data.model.NodeCount;
+
+  // A bad file first: nothing is torn down, the retry dialog comes up; then a
+  // good one replaces everything once.
+  dialogs.answers.push_back(pltPath("BAD"));
+  dialogs.answers.push_back(pltPath("OTHER"));
+  window->runCommand(CommandId::OpenFile);
+  QApplication::processEvents();
+  EXPECT_EQ(shownTexts(messages),
+            std::vector<std::string>{"指定されたファイルをオープンできません"});
+  EXPECT_EQ(session->OpenWindowCount, 1);
+  EXPECT_EQ(session->HighestWindowSlot, 0);
+  EXPECT_EQ(session->WindowSlots.size(), 1u);
+  EXPECT_EQ(subWindowCount(*window), 1);
+  EXPECT_EQ(session->data.model.NodeCount, int(other.nodes.size()));
+  EXPECT_NE(session->data.model.NodeCount, oldNodes);
+  EXPECT_EQ(session->data.settings.DataName3D, "OTHER");
+  EXPECT_EQ(window->drawingWindow(0)->subWindow()->windowTitle().toStdString(), "OTHER : 1");
+
+  // A bad file and then a cancel keeps the open data set and its windows.
+  messages.shown.clear();
+  window->runCommand(CommandId::NewDrawing);
+  dialogs.answers.push_back(pltPath("BAD"));
+  dialogs.answers.push_back(std::nullopt);
+  window->runCommand(CommandId::OpenFile);
+  EXPECT_EQ(session->OpenWindowCount, 2);
+  EXPECT_EQ(session->data.model.NodeCount, int(other.nodes.size()));
+  EXPECT_TRUE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+}
+
+TEST_F(ShellWindow, WindowLimitAndLowestFreeSlot) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  for (int i = 1; i < 10; ++i)
+    window->runCommand(CommandId::NewDrawing);
+  EXPECT_EQ(session->OpenWindowCount, 10);
+  window->runCommand(CommandId::NewDrawing);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "図面は  10枚までです");
+  EXPECT_EQ(messages.shown[0].title, "図面枚数の制限");
+  EXPECT_EQ(session->OpenWindowCount, 10);
+
+  window->drawingWindow(3)->subWindow()->close();
+  EXPECT_EQ(session->OpenWindowCount, 9);
+  window->runCommand(CommandId::NewDrawing);
+  ASSERT_NE(window->drawingWindow(3), nullptr);
+  // Numbers are not reused.
+  EXPECT_EQ(window->drawingWindow(3)->subWindow()->windowTitle().toStdString(), "FRAME : 11");
+}
+
+TEST_F(ShellWindow, ClosingTheDialogsWindowReleasesItsSlotAndCancelsTheDialog) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  window->runCommand(CommandId::NewDrawing);
+  ASSERT_EQ(session->HighestWindowSlot, 2);
+  session->CurrentWindow = session->DialogWindow = 1;
+
+  int result = -1;
+  bool windowStillThere = true;
+  window->commands().set(CommandId::FrameDiagram, [&](ShellHost &host) {
+    QDialog d(host.dialogParent());
+    host.session().DialogId = 1;
+    host.dialogOpened(&d, 1);
+    QTimer::singleShot(0, [&] { window->drawingWindow(1)->subWindow()->close(); });
+    result = d.exec();
+    windowStillThere = host.dialogWindowOpen();
+    host.dialogClosed(&d);
+    host.session().DialogId = 0;
+  });
+  window->dispatchDrawingKind("架構図");
+  EXPECT_EQ(result, QDialog::Rejected);
+  EXPECT_FALSE(windowStillThere);
+  EXPECT_EQ(session->WindowSlots.at(1).InUse, 0);
+  EXPECT_EQ(session->OpenWindowCount, 2);
+  // The freed slot is the next one taken.
+  window->runCommand(CommandId::NewDrawing);
+  EXPECT_NE(window->drawingWindow(1), nullptr);
+  EXPECT_EQ(session->WindowSlots.at(1).InUse, 1);
+}
+
+TEST_F(ShellWindow, ClosingTheLastWindowSwitchesTheMenusOff) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  EXPECT_TRUE(window->toolbarButton(2)->isEnabled());
+  window->drawingWindow(0)->subWindow()->close();
+  EXPECT_EQ(session->HighestWindowSlot, -1);
+  EXPECT_EQ(session->CurrentWindow, 0);
+  for (int b : {2, 4, 5, 7, 8, 11, 12})
+    EXPECT_FALSE(window->toolbarButton(b)->isEnabled()) << b;
+  EXPECT_FALSE(window->menuItem(0, 4)->isEnabled());
+  EXPECT_FALSE(window->topMenu(1)->menuAction()->isEnabled());
+  EXPECT_FALSE(window->topMenu(2)->menuAction()->isEnabled());
+  EXPECT_TRUE(window->topMenu(0)->menuAction()->isEnabled());
+  // Toolbar 10 without a window.
+  window->onToolbarButton(10);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "図画面が開いていないので再描画できません。");
+  EXPECT_EQ(messages.shown[0].title, "ＱＯＲＡ／３Ｄ　図化");
+  // A new window switches everything on again.
+  window->runCommand(CommandId::NewDrawing);
+  EXPECT_TRUE(window->toolbarButton(7)->isEnabled());
+}
+
+TEST_F(ShellWindow, ToolbarDoesNothingWhileADialogRuns) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  window->onToolbarButton(7);
+  EXPECT_EQ(session->MouseMode, 1);
+  window->onToolbarButton(8);
+  EXPECT_EQ(session->MouseMode, 2);
+  EXPECT_FALSE(window->toolbarButton(7)->isChecked());
+  EXPECT_TRUE(window->toolbarButton(8)->isChecked());
+  session->DialogId = 11;
+  window->onToolbarButton(8);
+  EXPECT_EQ(session->MouseMode, 2);
+  session->DialogId = 0;
+}
+
+TEST_F(ShellWindow, ShutdownIsRefusedWhileADialogIsOpenThenSavesEverything) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  ASSERT_TRUE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+  session->DialogId = 11;
+  window->close();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "「モーメント図」画面が表示されています。\r\n"
+                                    "図化プログラムを終了する前にこの画面を閉じてください。");
+  EXPECT_EQ(endCalls, 0);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(fs::exists(appDir / "QORAWIN.INI"));
+
+  session->DialogId = 0;
+  window->close();
+  EXPECT_EQ(endCalls, 1);
+  EXPECT_EQ(session->OpenWindowCount, 0);
+  EXPECT_TRUE(fs::exists(appDir / "QORAWIN.INI"));
+  EXPECT_FALSE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+  EXPECT_FALSE(fs::exists(appDir / "temp" / "STRS1.WOK"));
+  platform::SettingsStore saved("QoraWinVer5.0");
+  EXPECT_EQ(saved.get("Data File", "3DDataFileName"),
+            data::JoinDataFileValue(dataDir.string(), "FRAME"));
+}
+
+TEST_F(ShellWindow, DdeTextsOtherThanTheTwoAreIgnored) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  for (const char *t : {"redraw", "Close ", "close", "", "Quit"})
+    window->onDdeExecute(t);
+  EXPECT_EQ(endCalls, 0);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+  window->onDdeExecute("Close");
+  EXPECT_EQ(endCalls, 1);
+  EXPECT_FALSE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+  EXPECT_TRUE(fs::exists(appDir / "QORAWIN.INI"));
+}
+
+TEST_F(ShellWindow, RedrawKeepsThePreviousModelWhenTheNewOneFailsItsChecks) {
+  writeDataSet(DataKind::Input3D);
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  const int nodes = session->data.model.NodeCount;
+  const auto setten = appDir / "temp" / "SETTENI.WOK";
+  const auto saved = root / "SETTENI.saved";
+  fs::copy_file(setten, saved);
+  fs::resize_file(setten, 10);
+  window->onDdeExecute("Redraw");
+  EXPECT_FALSE(messages.shown.empty());
+  EXPECT_EQ(session->data.model.NodeCount, nodes);
+  EXPECT_EQ(session->OpenWindowCount, 2);
+  EXPECT_EQ(endCalls, 0);
+
+  // A good model again: read once, every window redrawn, no message.
+  messages.shown.clear();
+  fs::copy_file(saved, setten, fs::copy_options::overwrite_existing);
+  window->onDdeExecute("Redraw");
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(session->data.model.NodeCount, nodes);
+  EXPECT_EQ(session->HighestWindowSlot, 1);
+}
+
+TEST_F(ShellWindow, RedrawResetsTheRangeBoxOfWindowsNotFittedByTheRangeDialog) {
+  writeDataSet(DataKind::Input3D);
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  auto &v0 = session->WindowViews.at(0).FrameDrawing.RangeBox;
+  auto &v1 = session->WindowViews.at(1).FrameDrawing.RangeBox;
+  v0 = {0, 1, 0, 1, 0, 1};
+  v1 = {0, 1, 0, 1, 0, 1};
+  session->WindowFitToRange.at(1) = 1;
+  window->onDdeExecute("Redraw");
+  const auto &bb = session->data.model.NodeBoundingBox;
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(v0[size_t(i)], bb[size_t(i)]) << i;
+  EXPECT_EQ(v1, (std::array<float, 6>{0, 1, 0, 1, 0, 1}));
+}
+
+TEST_F(ShellWindow, AboutBoxShowsTheProductOfTheDataFamily) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  EXPECT_EQ(window->ProgramVersion3D, "5.00.00");
+  EXPECT_EQ(window->ProgramMajorMinor3D, "5.00");
+  EXPECT_TRUE(window->loadsOffered());
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *box = qobject_cast<AboutBox *>(w)) {
+        seen = box->productText() == "QORA/3D" && box->versionText() == "Version5.00.00";
+        box->accept();
+      }
+  });
+  window->runCommand(CommandId::VersionInfo);
+  EXPECT_TRUE(seen);
+}
+
+} // namespace
+} // namespace qora::shell::testing

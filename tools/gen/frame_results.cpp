@@ -1,0 +1,439 @@
+// Results of the generated frame: basic cases from simple frame formulas,
+// combinations as sums, the record values written per case, the case maxima
+// an unpacker gathers from them, and the eigen mode shapes.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/gen/frame_gen.h"
+#include "tools/gen/frame_layout.h"
+
+namespace qora::gen {
+
+using namespace layout;
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+bool isColumn(const Beam &b) {
+  return b.role == MemberRole::Column;
+}
+
+double columnEA(const Frame &f, const Beam &b) {
+  return SteelE * f.sections[b.section - 1].props[0];
+}
+
+CaseResults emptyResults(const Frame &f) {
+  CaseResults r;
+  r.displacement.assign(f.nodes.size(), {});
+  r.reaction.assign(f.nodes.size(), {});
+  r.beams.assign(f.beams.size(), {});
+  r.trussAxial.assign(f.trusses.size(), 0.0);
+  r.walls.assign(f.walls.size(), {});
+  return r;
+}
+
+// Column shortening: every node above a column storey moves by N h / EA.
+void axialShortening(const Frame &f, CaseResults &r) {
+  const int perFloor = (f.spec.baysX + 1) * (f.spec.baysY + 1);
+  for (const Beam &b : f.beams) {
+    if (!isColumn(b)) continue;
+    double du = r.beams[b.number - 1].axial * b.length / columnEA(f, b);
+    for (int idx = b.nodeJ; idx <= int(f.nodes.size()); idx += perFloor)
+      r.displacement[idx - 1][2] += du;
+  }
+}
+
+void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
+  const int st = f.spec.storeys;
+  std::vector<double> nodeLoad(f.nodes.size(), 0.0); // downward, at member ends
+  for (const Beam &b : f.beams) {
+    if (isColumn(b)) continue;
+    FloorLoads fl = floorLoads(b.storey == st);
+    bool alongX = b.role == MemberRole::GirderX;
+    double w = 0;
+    switch (lc.kind) {
+    case CaseKind::Dead:
+      w = alongX ? fl.deadX : fl.deadY;
+      break;
+    case CaseKind::Live:
+      w = alongX ? fl.liveX : fl.liveY;
+      break;
+    case CaseKind::Snow:
+      w = alongX ? fl.snowX : fl.snowY;
+      break;
+    default:
+      break;
+    }
+    w *= lc.scale;
+    double L = b.length;
+    MemberForces &m = r.beams[b.number - 1];
+    bool pinned = b.endCodeI != 0;
+    // Fixed ends: -wL^2/12 at the ends, +wL^2/24 at the centre; pinned: wL^2/8.
+    m.m2 = {pinned ? 0.0 : -w * L * L / 12.0, w * L / 2.0, -w / 2.0};
+    nodeLoad[b.nodeI - 1] += w * L / 2.0;
+    nodeLoad[b.nodeJ - 1] += w * L / 2.0;
+    r.appliedForce[2] -= w * L;
+  }
+  // Wall self-weight, carried down each wall stack to the base corners.
+  if (lc.kind == CaseKind::Dead)
+    for (const Wall &w : f.walls) {
+      double weight = WallWeight * w.length * w.height * lc.scale;
+      r.walls[w.number - 1].axial = -(st - w.storey + 1) * weight;
+      r.appliedForce[2] -= weight;
+      if (w.storey == 1)
+        for (int c = 0; c < 2; ++c)
+          r.reaction[w.corners[c] - 1][2] += st * weight / 2.0;
+    }
+  // Columns carry the beam end loads of every floor above them: walk the
+  // columns from the top storey down, accumulating per grid position.
+  std::vector<double> above((f.spec.baysX + 1) * (f.spec.baysY + 1), 0.0);
+  const int perFloor = int(above.size());
+  for (int bi = int(f.beams.size()) - 1; bi >= 0; --bi) {
+    const Beam &b = f.beams[bi];
+    if (!isColumn(b)) continue;
+    int grid = (b.nodeI - 1) % perFloor;
+    above[grid] += nodeLoad[b.nodeJ - 1];
+    r.beams[bi].axial = -above[grid];
+    if (b.storey == 1) r.reaction[b.nodeI - 1][2] += above[grid];
+  }
+  axialShortening(f, r);
+}
+
+void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
+  const FrameSpec &s = f.spec;
+  const int st = s.storeys,
+            d = (lc.kind == CaseKind::SeismicX || lc.kind == CaseKind::WindX) ? 0 : 1;
+  const int perFloor = (s.baysX + 1) * (s.baysY + 1);
+  const double h = s.storeyHeight, H = st * h;
+  const bool seismic = lc.kind == CaseKind::SeismicX || lc.kind == CaseKind::SeismicY;
+
+  // Floor forces: seismic by weight times height (inverted triangle), wind
+  // by the pressure on the facade strip of each floor.
+  double totalWeight = 0, weightHeight = 0;
+  for (int k = 1; k <= st; ++k) {
+    totalWeight += f.floorWeights[k];
+    weightHeight += f.floorWeights[k] * k * h;
+  }
+  std::vector<double> F(st + 1, 0.0), Q(st + 2, 0.0);
+  double width = d == 0 ? s.baysY * s.spanY : s.baysX * s.spanX;
+  for (int k = 1; k <= st; ++k) {
+    if (seismic)
+      F[k] = SeismicCoeff * totalWeight * f.floorWeights[k] * k * h / weightHeight;
+    else
+      F[k] = WindPressure * width * (k == st ? h / 2 : h);
+    F[k] *= lc.scale;
+  }
+  for (int k = st; k >= 1; --k)
+    Q[k] = Q[k + 1] + F[k];
+  for (const Node &n : f.nodes)
+    if (n.level >= 1) r.appliedForce[d] += F[n.level] / perFloor;
+
+  // Storey shear shares: columns, braced bays and walls in the loaded
+  // direction by their weights.
+  int braces = 0;
+  for (const BracedBay &b : bracedBays(s))
+    braces += b.plane == d;
+  int walls = s.coreWalls ? 2 : 0;
+  const double total = perFloor + BracedBayWeight * braces + WallWeightShare * walls;
+  auto Vc = [&](int k) { return k >= 1 && k <= st ? Q[k] / total : 0.0; };
+
+  // Overturning: column axial forces linear over the plan.
+  double mean = d == 0 ? s.baysX * s.spanX / 2 : s.baysY * s.spanY / 2, spread = 0;
+  for (int i = 0; i < perFloor; ++i) {
+    const Node &n = f.nodes[i];
+    double c = (d == 0 ? n.x : n.y) - mean;
+    spread += c * c;
+  }
+  std::vector<double> overturning(st + 1, 0.0);
+  for (int k = 1; k <= st; ++k)
+    for (int j = k; j <= st; ++j)
+      overturning[k] += F[j] * (j - k + 1) * h;
+
+  // Rigid girders in the loaded direction at each node share the column moments.
+  MemberRole rigid = d == 0 ? MemberRole::GirderX : MemberRole::GirderY;
+  std::vector<int> rigidAt(f.nodes.size(), 0);
+  for (const Beam &b : f.beams)
+    if (b.role == rigid) ++rigidAt[b.nodeI - 1], ++rigidAt[b.nodeJ - 1];
+
+  for (const Beam &b : f.beams) {
+    MemberForces &m = r.beams[b.number - 1];
+    if (isColumn(b)) {
+      double v = Vc(b.storey);
+      std::array<double, 3> sway{v * h / 2, -v, 0.0};
+      (d == 0 ? m.m2 : m.m1) = sway;
+      const Node &base = f.nodes[b.nodeI - 1];
+      double c = (d == 0 ? base.x : base.y) - mean;
+      m.axial = spread > 0 ? -overturning[b.storey] * c / spread : 0.0;
+      if (b.storey == 1) {
+        auto &R = r.reaction[b.nodeI - 1];
+        R[d] -= v;
+        R[2] -= m.axial;
+        if (d == 0)
+          R[4] += v * h / 2;
+        else
+          R[3] -= v * h / 2;
+      }
+    } else if (b.role == rigid) {
+      int k = b.storey;
+      double joint = Vc(k) * h / 2 + Vc(k + 1) * h / 2;
+      double mi = joint / rigidAt[b.nodeI - 1], mj = joint / rigidAt[b.nodeJ - 1];
+      m.m2 = {mi, -(mi + mj) / b.length, 0.0};
+    }
+  }
+  for (const Truss &t : f.trusses) {
+    double &N = r.trussAxial[t.number - 1];
+    const Node &a = f.nodes[t.nodeI - 1], &c = f.nodes[t.nodeJ - 1];
+    double ux = (c.x - a.x) / t.length, uy = (c.y - a.y) / t.length, uz = (c.z - a.z) / t.length;
+    if (t.role == MemberRole::FloorBrace) {
+      double cosine = std::fabs(d == 0 ? ux : uy);
+      N = 0.5 * (F[t.storey] / perFloor) / cosine;
+      continue;
+    }
+    if (t.plane != d) continue;
+    double cosine = std::fabs(d == 0 ? ux : uy);
+    N = t.sign * (BracedBayWeight * Q[t.storey] / total / 2.0) / cosine;
+    if (t.storey == 1) { // the brace pulls or pushes its base node
+      auto &R = r.reaction[t.nodeI - 1];
+      R[0] -= N * ux, R[1] -= N * uy, R[2] -= N * uz;
+    }
+  }
+  for (const Wall &w : f.walls) {
+    if (w.plane != d) continue;
+    double v = WallWeightShare * Q[w.storey] / total;
+    r.walls[w.number - 1] = {v, 0.0, v * h / 2, -v * h / 2};
+    if (w.storey == 1)
+      for (int c = 0; c < 2; ++c)
+        r.reaction[w.corners[c] - 1][d] -= v / 2;
+  }
+
+  // Sway linear with height; the seismic case drifts height / 250 at the roof.
+  double stiffness = SeismicCoeff * totalWeight / (H / DriftRatio);
+  double roof = Q[1] / stiffness;
+  for (const Node &n : f.nodes) {
+    auto &u = r.displacement[&n - f.nodes.data()];
+    u[d] = roof * n.z / H;
+    if (d == 0)
+      u[4] = n.level ? roof / H : 0.0;
+    else
+      u[3] = n.level ? -roof / H : 0.0;
+  }
+  axialShortening(f, r);
+}
+
+CaseResults basicResults(const Frame &f, const LoadCase &lc) {
+  CaseResults r = emptyResults(f);
+  switch (lc.kind) {
+  case CaseKind::Dead:
+  case CaseKind::Live:
+  case CaseKind::Snow:
+    gravityCase(f, lc, r);
+    break;
+  case CaseKind::Combination:
+    break;
+  default:
+    lateralCase(f, lc, r);
+    break;
+  }
+  return r;
+}
+
+void addScaled(CaseResults &to, const CaseResults &from, double k) {
+  auto add = [k](auto &a, const auto &b) {
+    for (size_t i = 0; i < a.size(); ++i)
+      a[i] += k * b[i];
+  };
+  for (size_t i = 0; i < to.displacement.size(); ++i) {
+    add(to.displacement[i], from.displacement[i]);
+    add(to.reaction[i], from.reaction[i]);
+  }
+  for (size_t i = 0; i < to.beams.size(); ++i) {
+    to.beams[i].axial += k * from.beams[i].axial;
+    add(to.beams[i].m1, from.beams[i].m1);
+    add(to.beams[i].m2, from.beams[i].m2);
+  }
+  add(to.trussAxial, from.trussAxial);
+  for (size_t i = 0; i < to.walls.size(); ++i) {
+    to.walls[i].shear += k * from.walls[i].shear;
+    to.walls[i].axial += k * from.walls[i].axial;
+    to.walls[i].momentBottom += k * from.walls[i].momentBottom;
+    to.walls[i].momentTop += k * from.walls[i].momentTop;
+  }
+  add(to.appliedForce, from.appliedForce);
+}
+
+double moment(const std::array<double, 3> &c, double x) {
+  return c[0] + c[1] * x + c[2] * x * x;
+}
+double shear(const std::array<double, 3> &c, double x) {
+  return c[1] + 2 * c[2] * x;
+}
+
+float conv(float v, double f) {
+  return float(double(v) * f);
+}
+void raise(float &max, float v) {
+  if (std::fabs(v) > max) max = std::fabs(v);
+}
+
+} // namespace
+
+CaseResults caseResults(const Frame &f, int k) {
+  const LoadCase &lc = f.cases.at(k - 1);
+  if (lc.kind != CaseKind::Combination) return basicResults(f, lc);
+  CaseResults sum = emptyResults(f);
+  for (auto [basic, factor] : lc.terms)
+    addScaled(sum, basicResults(f, f.cases.at(basic - 1)), factor);
+  return sum;
+}
+
+std::array<float, 12> dispRecordValues(const CaseResults &r, int node) {
+  std::array<float, 12> v{};
+  for (int i = 0; i < 6; ++i) {
+    v[i] = float(r.displacement[node - 1][i]);
+    v[6 + i] = float(r.reaction[node - 1][i]);
+  }
+  return v;
+}
+
+int beamPointCount(const Frame &f, int beam, int k) {
+  const Beam &b = f.beams.at(beam - 1);
+  if (isColumn(b) || !f.spec.varyPointsByCase) return b.points;
+  return b.points - (k - 1) % (b.points + 1);
+}
+
+// Member-end forces in the package's sign pattern: end i carries the negated
+// section force, end j the section force itself; a stretch between two
+// points is written like a member of its own.
+BeamResultValues beamResultValues(const Frame &f, const CaseResults &r, int beam, int k) {
+  const Beam &b = f.beams.at(beam - 1);
+  const MemberForces &m = r.beams.at(beam - 1);
+  const double L = b.length, N = m.axial;
+  BeamResultValues out;
+  auto &s = out.header;
+  s[0] = float(-N), s[1] = float(-shear(m.m1, 0)), s[2] = float(-shear(m.m2, 0)), s[3] = 0;
+  s[4] = float(-moment(m.m1, 0)), s[5] = float(-moment(m.m2, 0));
+  s[6] = float(N), s[7] = float(shear(m.m1, L)), s[8] = float(shear(m.m2, L)), s[9] = 0;
+  s[10] = float(moment(m.m1, L)), s[11] = float(moment(m.m2, L)), s[12] = 0;
+  s[13] = float(moment(m.m1, L / 2)), s[14] = float(moment(m.m2, L / 2));
+  int n = beamPointCount(f, beam, k);
+  out.points = n;
+  out.point.resize(n);
+  for (int p = 1; p <= n; ++p) {
+    double x0 = (p - 1) * L / (n + 1), x1 = p * L / (n + 1), xm = (x0 + x1) / 2;
+    auto &q = out.point[p - 1];
+    q = {float(x1),
+         float(-N),
+         float(-shear(m.m1, x0)),
+         float(-shear(m.m2, x0)),
+         0.0f,
+         float(-moment(m.m1, x0)),
+         float(-moment(m.m2, x0)),
+         float(N),
+         float(shear(m.m1, x1)),
+         float(shear(m.m2, x1)),
+         0.0f,
+         float(moment(m.m1, x1)),
+         float(moment(m.m2, x1)),
+         0.0f,
+         float(moment(m.m1, xm)),
+         float(moment(m.m2, xm))};
+  }
+  return out;
+}
+
+std::array<float, 15> trussResultValues(const CaseResults &r, int truss) {
+  std::array<float, 15> t{};
+  double N = r.trussAxial.at(truss - 1);
+  t[0] = float(-N);
+  t[6] = float(N);
+  return t;
+}
+
+std::array<float, 12> wallResultValues(const CaseResults &r, int wall) {
+  const WallForces &w = r.walls.at(wall - 1);
+  std::array<float, 12> v{};
+  v[0] = float(w.shear), v[1] = float(w.axial), v[2] = float(w.momentBottom),
+  v[3] = float(w.momentTop);
+  return v;
+}
+
+std::uint64_t beamResultRecordSize(int n) {
+  std::uint64_t data = 64 + 64 * std::uint64_t(n);
+  return data + 1 + (data + 127) / 128;
+}
+
+std::vector<std::array<float, 3>> modeShape(const Frame &f, int m) {
+  const int family = (m - 1) % 3, order = (m - 1) / 3;
+  const double H = f.spec.storeys * f.spec.storeyHeight;
+  const double xc = f.spec.baysX * f.spec.spanX / 2, yc = f.spec.baysY * f.spec.spanY / 2;
+  const double rmax = std::sqrt(xc * xc + yc * yc);
+  std::vector<std::array<double, 3>> u(f.nodes.size());
+  double sum = 0;
+  for (size_t i = 0; i < f.nodes.size(); ++i) {
+    const Node &n = f.nodes[i];
+    double phi = std::sin((2 * order + 1) * Pi * n.z / (2 * H));
+    if (family == 0)
+      u[i] = {phi, 0, 0};
+    else if (family == 1)
+      u[i] = {0, phi, 0};
+    else
+      u[i] = {-(n.y - yc) / rmax * phi, (n.x - xc) / rmax * phi, 0};
+    sum += u[i][0] * u[i][0] + u[i][1] * u[i][1];
+  }
+  // Normalised to unit mass per node: sum of squares 1.
+  double scale = sum > 0 ? 1.0 / std::sqrt(sum) : 0.0;
+  std::vector<std::array<float, 3>> out(u.size());
+  for (size_t i = 0; i < u.size(); ++i)
+    for (int c = 0; c < 3; ++c)
+      out[i][c] = float(u[i][c] * scale);
+  return out;
+}
+
+void computeExpectedMaxima(Frame &f) {
+  const double fc = f.readerForceFactor();
+  f.maxima.assign(f.spec.cases, {});
+  for (int k = 1; k <= f.spec.cases; ++k) {
+    CaseResults r = caseResults(f, k);
+    CaseMaxima &mx = f.maxima[k - 1];
+    for (size_t i = 1; i <= f.nodes.size(); ++i) {
+      auto v = dispRecordValues(r, int(i));
+      for (int c = 0; c < 3; ++c)
+        raise(mx.displacement, v[c]);
+    }
+    for (size_t b = 1; b <= f.beams.size(); ++b) {
+      BeamResultValues v = beamResultValues(f, r, int(b), k);
+      auto &s = v.header;
+      for (int i : {0, 6})
+        raise(mx.axial, conv(s[i], fc));
+      for (int i : {1, 2, 7, 8})
+        raise(mx.shear, conv(s[i], fc));
+      for (int i : {4, 5, 10, 11, 13, 14})
+        raise(mx.moment, conv(s[i], fc));
+      for (auto &p : v.point) {
+        for (int i : {1, 7})
+          raise(mx.axial, conv(p[i], fc));
+        for (int i : {2, 3, 8, 9})
+          raise(mx.shear, conv(p[i], fc));
+        for (int i : {5, 6, 11, 12, 14, 15})
+          raise(mx.moment, conv(p[i], fc));
+      }
+    }
+    for (size_t t = 1; t <= f.trusses.size(); ++t)
+      raise(mx.axial, conv(trussResultValues(r, int(t))[0], fc));
+    for (size_t w = 1; w <= f.walls.size(); ++w) {
+      auto v = wallResultValues(r, int(w));
+      raise(mx.shear, conv(v[0], fc));
+      raise(mx.axial, conv(v[1], fc));
+      raise(mx.moment, conv(v[2], fc));
+      raise(mx.moment, conv(v[3], fc));
+    }
+  }
+  f.modeMaxima.assign(f.spec.modes, 0.0f);
+  for (int m = 1; m <= f.spec.modes; ++m)
+    for (const auto &u : modeShape(f, m))
+      for (float c : u)
+        raise(f.modeMaxima[m - 1], c);
+}
+
+} // namespace qora::gen

@@ -1,0 +1,167 @@
+#include "tools/gen/gen_cli.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "tools/gen/frame_gen.h"
+
+namespace qora::gen {
+
+namespace {
+
+struct BadArgument {
+  std::string text;
+};
+
+int parseInt(const std::string &name, const std::string &v) {
+  int out = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+  if (ec != std::errc() || end != v.data() + v.size())
+    throw BadArgument{name + " needs a whole number, not '" + v + "'"};
+  return out;
+}
+
+double parseReal(const std::string &name, const std::string &v) {
+  double out = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+  if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(out))
+    throw BadArgument{name + " needs a number, not '" + v + "'"};
+  return out;
+}
+
+} // namespace
+
+std::string generatorUsage() {
+  return "usage: qora-gen plt|ple|input OUT [options]\n"
+         "Writes a generated building frame: a static-analysis drawing file (plt),\n"
+         "an eigen drawing file (ple), or the input program's model work files into\n"
+         "the folder OUT (input).\n"
+         "\n"
+         "options:\n"
+         "  --bays-x N          bays along x (default 3)\n"
+         "  --bays-y N          bays along y (default 2)\n"
+         "  --storeys N         storeys (default 4)\n"
+         "  --cases N           result cases, combinations included (default 7)\n"
+         "  --combinations N    combination cases among them (default 3)\n"
+         "  --modes N           eigen modes of a ple file (default 3)\n"
+         "  --span-x M          bay width along x in metres (default 6)\n"
+         "  --span-y M          bay width along y in metres (default 6)\n"
+         "  --storey-height M   storey height in metres (default 3.5)\n"
+         "  --points N          intermediate points of horizontal beams, 0 to 21 (default 3)\n"
+         "  --vary-points       let the point count differ from case to case\n"
+         "  --unit-code N       unit code of the data set, 0 to 11 (default 6: m, kN)\n"
+         "  --force-factor F    force conversion factor (applied for unit codes 9 to 11)\n"
+         "  --title TEXT        title of the data set\n"
+         "  --benchmark         about 5000 nodes and 18000 members, 10 cases\n"
+         "  --help              show this text\n"
+         "Limits: 5000 nodes, 18000 beams, trusses and walls.\n";
+}
+
+int runGenerator(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
+  for (const std::string &a : args)
+    if (a == "--help" || a == "-h") {
+      out << generatorUsage();
+      return 0;
+    }
+  std::string kind, target;
+  FrameSpec spec;
+  try {
+    std::vector<std::string> positional;
+    std::optional<int> bx, by, st, cases, combos, modes, points, unitCode;
+    std::optional<double> sx, sy, sh, factor;
+    std::optional<std::string> title;
+    bool benchmark = false, vary = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+      const std::string &a = args[i];
+      auto value = [&]() -> const std::string & {
+        if (i + 1 >= args.size()) throw BadArgument{a + " needs a value"};
+        return args[++i];
+      };
+      if (a == "--bays-x")
+        bx = parseInt(a, value());
+      else if (a == "--bays-y")
+        by = parseInt(a, value());
+      else if (a == "--storeys")
+        st = parseInt(a, value());
+      else if (a == "--cases")
+        cases = parseInt(a, value());
+      else if (a == "--combinations")
+        combos = parseInt(a, value());
+      else if (a == "--modes")
+        modes = parseInt(a, value());
+      else if (a == "--points")
+        points = parseInt(a, value());
+      else if (a == "--unit-code")
+        unitCode = parseInt(a, value());
+      else if (a == "--span-x")
+        sx = parseReal(a, value());
+      else if (a == "--span-y")
+        sy = parseReal(a, value());
+      else if (a == "--storey-height")
+        sh = parseReal(a, value());
+      else if (a == "--force-factor")
+        factor = parseReal(a, value());
+      else if (a == "--title")
+        title = value();
+      else if (a == "--benchmark")
+        benchmark = true;
+      else if (a == "--vary-points")
+        vary = true;
+      else if (a.size() > 1 && a[0] == '-')
+        throw BadArgument{"unknown option " + a};
+      else
+        positional.push_back(a);
+    }
+    if (positional.size() != 2) throw BadArgument{"expected plt, ple or input and OUT"};
+    kind = positional[0], target = positional[1];
+    if (kind != "plt" && kind != "ple" && kind != "input")
+      throw BadArgument{"unknown kind '" + kind + "' (plt, ple or input)"};
+    if (benchmark) spec = specForTarget();
+    if (bx) spec.baysX = *bx;
+    if (by) spec.baysY = *by;
+    if (st) spec.storeys = *st;
+    if (cases) spec.cases = *cases;
+    if (combos) spec.combinations = *combos;
+    if (modes) spec.modes = *modes;
+    if (points) spec.beamPoints = *points;
+    if (unitCode) spec.unitCode = *unitCode;
+    if (sx) spec.spanX = *sx;
+    if (sy) spec.spanY = *sy;
+    if (sh) spec.storeyHeight = *sh;
+    if (factor) spec.forceFactor = *factor;
+    if (title) spec.title = *title;
+    spec.varyPointsByCase = vary;
+    // With fewer cases than the default combinations, keep one basic case.
+    if (cases && !combos && spec.combinations >= spec.cases) spec.combinations = spec.cases - 1;
+  } catch (const BadArgument &bad) {
+    err << "qora-gen: " << bad.text << "\nTry 'qora-gen --help'.\n";
+    return 2;
+  }
+
+  Frame frame;
+  if (GenResult r = buildFrame(spec, frame); !r) {
+    err << "qora-gen: " << r.error << "\n";
+    return 1;
+  }
+  GenResult r = kind == "plt"   ? writePlt(target, frame)
+                : kind == "ple" ? writePle(target, frame)
+                                : writeInputFolder(target, frame);
+  if (!r) {
+    err << "qora-gen: " << r.error << "\n";
+    return 1;
+  }
+  out << "wrote " << target << ": " << frame.counts.nodes << " nodes, " << frame.counts.beams
+      << " beams, " << frame.counts.trusses << " trusses, " << frame.counts.walls << " walls, "
+      << (kind == "ple" ? spec.modes : spec.cases)
+      << (kind == "ple" ? " modes"
+                        : " cases (" + std::to_string(spec.combinations) + " combinations)");
+  std::error_code ec;
+  if (kind != "input")
+    if (auto size = std::filesystem::file_size(target, ec); !ec) out << ", " << size << " bytes";
+  out << "\n";
+  return 0;
+}
+
+} // namespace qora::gen

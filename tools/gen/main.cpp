@@ -1,0 +1,8 @@
+#include <iostream>
+
+#include "tools/gen/gen_cli.h"
+
+int main(int argc, char **argv) {
+  return qora::gen::runGenerator(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                                 std::cerr);
+}

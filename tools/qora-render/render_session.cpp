@@ -1,0 +1,222 @@
+// The Qt headers' "slots" keyword must not reach the data headers: the
+// session comes first.
+#include "engine/session.h"
+
+#include "tools/qora-render/render_session.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+#include "data/model_loader.h"
+#include "data/settings_drawing.h"
+#include "data/unpack_eigen.h"
+#include "data/unpack_result.h"
+#include "engine/draw_font.h"
+#include "engine/dxf_entities.h"
+#include "engine/layer_frame_model.h"
+#include "engine/ranges.h"
+#include "engine/redraw.h"
+#include "engine/view_fit.h"
+#include "engine/window_slots.h"
+#include "output/dxf_export.h"
+#include "output/qt/printer_surface.h"
+#include "platform/settings_store.h"
+
+namespace qora::render {
+
+namespace fs = std::filesystem;
+
+platform::Answer StderrMessageBoxes::show(const std::string &text, const std::string &title,
+                                          platform::Buttons buttons, platform::Icon) {
+  ++count;
+  std::cerr << (title.empty() ? std::string("message") : title) << ": " << text << "\n";
+  return buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel
+             ? platform::Answer::Yes
+             : platform::Answer::Ok;
+}
+
+RenderSession::~RenderSession() {
+  session.draw.screen = nullptr;
+  if (!scratchFolder.empty()) {
+    std::error_code ec;
+    fs::remove_all(scratchFolder, ec);
+  }
+}
+
+namespace {
+
+std::string lower(std::string s) {
+  for (char &c : s)
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+void loadDefaultSettings(data::DataSession &d) {
+  // An empty store gives every drawing parameter its default.
+  platform::SettingsStore empty = platform::SettingsStore::atPath("/nonexistent/qora-render.ini");
+  data::LoadDrawingParameters(empty, d.variant, d.dataKind, d.settings);
+}
+
+engine::Colour ToColourOrWhite(data::DisplayColor c) { return engine::Colour(c) & 0xFFFFFFu; }
+
+} // namespace
+
+bool OpenDataSet(RenderSession &r, const std::string &input, std::string &error) {
+  data::DataSession &d = r.session.data;
+  d.messages = &r.messages;
+  std::error_code ec;
+  if (fs::is_directory(input, ec)) {
+    d.dataKind = data::DataKind::Input3D;
+    d.applicationFolder = fs::absolute(input).string();
+    d.workFolder = d.applicationFolder;
+  } else {
+    const std::string ext = lower(fs::path(input).extension().string());
+    if (ext == ".plt")
+      d.dataKind = data::DataKind::Result3D;
+    else if (ext == ".ple")
+      d.dataKind = data::DataKind::EigenResult3D;
+    else {
+      error = input + ": not a drawing file (.PLT, .PLE) or an input work folder";
+      return false;
+    }
+    r.scratchFolder =
+        (fs::temp_directory_path() / ("qora-render-" + std::to_string(::getpid()))).string();
+    fs::create_directories(r.scratchFolder + "/temp", ec);
+    d.applicationFolder = r.scratchFolder;
+    d.workFolder = r.scratchFolder + "/temp";
+    const data::UnpackResult u = d.dataKind == data::DataKind::Result3D
+                                     ? data::UnpackResultDrawingFile(d, input)
+                                     : data::UnpackEigenDrawingFile(d, input);
+    if (!u.ok()) {
+      error = input + ": cannot unpack (" + u.detail + ")";
+      return false;
+    }
+  }
+  loadDefaultSettings(d);
+  const data::ModelLoadResult loaded = data::LoadModelFromWorkFiles(d);
+  if (!loaded.ok) {
+    error = input + ": the frame model cannot be read";
+    return false;
+  }
+  return true;
+}
+
+void SwitchFrameLayersOn(engine::Session &s) {
+  using namespace engine;
+  WindowView &v = s.currentView();
+  v.FrameDrawing.Order = LayerState::Pending;
+  v.NodeMarks.Order = LayerState::Pending;
+  v.NodeNumbers.Order = LayerState::Pending;
+  v.NodeNumbers.List = {};
+  v.NodeNumbers.List[0] = AllItems;
+  v.Supports.Order = LayerState::Pending;
+  v.MemberNumbers.Orders = {LayerState::Pending, LayerState::Pending, LayerState::Pending};
+  v.SectionNames.Order = LayerState::Pending;
+  v.SectionNames.Shown = {1, 1, 1};
+  v.EndConditions.Order = LayerState::Pending;
+  v.EndConditions.List = {};
+  v.EndConditions.List[0] = AllItems;
+  v.LocalAxes.Order = LayerState::Pending;
+  v.LocalAxes.List = {};
+  v.LocalAxes.List[0] = AllItems;
+  v.GlobalAxesLayer = LayerState::Pending;
+}
+
+bool OpenFirstWindow(RenderSession &r, int width, int height, bool allLayers) {
+  using namespace engine;
+  Session &s = r.session;
+  RegisterFrameModelLayers(s.layers);
+  InitLogFont(s.draw);
+  ComputeVirtualRangeLimits(s, 15, 15);
+  if (!GrowWindowArrays(s, 0) || !PrepareWindowViewArrays(s, 0)) return false;
+  s.CurrentWindow = 0;
+  s.DialogWindow = 0;
+  r.screen = std::make_unique<PainterSurface>(
+      width, height, ToColourOrWhite(s.data.settings.BackgroundColor));
+  s.draw.screen = r.screen.get();
+  r.screen->setBaseFont("ＭＳ ゴシック", 9);
+
+  // The first window's view: the default parallel direction, the drawing
+  // range of the whole model, the default layers and lists.
+  WindowView &v = s.WindowViews[0];
+  ClearLayerWords(v);
+  const auto &bb = s.data.model.NodeBoundingBox;
+  for (std::size_t i = 0; i < 6; ++i)
+    v.FrameDrawing.RangeBox[i] = bb[i];
+  const float a = float(std::atan(1.0 / std::sqrt(2.0)));
+  v.Projection = 0;
+  v.ViewSinCos = {float(std::sin(double(a))), float(std::cos(double(a))), -0.707107f, 0.707107f,
+                  0.0f, 1.0f};
+  v.Eye = {1.0f, -1.0f, 0.9902427f};
+  s.WindowFitToRange[0] = 0;
+  InitViewSettings(v, s.data.dataKind, s.data.model.ModelTitle);
+  if (allLayers) SwitchFrameLayersOn(s);
+  ApplyDrawingRanges(s);
+  s.ViewDirty = 1;
+  s.RepaintNeeded = 0;
+  return true;
+}
+
+void DrawScreen(RenderSession &r) { engine::RefreshView(r.session); }
+
+bool WritePdf(RenderSession &r, const std::string &path, std::string &error) {
+  using namespace engine;
+  Session &s = r.session;
+  output::PrinterSurface printer(QString::fromStdString(path), output::PrinterSurface::Target::Pdf);
+  printer.printer().setPageOrientation(QPageLayout::Landscape);
+  printer.printer().setPageSize(QPageSize(QPageSize::A4));
+  if (!printer.beginDocument()) {
+    error = path + ": cannot be written";
+    return false;
+  }
+  DrawContext &ctx = s.draw;
+  ctx.printer = &printer;
+  // The page: the printable area less the margins, the view fitted into it.
+  const float pageW = float(printer.paperWidthCm() - 2 * printer.printableLeftCm());
+  const float pageH = float(printer.paperHeightCm() - 2 * printer.printableTopCm());
+  const float margin = 1.5f;
+  ctx.PrintAreaBox = {margin, pageW - margin, margin, pageH - margin};
+  const auto &box = ctx.VisibleRange;
+  const float viewW = std::max(box[1] - box[0], 1e-6f), viewH = std::max(box[3] - box[2], 1e-6f);
+  const float areaW = pageW - 2 * margin, areaH = pageH - 2 * margin;
+  const float scale = std::min(areaW / viewW, areaH / viewH);
+  ctx.PrintScale[0] = scale;
+  ctx.PrintOffsetX = margin + (areaW - viewW * scale) / 2 - box[0] * scale;
+  ctx.PrintOffsetY = margin + (areaH - viewH * scale) / 2 + box[3] * scale;
+  ctx.PrintMode = 1;
+  printer.setBaseFont("ＭＳ ゴシック", 8);
+  ctx.DigitWidth[1] = float(printer.textWidth("0")) / scale;
+  printer.setBaseFont("ＭＳ ゴシック", 9);
+
+  ctx.OutputDevice = DevicePrinter;
+  DrawWindowLayers(s, PassKept);
+  ctx.OutputDevice = DeviceScreen;
+  ctx.printer = nullptr;
+  if (!printer.endDocument()) {
+    error = path + ": cannot be written";
+    return false;
+  }
+  return true;
+}
+
+bool WriteDxf(RenderSession &r, const std::string &path, std::string &error) {
+  engine::Session &s = r.session;
+  if (s.data.dataKind != data::DataKind::Input3D) {
+    error = "DXF output is offered for input work folders only";
+    return false;
+  }
+  s.dxf.DxfOutputPath = path;
+  engine::ComputeDxfScale(s.dxf, s.data.model);
+  if (!output::ExportDxf(s)) {
+    error = path + ": the DXF file was not written";
+    return false;
+  }
+  return true;
+}
+
+} // namespace qora::render
