@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -50,13 +51,18 @@ struct BenchFrame {
     double x1, y1, x2, y2, r;
   };
   std::vector<Prim> lineList, circleList;
-  std::vector<std::pair<QPointF, std::string>> textList;
+  struct TextPrim {
+    QPointF at;
+    std::string text;
+    int escapement; // tenths of a degree
+  };
+  std::vector<TextPrim> textList;
   std::string error;
 
   BenchFrame() {
     guiApp();
-    folder = (fs::temp_directory_path() / ("qora-redraw-bench-" + std::to_string(::getpid())))
-                 .string();
+    folder =
+        (fs::temp_directory_path() / ("qora-redraw-bench-" + std::to_string(::getpid()))).string();
     qora::gen::Frame frame;
     auto built = qora::gen::buildFrame(qora::gen::specForTarget(), frame);
     if (!built) {
@@ -101,7 +107,9 @@ struct BenchFrame {
       if (c.kind == K::Line) lineList.push_back({px(c.x1), py(c.y1), px(c.x2), py(c.y2), 0});
       if (c.kind == K::Circle || c.kind == K::Arc)
         circleList.push_back({px(c.x1), py(c.y1), 0, 0, c.radius * Width / std::abs(us.width)});
-      if (c.kind == K::Text) textList.push_back({QPointF(px(c.x1), py(c.y1)), c.text});
+      if (c.kind == K::Text)
+        textList.push_back(
+            {QPointF(px(c.x1), py(c.y1)), c.text, c.labelFont ? c.labelFont->escapement : 0});
     }
     lines = int(lineList.size());
     circles = int(circleList.size());
@@ -121,8 +129,8 @@ BenchFrame &benchFrame() {
   return f;
 }
 
-// The bare loop: the same lines, circles and texts at the same pixels, with
-// one pen and one font.
+// The bare loop: the same lines, circles and texts at the same pixels and
+// angles, with one pen and one font.
 void bareQPainterLoop(QImage &image, const BenchFrame &f) {
   image.fill(Qt::black);
   QPainter p(&image);
@@ -134,8 +142,19 @@ void bareQPainterLoop(QImage &image, const BenchFrame &f) {
     p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
   for (const auto &c : f.circleList)
     p.drawEllipse(QPointF(c.x1, c.y1), c.r, c.r);
-  for (const auto &t : f.textList)
-    p.drawText(t.first, QString::fromUtf8(t.second.data(), int(t.second.size())));
+  for (const auto &t : f.textList) {
+    const QString text = QString::fromUtf8(t.text.data(), int(t.text.size()));
+    if (t.escapement == 0) {
+      p.drawText(t.at, text);
+    } else {
+      QTransform turn;
+      turn.translate(t.at.x(), t.at.y());
+      turn.rotate(-t.escapement / 10.0);
+      p.setTransform(turn);
+      p.drawText(QPointF(0, 0), text);
+      p.resetTransform();
+    }
+  }
   p.end();
   benchmark::DoNotOptimize(image.constBits());
 }

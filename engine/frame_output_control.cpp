@@ -37,7 +37,9 @@ SelectionGrid InitialFrameGrid(const Session &s, int window, int grid) {
   return cells;
 }
 
-std::string FrameCellText(std::int32_t value) { return value == 0 ? std::string() : std::to_string(value); }
+std::string FrameCellText(std::int32_t value) {
+  return value == 0 ? std::string() : std::to_string(value);
+}
 
 std::int32_t FrameCellValue(std::string_view text) {
   std::size_t b = text.find_first_not_of(" \t");
@@ -76,8 +78,7 @@ void ConfirmFrameOutput(Session &s,
 
   // 2. Pack them into the frame lists of the current window.
   const int c = s.CurrentWindow;
-  if (c < 0 || std::size_t(c) >= s.FrameRangeGrids.size() ||
-      std::size_t(c) >= s.WindowViews.size())
+  if (c < 0 || std::size_t(c) >= s.FrameRangeGrids.size() || std::size_t(c) >= s.WindowViews.size())
     return;
   const FrameRangeGridSet &grids = s.FrameRangeGrids[std::size_t(c)];
   FrameLayer &frame = s.WindowViews[std::size_t(c)].FrameDrawing;

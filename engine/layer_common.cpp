@@ -1,8 +1,10 @@
 #include "engine/layer_common.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/draw_font.h"
+#include "engine/primitives.h"
 #include "engine/projection.h"
 
 namespace qora::engine {
@@ -49,7 +51,8 @@ bool CurrentWindowRows(Session &s, WindowRows &rows) {
   const std::size_t elements = std::size_t(c.beams + c.trusses + c.walls) + 1;
   const std::size_t nodes = std::size_t(c.nodes) + 1;
   if (rows.drawCodes->size() < elements) rows.drawCodes->resize(elements, 0);
-  if (rows.inRange->size() < std::max(elements, nodes)) rows.inRange->resize(std::max(elements, nodes), 0);
+  if (rows.inRange->size() < std::max(elements, nodes))
+    rows.inRange->resize(std::max(elements, nodes), 0);
   if (rows.listed->size() < nodes) rows.listed->resize(nodes, 0);
   if (rows.ofDrawnMember->size() < nodes) rows.ofDrawnMember->resize(nodes, 0);
   return true;
@@ -84,6 +87,36 @@ void TextAlignScope::set(int flags) {
 void SelectStyleFont(Session &s, std::int16_t orientation, const data::DisplayStyle &style) {
   SelectDrawFont(s.draw, orientation, style.FontName, style.FontSize, style.FontBold != 0,
                  style.FontItalic != 0, style.FontStrikethru != 0, style.FontUnderline != 0);
+}
+
+std::int32_t LabelEscapement(const DrawContext &ctx, std::int16_t orientation) {
+  if (orientation == FontHorizontal) return 0;
+  float sx = ctx.TextBaselineStart[0], sy = ctx.TextBaselineStart[1];
+  float ex = ctx.TextBaselineEnd[0], ey = ctx.TextBaselineEnd[1];
+  AdjustDrawPoint(sx, sy);
+  AdjustDrawPoint(ex, ey);
+  const float dx = ex - sx, dy = ey - sy;
+  if (std::abs(dx) <= 0.00001f) return 900;
+  if (std::abs(dy) <= 0.00001f) return 0;
+  const float a = float(std::atan(double(dy / dx)));
+  return std::int32_t(std::nearbyint(double(a) * 10 * 180 / 3.14159));
+}
+
+void LabelFontRun::select(std::int16_t orientation, const data::DisplayStyle &style) {
+  const std::int32_t escapement = LabelEscapement(s_.draw, orientation);
+  if (open_ && style_ == &style && escapement == escapement_ && s_.draw.CreatedFontHandle != 0)
+    return;
+  SelectStyleFont(s_, orientation, style);
+  open_ = true;
+  style_ = &style;
+  escapement_ = escapement;
+}
+
+void LabelFontRun::end() {
+  if (!open_) return;
+  RestoreDrawFont(s_.draw);
+  open_ = false;
+  style_ = nullptr;
 }
 
 std::string_view TrimmedView(std::string_view text) {

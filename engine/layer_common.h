@@ -27,7 +27,9 @@ enum : int {
 Surface *DeviceSurface(const Session &s, std::int16_t device);
 
 // A display colour as the surfaces take it.
-inline Colour ToColour(data::DisplayColor c) { return static_cast<Colour>(c) & 0xFFFFFFu; }
+inline Colour ToColour(data::DisplayColor c) {
+  return static_cast<Colour>(c) & 0xFFFFFFu;
+}
 
 // The printer colour rule: the display colour when ColorPrint is set, else
 // black. On the screen the display colour.
@@ -105,6 +107,34 @@ private:
 
 // Label font of a display style, as SelectDrawFont takes it.
 void SelectStyleFont(Session &s, std::int16_t orientation, const data::DisplayStyle &style);
+
+// The label fonts of one text layer. A run of labels in the same style and
+// at the same angle shares one font bracket: the font is selected again only
+// when the style or the angle changes, and restored when the run ends, so no
+// font is made per label. Each label is still drawn in exactly the font its
+// own selection would give.
+class LabelFontRun {
+public:
+  explicit LabelFontRun(Session &s) : s_(s) {}
+  ~LabelFontRun() { end(); }
+  LabelFontRun(const LabelFontRun &) = delete;
+  LabelFontRun &operator=(const LabelFontRun &) = delete;
+  // The font for the next label (the baseline already set for labels along
+  // a member).
+  void select(std::int16_t orientation, const data::DisplayStyle &style);
+  // Closes the bracket (RestoreDrawFont).
+  void end();
+
+private:
+  Session &s_;
+  bool open_ = false;
+  const data::DisplayStyle *style_ = nullptr;
+  std::int32_t escapement_ = 0;
+};
+
+// Escapement (tenths of a degree) of a label font of `orientation` for the
+// baseline in force, as the label fonts compute it.
+std::int32_t LabelEscapement(const DrawContext &ctx, std::int16_t orientation);
 
 // Text without leading and trailing blanks.
 std::string_view TrimmedView(std::string_view text);

@@ -66,6 +66,7 @@ void DrawMemberEndConditions(Session &s) {
   const std::vector<std::int16_t> &codes = *rows.drawCodes;
   ProjectedNodes projected;
   projected.build(s, c.nodes);
+  LabelFontRun fonts(s);
   for (int j = 1; j <= c.beams; ++j) {
     if (codes[std::size_t(j)] <= 0 || flags[std::size_t(j)] <= 0) continue;
     const data::BeamEntry &b = m.BeamTable[std::size_t(j)];
@@ -85,9 +86,8 @@ void DrawMemberEndConditions(Session &s) {
       }
       align.set(startsAtPoint ? AlignLeftBottom : AlignRightBottom);
       if (device == DevicePrinter) ctx.TextAlignCode = startsAtPoint ? 1 : 8;
-      SelectStyleFont(s, FontAlongBaseline, style);
+      fonts.select(FontAlongBaseline, style);
       DrawMemberEndText(s, X, Y, code);
-      RestoreDrawFont(ctx);
     };
     end(rightwards, b.nodeI, Xi, Yi, b.endCodeI);
     end(!rightwards, b.nodeJ, Xj, Yj, b.endCodeJ);

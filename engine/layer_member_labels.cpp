@@ -18,7 +18,9 @@ Point3 nodePoint(const data::ModelTables &m, int n) {
   const data::NodeEntry &e = m.NodeTable[std::size_t(n)];
   return {e.x, e.y, e.z};
 }
-Point3 mid(Point3 a, Point3 b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; }
+Point3 mid(Point3 a, Point3 b) {
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+}
 
 // The node indices of member `index` of `kind`; false when one of them is not
 // a node of the table.
@@ -28,8 +30,7 @@ bool memberNodes(const data::ModelTables &m, int nodeCount, int kind, int index,
     nodes = {m.BeamTable[std::size_t(index)].nodeI, m.BeamTable[std::size_t(index)].nodeJ, 0, 0};
     count = 2;
   } else if (kind == TrussMember) {
-    nodes = {m.TrussTable[std::size_t(index)].nodeI, m.TrussTable[std::size_t(index)].nodeJ, 0,
-             0};
+    nodes = {m.TrussTable[std::size_t(index)].nodeI, m.TrussTable[std::size_t(index)].nodeJ, 0, 0};
     count = 2;
   } else {
     const auto &c = m.WallTable[std::size_t(index)].corners;
@@ -78,10 +79,14 @@ void setLabelTextValues(Session &s, std::int16_t colour) {
 }
 
 // Models read by the readers: slots 9, 10, 11 of ReaderCounts.
-bool kindWasRead(const data::ModelTables &m, int kind) { return m.ReaderCounts[8 + kind] > 0; }
+bool kindWasRead(const data::ModelTables &m, int kind) {
+  return m.ReaderCounts[8 + kind] > 0;
+}
 
 int elementOf(const ModelCounts &c, int kind, int index) {
-  return kind == BeamMember ? index : kind == TrussMember ? c.beams + index : c.beams + c.trusses + index;
+  return kind == BeamMember    ? index
+         : kind == TrussMember ? c.beams + index
+                               : c.beams + c.trusses + index;
 }
 
 int countOf(const ModelCounts &c, int kind) {
@@ -114,6 +119,7 @@ void DrawMemberNumbers(Session &s) {
   std::vector<std::int16_t> &flags = *rows.inRange;
   const std::vector<std::int16_t> &codes = *rows.drawCodes;
   NumberText number;
+  LabelFontRun fonts(s);
   for (int kind = BeamMember; kind <= WallMember; ++kind) {
     const std::size_t k = std::size_t(kind - 1);
     const std::int16_t order = view.MemberNumbers.Orders[k];
@@ -131,8 +137,8 @@ void DrawMemberNumbers(Session &s) {
       s.dxf.DxfEntityParameters.TextLayer = s.dxf.DxfLayerNames[std::size_t(DxfLayers[kind])];
     } else {
       // Wall numbers print in their colour whatever ColorPrint says.
-      const Colour colour = kind == WallMember ? ToColour(style.Color)
-                                               : LayerColour(s, device, style.Color);
+      const Colour colour =
+          kind == WallMember ? ToColour(style.Color) : LayerColour(s, device, style.Color);
       surface->setForeColour(colour);
       int flagsAlign = kind == WallMember ? AlignLeftTop : AlignLeftBottom;
       if (kind == BeamMember && mVariant) flagsAlign = AlignCentreBottom;
@@ -160,9 +166,8 @@ void DrawMemberNumbers(Session &s) {
       float X = 0, Y = 0;
       if (!GetMemberNumberPoint(s, X, Y, kind, i)) continue;
       AdjustDrawPoint(X, Y);
-      SelectStyleFont(s, orientation, style);
+      fonts.select(orientation, style);
       DrawTextAt(ctx, device, text, X, Y);
-      RestoreDrawFont(ctx);
     }
   }
 }
@@ -192,6 +197,7 @@ void DrawSectionNames(Session &s) {
 
   TextAlignScope align(dxf ? nullptr : surface, AlignLeftTop);
   const std::vector<std::int16_t> &codes = *rows.drawCodes;
+  LabelFontRun fonts(s);
   for (int kind = BeamMember; kind <= WallMember; ++kind) {
     const std::size_t k = std::size_t(kind - 1);
     if (view.SectionNames.Shown[k] < 1 || !kindWasRead(m, kind)) continue;
@@ -222,9 +228,8 @@ void DrawSectionNames(Session &s) {
       float X = 0, Y = 0;
       if (!GetSectionNamePoint(s, X, Y, kind, i)) continue;
       AdjustDrawPoint(X, Y);
-      SelectStyleFont(s, orientation, style);
+      fonts.select(orientation, style);
       DrawTextAt(ctx, device, text, X, Y);
-      RestoreDrawFont(ctx);
     }
   }
 }

@@ -90,8 +90,7 @@ void DrawFrameMembers(Session &s) {
     lineMember(b, m.BeamTable[std::size_t(b)].nodeI, m.BeamTable[std::size_t(b)].nodeJ);
   if (dxf) values.LineLayer = layerNames[DxfLayerTruss];
   for (int t = 1; t <= c.trusses; ++t)
-    lineMember(c.beams + t, m.TrussTable[std::size_t(t)].nodeI,
-               m.TrussTable[std::size_t(t)].nodeJ);
+    lineMember(c.beams + t, m.TrussTable[std::size_t(t)].nodeI, m.TrussTable[std::size_t(t)].nodeJ);
 
   // 4, 5. Walls.
   if (c.walls > 0) {

@@ -96,6 +96,7 @@ void DrawNodeNumbers(Session &s) {
   const bool noMembers = m.MemberTotal == 0;
   const float dxfScale = s.dxf.DxfScale;
   NumberText number;
+  LabelFontRun fonts(s);
   ProjectedNodes projected;
   if (!dxf) projected.build(s, c.nodes);
   for (int n = 1; n <= c.nodes; ++n) {
@@ -121,9 +122,8 @@ void DrawNodeNumbers(Session &s) {
     float X = projected.x(n), Y = projected.y(n);
     AdjustDrawPoint(X, Y);
     Y -= plotterDrop;
-    SelectStyleFont(s, FontHorizontal, settings.NodeStyle);
+    fonts.select(FontHorizontal, settings.NodeStyle);
     DrawTextAt(ctx, device, text, X, Y);
-    RestoreDrawFont(ctx);
   }
 }
 

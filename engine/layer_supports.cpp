@@ -71,6 +71,7 @@ void DrawSupportConditions(Session &s) {
   const std::vector<std::int16_t> &ofDrawn = *rows.ofDrawnMember;
   const int entries = std::min<int>(c.nodes, int(m.SupportCodeTable.size()) - 1);
   const float dxfScale = s.dxf.DxfScale;
+  LabelFontRun fonts(s);
   for (int j = 1; j <= entries; ++j) {
     const data::SupportCodeEntry &entry = m.SupportCodeTable[std::size_t(j)];
     int fixed = 0;
@@ -92,9 +93,8 @@ void DrawSupportConditions(Session &s) {
     float X, Y;
     ProjectPoint(s, e.x, e.y, e.z, X, Y);
     AdjustDrawPoint(X, Y);
-    SelectStyleFont(s, FontHorizontal, settings.BoundaryConditionStyle);
+    fonts.select(FontHorizontal, settings.BoundaryConditionStyle);
     DrawTextAt(ctx, device, shown, X, Y);
-    RestoreDrawFont(ctx);
   }
 }
 

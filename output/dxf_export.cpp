@@ -71,8 +71,8 @@ constexpr std::array<std::string_view, 126> HeaderTables = {
     " 50", "0.0",
     " 71", "     0",
     " 42", "0.2",
-    " 3", "txt",
-    " 4", "bigfont.shx",
+    " 3",  "txt",
+    " 4",  "bigfont.shx",
     "  0", "ENDTAB",
     "  0", "ENDSEC",
 };

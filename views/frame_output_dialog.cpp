@@ -23,7 +23,9 @@ namespace {
 constexpr int ColumnTwips = 1100;
 constexpr int FrameDialogId = 1;
 
-int twipsToPixels(int twips) { return twips * 96 / 1440; }
+int twipsToPixels(int twips) {
+  return twips * 96 / 1440;
+}
 
 // Cell editor: a line edit that takes signed whole numbers only.
 class NumberCellDelegate : public QStyledItemDelegate {

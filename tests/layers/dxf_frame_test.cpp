@@ -49,14 +49,19 @@ TEST_F(DxfFrame, TwoMemberFrameEntityText) {
   ASSERT_TRUE(output::ExportDxf(s));
   EXPECT_TRUE(boxes.shown.empty());
   std::vector<std::string> expected = {
-      "  0", "LINE", "  8", "Beam", "  6", "CONTINUOUS", " 62", " 7", " 10", " 0", " 20", " 0",
-      " 30", " 0", " 11", " 927.2", " 21", " 0", " 31", " 0",
-      "  0", "LINE", "  8", "Truss", "  6", "CONTINUOUS", " 62", " 7", " 10", " 927.2", " 20",
-      " 0", " 30", " 0", " 11", " 927.2", " 21", " 0", " 31", " 463.6",
-      "  0", "TEXT", "  8", "Title", " 72", " 2", " 73", " 1", " 210", " 0", " 220", " 0",
-      " 230", " 1", " 10", " 0", " 20", " 830", " 30", " 0", " 11", " 0", " 21", " 830", " 31",
-      " 0", " 40", " 20", " 41", " .5", "  1", "\x8e\x8e\x8c\xb1\x89\xcb\x8d\x5c", " 50", " 0",
-      " 51", " 0", " 62", " 7"};
+      "  0",  "LINE",       "  8",  "Beam",   "  6",  "CONTINUOUS",
+      " 62",  " 7",         " 10",  " 0",     " 20",  " 0",
+      " 30",  " 0",         " 11",  " 927.2", " 21",  " 0",
+      " 31",  " 0",         "  0",  "LINE",   "  8",  "Truss",
+      "  6",  "CONTINUOUS", " 62",  " 7",     " 10",  " 927.2",
+      " 20",  " 0",         " 30",  " 0",     " 11",  " 927.2",
+      " 21",  " 0",         " 31",  " 463.6", "  0",  "TEXT",
+      "  8",  "Title",      " 72",  " 2",     " 73",  " 1",
+      " 210", " 0",         " 220", " 0",     " 230", " 1",
+      " 10",  " 0",         " 20",  " 830",   " 30",  " 0",
+      " 11",  " 0",         " 21",  " 830",   " 31",  " 0",
+      " 40",  " 20",        " 41",  " .5",    "  1",  "\x8e\x8e\x8c\xb1\x89\xcb\x8d\x5c",
+      " 50",  " 0",         " 51",  " 0",     " 62",  " 7"};
   EXPECT_EQ(entities(), expected);
   // The pass leaves the device on the screen and the frame kept.
   EXPECT_EQ(s.draw.OutputDevice, DeviceScreen);
@@ -88,8 +93,8 @@ TEST_F(DxfFrame, LabelEntitiesOfEveryTextLayer) {
   std::vector<T> texts;
   for (std::size_t i = 0; i + 1 < e.size(); ++i) {
     if (e[i] != "  0" || e[i + 1] != "TEXT") continue;
-    texts.push_back({e[i + 3], e[i + 5], e[i + 15], e[i + 17], e[i + 21], e[i + 23], e[i + 31],
-                     e[i + 37]});
+    texts.push_back(
+        {e[i + 3], e[i + 5], e[i + 15], e[i + 17], e[i + 21], e[i + 23], e[i + 31], e[i + 37]});
   }
   // Scale 92.72: node 2 at x 927.2, node 3 at z 463.6 (written as y).
   std::vector<std::vector<std::string>> expected = {
@@ -139,19 +144,18 @@ TEST_F(DxfFrame, IndependentReaderCountsEntitiesPerLayer) {
   ApplyDrawingRanges(s);
   s.dxf.DxfLayerNames[DxfLayerSection] = "断面";
   ASSERT_TRUE(output::ExportDxf(s));
-  EXPECT_EQ(testing_util::EzdxfSummary(python, path),
-            "CIRCLE Node 9\n"
-            "CIRCLE Tandoku 9\n"
-            "LINE Beam 1\n"
-            "LINE Truss 1\n"
-            "TEXT BeamNo 1\n"
-            "TEXT BemEnd 2\n"
-            "TEXT Bound 1\n"
-            "TEXT NodeNo 3\n"
-            "TEXT Title 1\n"
-            "TEXT TrussNo 1\n"
-            "TEXT 断面 2\n"
-            "ok\n");
+  EXPECT_EQ(testing_util::EzdxfSummary(python, path), "CIRCLE Node 9\n"
+                                                      "CIRCLE Tandoku 9\n"
+                                                      "LINE Beam 1\n"
+                                                      "LINE Truss 1\n"
+                                                      "TEXT BeamNo 1\n"
+                                                      "TEXT BemEnd 2\n"
+                                                      "TEXT Bound 1\n"
+                                                      "TEXT NodeNo 3\n"
+                                                      "TEXT Title 1\n"
+                                                      "TEXT TrussNo 1\n"
+                                                      "TEXT 断面 2\n"
+                                                      "ok\n");
 }
 
 TEST_F(DxfFrame, NoLayerDrawnGivesAnEmptyEntitiesSection) {

@@ -163,8 +163,7 @@ TEST_F(PlanFrame, NodeMarksIndependentOnlyOrAll) {
   view().NodeMarks.Option = 1;
   s.data.settings.IndipendentNodeColor = 0xFFFFFF;
   s.data.settings.ColorPrint = 1;
-  EXPECT_EQ(only(draw(LayerRenderer::NodeMarks, DevicePrinter), Kind::Circle)[0].colour,
-            0xFFFFFFu);
+  EXPECT_EQ(only(draw(LayerRenderer::NodeMarks, DevicePrinter), Kind::Circle)[0].colour, 0xFFFFFFu);
   s.data.settings.ColorPrint = 0;
   EXPECT_EQ(only(draw(LayerRenderer::NodeMarks, DevicePrinter), Kind::Circle)[0].colour, 0u);
 }
@@ -246,21 +245,20 @@ TEST_P(MemberLabels, AnchorsAlignmentsAndFonts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, MemberLabels,
-    ::testing::Values(
-        LabelCase{Variant::ThreeD,
-                  {{"B101", 5, 0, AlignLeftBottom, 0xFF0000, 0},
-                   {"201", 8, 3.75, AlignLeftBottom, 0x00FFFF, 900},
-                   {"W301", 2, -6.5, AlignLeftTop, 0xFF00FF, 0}},
-                  {{"G1", 3, 0, AlignRightBottom, 0x800000, 0},
-                   {"T-1", 8, 2.25, AlignRightBottom, 0x800000, 900},
-                   {"W15", 2, -7.5, AlignLeftTop, 0x800000, 0}}},
-        LabelCase{Variant::M,
-                  {{"B101", 6, 0, AlignCentreBottom, 0xFF0000, 0},
-                   {"201", 8, 4.5, AlignLeftBottom, 0x00FFFF, 900},
-                   {"W301", 2, -6.5, AlignLeftTop, 0xFF00FF, 0}},
-                  {{"G1", 2, 0, AlignCentreBottom, 0x800000, 0},
-                   {"T-1", 8, 1.5, AlignRightBottom, 0x800000, 900},
-                   {"W15", 2, -7.5, AlignLeftTop, 0x800000, 0}}}));
+    ::testing::Values(LabelCase{Variant::ThreeD,
+                                {{"B101", 5, 0, AlignLeftBottom, 0xFF0000, 0},
+                                 {"201", 8, 3.75, AlignLeftBottom, 0x00FFFF, 900},
+                                 {"W301", 2, -6.5, AlignLeftTop, 0xFF00FF, 0}},
+                                {{"G1", 3, 0, AlignRightBottom, 0x800000, 0},
+                                 {"T-1", 8, 2.25, AlignRightBottom, 0x800000, 900},
+                                 {"W15", 2, -7.5, AlignLeftTop, 0x800000, 0}}},
+                      LabelCase{Variant::M,
+                                {{"B101", 6, 0, AlignCentreBottom, 0xFF0000, 0},
+                                 {"201", 8, 4.5, AlignLeftBottom, 0x00FFFF, 900},
+                                 {"W301", 2, -6.5, AlignLeftTop, 0xFF00FF, 0}},
+                                {{"G1", 2, 0, AlignCentreBottom, 0x800000, 0},
+                                 {"T-1", 8, 1.5, AlignRightBottom, 0x800000, 900},
+                                 {"W15", 2, -7.5, AlignLeftTop, 0x800000, 0}}}));
 
 TEST_F(PlanFrame, MemberNumbersKindsAndPaperColours) {
   build();

@@ -11,9 +11,9 @@ TEST(FrameCells, ValueOfTheCellText) {
   struct Case {
     const char *text;
     std::int32_t value;
-  } cases[] = {{"", 0},        {"12", 12},   {" 12 ", 12},   {"-99999", -99999}, {"2.5", 2},
-               {"3.5", 4},     {"-2.5", -2}, {"abc", 0},     {"1e3", 1000},      {"+7", 7},
-               {"12x", 0},     {"0", 0},     {"9e20", 0},    {"nan", 0}};
+  } cases[] = {{"", 0},    {"12", 12},   {" 12 ", 12}, {"-99999", -99999}, {"2.5", 2},
+               {"3.5", 4}, {"-2.5", -2}, {"abc", 0},   {"1e3", 1000},      {"+7", 7},
+               {"12x", 0}, {"0", 0},     {"9e20", 0},  {"nan", 0}};
   for (const auto &c : cases)
     EXPECT_EQ(FrameCellValue(c.text), c.value) << c.text;
   EXPECT_TRUE(FrameCellShouldBeEmpty("0"));
@@ -51,8 +51,8 @@ TEST_F(FrameOutput, OkStoresPacksFitsAndBringsNumbersBack) {
   texts[1][0] = "2";
   texts[1][1] = "-3";
   texts[1][2] = "";
-  texts[1][3] = "1"; // after the first empty cell: stored, not packed
-  texts[1][6] = "9"; // seventh column: stored, never packed
+  texts[1][3] = "1";                      // after the first empty cell: stored, not packed
+  texts[1][6] = "9";                      // seventh column: stored, never packed
   s.DecorationOptions[0][1] = {1, {}, 1}; // beam numbers with the letter
   view().NodeNumbers.Order = LayerState::Kept;
   ConfirmFrameOutput(s, texts);

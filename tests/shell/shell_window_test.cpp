@@ -326,6 +326,35 @@ TEST_F(ShellWindow, ShutdownIsRefusedWhileADialogIsOpenThenSavesEverything) {
             data::JoinDataFileValue(dataDir.string(), "FRAME"));
 }
 
+TEST_F(ShellWindow, RefusedShutdownFocusesTheDialogThatIsOpen) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  std::string focused;
+  // The mode choice shares id 9 with the load-case choice.
+  window->commands().set(CommandId::ModeShapeDiagram, [&](ShellHost &host) {
+    QDialog modeChoice(host.dialogParent());
+    modeChoice.setObjectName("frmJisu");
+    host.session().DialogId = 9;
+    host.dialogOpened(&modeChoice, 9);
+    QTimer::singleShot(0, [&] {
+      window->close();
+      if (QWidget *m = QApplication::activeModalWidget()) focused = m->objectName().toStdString();
+      modeChoice.reject();
+    });
+    modeChoice.exec();
+    host.dialogClosed(&modeChoice);
+    host.session().DialogId = 0;
+  });
+  window->runCommand(CommandId::ModeShapeDiagram);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "「荷重ケース指定または計算次数指定」画面が表示されています。\r\n"
+            "図化プログラムを終了する前にこの画面を閉じてください。");
+  EXPECT_EQ(focused, "frmJisu");
+  EXPECT_EQ(endCalls, 0);
+}
+
 TEST_F(ShellWindow, DdeTextsOtherThanTheTwoAreIgnored) {
   writeDataSet(DataKind::Result3D);
   dialogs.answers.push_back(pltPath());

@@ -62,7 +62,9 @@ void loadDefaultSettings(data::DataSession &d) {
   data::LoadDrawingParameters(empty, d.variant, d.dataKind, d.settings);
 }
 
-engine::Colour ToColourOrWhite(data::DisplayColor c) { return engine::Colour(c) & 0xFFFFFFu; }
+engine::Colour ToColourOrWhite(data::DisplayColor c) {
+  return engine::Colour(c) & 0xFFFFFFu;
+}
 
 } // namespace
 
@@ -136,8 +138,8 @@ bool OpenFirstWindow(RenderSession &r, int width, int height, bool allLayers) {
   if (!GrowWindowArrays(s, 0) || !PrepareWindowViewArrays(s, 0)) return false;
   s.CurrentWindow = 0;
   s.DialogWindow = 0;
-  r.screen = std::make_unique<PainterSurface>(
-      width, height, ToColourOrWhite(s.data.settings.BackgroundColor));
+  r.screen = std::make_unique<PainterSurface>(width, height,
+                                              ToColourOrWhite(s.data.settings.BackgroundColor));
   s.draw.screen = r.screen.get();
   r.screen->setBaseFont("ＭＳ ゴシック", 9);
 
@@ -150,8 +152,8 @@ bool OpenFirstWindow(RenderSession &r, int width, int height, bool allLayers) {
     v.FrameDrawing.RangeBox[i] = bb[i];
   const float a = float(std::atan(1.0 / std::sqrt(2.0)));
   v.Projection = 0;
-  v.ViewSinCos = {float(std::sin(double(a))), float(std::cos(double(a))), -0.707107f, 0.707107f,
-                  0.0f, 1.0f};
+  v.ViewSinCos = {
+      float(std::sin(double(a))), float(std::cos(double(a))), -0.707107f, 0.707107f, 0.0f, 1.0f};
   v.Eye = {1.0f, -1.0f, 0.9902427f};
   s.WindowFitToRange[0] = 0;
   InitViewSettings(v, s.data.dataKind, s.data.model.ModelTitle);
@@ -162,7 +164,9 @@ bool OpenFirstWindow(RenderSession &r, int width, int height, bool allLayers) {
   return true;
 }
 
-void DrawScreen(RenderSession &r) { engine::RefreshView(r.session); }
+void DrawScreen(RenderSession &r) {
+  engine::RefreshView(r.session);
+}
 
 bool WritePdf(RenderSession &r, const std::string &path, std::string &error) {
   using namespace engine;
