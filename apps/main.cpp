@@ -1,7 +1,5 @@
 // Entry point of Qora3dPlot and QoraMPlot; QORA_VARIANT_M picks the variant.
 // The program reads no command line: the data set comes from the settings.
-// The data headers come before any Qt header: they use names that Qt
-// defines as macros.
 #include "engine/session.h"
 
 #include <QApplication>

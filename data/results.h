@@ -77,16 +77,16 @@ struct ResultStore {
 
   // --- windows -------------------------------------------------------------
   int windowSlots() const { return int(WindowCaseIds.size()); }
-  // Grows or cuts every per-window container to `slots` windows (0..slots-1);
+  // Grows or cuts every per-window container to `windowCount` windows (0..windowCount-1);
   // the entries of the windows that remain are kept.
-  void resizeWindows(int slots) {
-    if (slots < 0) slots = 0;
-    DisplacementCache.resize(slots);
-    ReactionCache.resize(slots);
-    StressCache.resize(slots);
-    WindowResultLoaded.resize(slots, std::array<std::int16_t, 4>{});
-    WindowCaseFileNumbers.resize(slots, 1);
-    WindowCaseIds.resize(slots, NoCaseId);
+  void resizeWindows(int windowCount) {
+    if (windowCount < 0) windowCount = 0;
+    DisplacementCache.resize(windowCount);
+    ReactionCache.resize(windowCount);
+    StressCache.resize(windowCount);
+    WindowResultLoaded.resize(windowCount, std::array<std::int16_t, 4>{});
+    WindowCaseFileNumbers.resize(windowCount, 1);
+    WindowCaseIds.resize(windowCount, NoCaseId);
   }
   // Sizes one window's caches to the model's node and element counts,
   // keeping the entries that remain.

@@ -1,5 +1,3 @@
-// The data headers come before any Qt header: they use names that Qt
-// defines as macros.
 #include "engine/session.h"
 
 #include "shell/command_registry.h"

@@ -1,5 +1,3 @@
-// The session headers come before Qt's, whose "slots" keyword macro would
-// otherwise reach the data headers.
 #include "engine/frame_output_control.h"
 #include "engine/session.h"
 

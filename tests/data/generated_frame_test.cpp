@@ -17,25 +17,25 @@
 namespace qora::data::test {
 namespace {
 
-gen::Frame makeFrame(gen::FrameSpec spec) {
+gen::Frame makeFrame(gen::FrameSpec shape) {
   gen::Frame frame;
-  gen::GenResult r = gen::buildFrame(spec, frame);
+  gen::GenResult r = gen::buildFrame(shape, frame);
   EXPECT_TRUE(r.ok) << r.error;
   return frame;
 }
 
 gen::FrameSpec smallSpec() {
-  gen::FrameSpec spec;
-  spec.baysX = 2;
-  spec.baysY = 2;
-  spec.storeys = 3;
-  spec.cases = 5;
-  spec.combinations = 2;
-  spec.modes = 2;
-  spec.varyPointsByCase = true;
-  spec.unitCode = 9;
-  spec.forceFactor = 2.0;
-  return spec;
+  gen::FrameSpec shape;
+  shape.baysX = 2;
+  shape.baysY = 2;
+  shape.storeys = 3;
+  shape.cases = 5;
+  shape.combinations = 2;
+  shape.modes = 2;
+  shape.varyPointsByCase = true;
+  shape.unitCode = 9;
+  shape.forceFactor = 2.0;
+  return shape;
 }
 
 void expectModelMatches(const ModelTables &m, const gen::Frame &frame, bool shortForms) {
@@ -69,14 +69,14 @@ TEST(GeneratedFrame, PltRoundTripGivesTheGeneratorsNumbers) {
   const ModelTables &m = fx.session.model;
   expectModelMatches(m, frame, false);
   EXPECT_EQ(m.SectionCount, frame.counts.sections);
-  EXPECT_EQ(m.ResultCaseCount, frame.spec.cases);
-  EXPECT_EQ(m.CombinationCaseCount, frame.spec.combinations);
+  EXPECT_EQ(m.ResultCaseCount, frame.shape.cases);
+  EXPECT_EQ(m.CombinationCaseCount, frame.shape.combinations);
   EXPECT_EQ(fx.session.UnitSystem, 9);
 
   ResultStore &rs = fx.session.results;
   const double f = frame.readerForceFactor();
   rs.startWindow(0);
-  for (int k = 1; k <= frame.spec.cases; ++k) {
+  for (int k = 1; k <= frame.shape.cases; ++k) {
     SCOPED_TRACE(k);
     EXPECT_FLOAT_EQ(rs.caseMaxDisplacement(k), frame.maxima[k - 1].displacement);
     EXPECT_FLOAT_EQ(rs.caseMaxAxial(k), frame.maxima[k - 1].axial);
@@ -118,9 +118,9 @@ TEST(GeneratedFrame, PleAndInputFilesRoundTrip) {
     ASSERT_TRUE(UnpackEigenDrawingFile(fx.session, fx.folder.file("G.PLE")).ok());
     ASSERT_TRUE(LoadModelFromWorkFiles(fx.session).ok);
     expectModelMatches(fx.session.model, frame, true);
-    EXPECT_EQ(fx.session.model.EigenModeCount, frame.spec.modes);
+    EXPECT_EQ(fx.session.model.EigenModeCount, frame.shape.modes);
     fx.session.results.startWindow(0);
-    for (int k = 1; k <= frame.spec.modes; ++k) {
+    for (int k = 1; k <= frame.shape.modes; ++k) {
       EXPECT_FLOAT_EQ(fx.session.results.caseMaxDisplacement(k), frame.modeMaxima[k - 1]);
       fx.session.results.WindowCaseIds[0] = std::to_string(k);
       ASSERT_TRUE(ReadEigenModeFile(fx.session, 0).ok());
@@ -172,14 +172,14 @@ std::vector<std::size_t> generatedBoundaries(const gen::Frame &frame, bool eigen
     add(c.nodes, NodeRecordShortSize);
     add(c.beams + c.trusses, MemberRecordShortSize);
     add(c.walls, WallRecordShortSize);
-    add(c.nodes * frame.spec.modes, EigenRecordSize);
+    add(c.nodes * frame.shape.modes, EigenRecordSize);
   } else {
     add(c.sections, SectionRecordSize);
     add(c.nodes, NodeRecordSize);
     add(c.beams, BeamRecordSize);
     add(c.trusses, TrussRecordSize);
     add(c.walls, WallRecordSize);
-    for (int k = 1; k <= frame.spec.cases; ++k) {
+    for (int k = 1; k <= frame.shape.cases; ++k) {
       add(c.nodes, DispRecordSize);
       for (int b = 1; b <= c.beams; ++b)
         at.push_back(at.back() + beamResultRecordSize(gen::beamPointCount(frame, b, k)));
@@ -191,13 +191,13 @@ std::vector<std::size_t> generatedBoundaries(const gen::Frame &frame, bool eigen
 }
 
 TEST(GeneratedFrame, CutAtEveryRecordBoundaryOrFlippedNeverCrashes) {
-  gen::FrameSpec spec = smallSpec();
-  spec.baysX = 1;
-  spec.baysY = 1;
-  spec.storeys = 2;
-  spec.cases = 3;
-  spec.combinations = 1;
-  const gen::Frame frame = makeFrame(spec);
+  gen::FrameSpec shape = smallSpec();
+  shape.baysX = 1;
+  shape.baysY = 1;
+  shape.storeys = 2;
+  shape.cases = 3;
+  shape.combinations = 1;
+  const gen::Frame frame = makeFrame(shape);
   TempFolder folder;
   for (bool eigen : {false, true}) {
     SCOPED_TRACE(eigen ? "PLE" : "PLT");

@@ -65,11 +65,11 @@ TEST(GenCli, WritesTheSameBytesAsTheApi) {
                      "3", "--cases", "5", "--combinations", "2", "--points", "2"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("wrote"), std::string::npos);
-  FrameSpec spec;
-  spec.baysX = 2, spec.baysY = 2, spec.storeys = 3, spec.cases = 5, spec.combinations = 2;
-  spec.beamPoints = 2;
+  FrameSpec shape;
+  shape.baysX = 2, shape.baysY = 2, shape.storeys = 3, shape.cases = 5, shape.combinations = 2;
+  shape.beamPoints = 2;
   Frame f;
-  ASSERT_TRUE(buildFrame(spec, f).ok);
+  ASSERT_TRUE(buildFrame(shape, f).ok);
   ASSERT_TRUE(writePlt((dir / "B.PLT").string(), f).ok);
   EXPECT_EQ(readAll(dir / "A.PLT"), readAll(dir / "B.PLT"));
 

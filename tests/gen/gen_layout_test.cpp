@@ -11,9 +11,9 @@ namespace {
 
 using namespace test;
 
-Frame built(FrameSpec spec = {}) {
+Frame built(FrameSpec shape = {}) {
   Frame f;
-  GenResult r = buildFrame(spec, f);
+  GenResult r = buildFrame(shape, f);
   EXPECT_TRUE(r.ok) << r.error;
   return f;
 }
@@ -38,16 +38,16 @@ TEST(GenLayout, BeamResultRecordSizeFollowsTheBlocksOf128Bytes) {
 }
 
 TEST(GenLayout, PltHasTheSizeAndFieldsOfItsRecords) {
-  FrameSpec spec;
-  spec.varyPointsByCase = true; // point counts 3, 2, 1, 0, ... by case
-  Frame f = built(spec);
+  FrameSpec shape;
+  shape.varyPointsByCase = true; // point counts 3, 2, 1, 0, ... by case
+  Frame f = built(shape);
   auto dir = tempFolder("plt");
   auto path = dir / "FRAME.PLT";
   ASSERT_TRUE(writePlt(path.string(), f).ok);
   auto b = readAll(path);
 
   std::uint64_t expected = 1 + 130 + 42 + modelBytesLong(f);
-  for (int k = 1; k <= f.spec.cases; ++k)
+  for (int k = 1; k <= f.shape.cases; ++k)
     expected += caseBytes(f, k);
   ASSERT_EQ(b.size(), expected);
 
@@ -58,9 +58,9 @@ TEST(GenLayout, PltHasTheSizeAndFieldsOfItsRecords) {
                             f.counts.trusses,
                             f.counts.walls,
                             f.counts.sections,
-                            spec.cases,
-                            spec.combinations,
-                            spec.unitCode};
+                            shape.cases,
+                            shape.combinations,
+                            shape.unitCode};
   for (int i = 0; i < 9; ++i)
     EXPECT_EQ(i32At(b, 1 + 1 + 4 * i), L[i]) << "L" << i + 1;
   EXPECT_EQ(textAt(b, 1 + 81, 8), "WIN= 5.0");
@@ -70,7 +70,7 @@ TEST(GenLayout, PltHasTheSizeAndFieldsOfItsRecords) {
   // ControlRecord2 at offset 131: subtitle, then the factor.
   std::string sub = platform::utf8ToCp932(f.subtitle);
   EXPECT_EQ(textAt(b, 131 + 1, 32), sub + std::string(32 - sub.size(), ' '));
-  EXPECT_EQ(f64At(b, 131 + 33), spec.forceFactor);
+  EXPECT_EQ(f64At(b, 131 + 33), shape.forceFactor);
 
   // Sections, then nodes.
   std::size_t at = 173;
@@ -78,15 +78,15 @@ TEST(GenLayout, PltHasTheSizeAndFieldsOfItsRecords) {
   EXPECT_EQ(textAt(b, at + 27 * 2 + 1, 5), "G1   ");
   at += 27 * f.sections.size();
   const std::size_t nodes = at;
-  const int perFloor = (spec.baysX + 1) * (spec.baysY + 1);
+  const int perFloor = (shape.baysX + 1) * (shape.baysY + 1);
   EXPECT_EQ(i32At(b, nodes + 1), 1);
   EXPECT_EQ(i32At(b, nodes + 17), 111111); // fixed base
   std::size_t firstFloor = nodes + 22 * perFloor;
   EXPECT_EQ(i32At(b, firstFloor + 1), 101);
-  EXPECT_EQ(f32At(b, firstFloor + 13), float(spec.storeyHeight));
+  EXPECT_EQ(f32At(b, firstFloor + 13), float(shape.storeyHeight));
   EXPECT_EQ(i32At(b, firstFloor + 17), 0);
   std::size_t secondNode = nodes + 22;
-  EXPECT_EQ(f32At(b, secondNode + 5), float(spec.spanX));
+  EXPECT_EQ(f32At(b, secondNode + 5), float(shape.spanX));
 
   // Beams: the first is the column from node index 1 up to the first floor.
   const std::size_t beams = nodes + 22 * f.nodes.size();
@@ -146,9 +146,9 @@ TEST(GenLayout, PltHasTheSizeAndFieldsOfItsRecords) {
 }
 
 TEST(GenLayout, PleHasShortRecordsAndOneEigenRecordPerNodeAndMode) {
-  FrameSpec spec;
-  spec.modes = 4;
-  Frame f = built(spec);
+  FrameSpec shape;
+  shape.modes = 4;
+  Frame f = built(shape);
   auto dir = tempFolder("ple");
   auto path = dir / "FRAME.PLE";
   ASSERT_TRUE(writePle(path.string(), f).ok);
@@ -168,10 +168,10 @@ TEST(GenLayout, PleHasShortRecordsAndOneEigenRecordPerNodeAndMode) {
   EXPECT_EQ(textAt(b, walls + 81, 4), "EW1 ");
   // Mode 2, last node.
   const std::size_t modes = walls + 86 * f.walls.size();
-  auto shape = modeShape(f, 2);
+  auto modeVectors = modeShape(f, 2);
   std::size_t last = modes + 14 * f.nodes.size() + 14 * (f.nodes.size() - 1);
   for (int c = 0; c < 3; ++c)
-    EXPECT_EQ(f32At(b, last + 1 + 4 * c), shape.back()[c]);
+    EXPECT_EQ(f32At(b, last + 1 + 4 * c), modeVectors.back()[c]);
   std::filesystem::remove_all(dir);
 }
 
@@ -202,9 +202,9 @@ TEST(GenLayout, InputFolderHoldsTheSixWorkFilesWithoutHeaderByte) {
 }
 
 TEST(GenLayout, TitleIsCutAtACharacterBoundary) {
-  FrameSpec spec;
-  spec.title = std::string("A") + "架構架構架構架構架構架構架構架構架構架構"; // 1 + 40 bytes
-  Frame f = built(spec);
+  FrameSpec shape;
+  shape.title = std::string("A") + "架構架構架構架構架構架構架構架構架構架構"; // 1 + 40 bytes
+  Frame f = built(shape);
   auto dir = tempFolder("title");
   ASSERT_TRUE(writePlt((dir / "T.PLT").string(), f).ok);
   auto b = readAll(dir / "T.PLT");

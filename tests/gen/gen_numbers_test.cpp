@@ -10,21 +10,21 @@
 namespace qora::gen {
 namespace {
 
-Frame built(FrameSpec spec = {}) {
+Frame built(FrameSpec shape = {}) {
   Frame f;
-  GenResult r = buildFrame(spec, f);
+  GenResult r = buildFrame(shape, f);
   EXPECT_TRUE(r.ok) << r.error;
   return f;
 }
 
 TEST(GenNumbers, ReactionsBalanceTheLoadsOfEveryBasicCase) {
-  FrameSpec spec;
-  spec.cases = 9; // G P Kx Ky Wx Wy S + two combinations
-  spec.combinations = 2;
+  FrameSpec shape;
+  shape.cases = 9; // G P Kx Ky Wx Wy S + two combinations
+  shape.combinations = 2;
   for (bool floorBraces : {false, true}) {
-    spec.floorBraces = floorBraces;
-    Frame f = built(spec);
-    for (int k = 1; k <= spec.cases; ++k) {
+    shape.floorBraces = floorBraces;
+    Frame f = built(shape);
+    for (int k = 1; k <= shape.cases; ++k) {
       CaseResults r = caseResults(f, k);
       double applied = std::fabs(r.appliedForce[0]) + std::fabs(r.appliedForce[1]) +
                        std::fabs(r.appliedForce[2]);
@@ -49,12 +49,12 @@ TEST(GenNumbers, ReactionsBalanceTheLoadsOfEveryBasicCase) {
 }
 
 TEST(GenNumbers, CombinationsAreSumsOfTheirBasicCases) {
-  FrameSpec spec;
-  spec.cases = 8;
-  spec.combinations = 4;
-  Frame f = built(spec);
+  FrameSpec shape;
+  shape.cases = 8;
+  shape.combinations = 4;
+  Frame f = built(shape);
   const int basic = f.basicCases();
-  for (int k = basic + 1; k <= spec.cases; ++k) {
+  for (int k = basic + 1; k <= shape.cases; ++k) {
     const LoadCase &lc = f.cases[k - 1];
     ASSERT_EQ(lc.kind, CaseKind::Combination);
     ASSERT_GE(lc.terms.size(), 2u);
@@ -130,10 +130,10 @@ TEST(GenNumbers, LateralSwayIsLinearWithHeight) {
   Frame f = built();
   ASSERT_EQ(f.cases[2].kind, CaseKind::SeismicX);
   CaseResults r = caseResults(f, 3);
-  const double H = f.spec.storeys * f.spec.storeyHeight;
+  const double H = f.shape.storeys * f.shape.storeyHeight;
   double roof = 0;
   for (const Node &n : f.nodes)
-    if (n.level == f.spec.storeys) roof = r.displacement[&n - f.nodes.data()][0];
+    if (n.level == f.shape.storeys) roof = r.displacement[&n - f.nodes.data()][0];
   EXPECT_NEAR(roof, H / 250, 1e-12);
   for (const Node &n : f.nodes) {
     const auto &u = r.displacement[&n - f.nodes.data()];
@@ -149,14 +149,14 @@ TEST(GenNumbers, LateralSwayIsLinearWithHeight) {
 }
 
 TEST(GenNumbers, ForceFactorScalesTheExpectedMaximaForUnitCodes9To11) {
-  FrameSpec spec;
-  Frame plain = built(spec);
-  spec.unitCode = 9;
-  spec.forceFactor = 2.0;
-  Frame scaled = built(spec);
-  spec.unitCode = 8; // the factor is ignored
-  Frame ignored = built(spec);
-  for (int k = 0; k < spec.cases; ++k) {
+  FrameSpec shape;
+  Frame plain = built(shape);
+  shape.unitCode = 9;
+  shape.forceFactor = 2.0;
+  Frame scaled = built(shape);
+  shape.unitCode = 8; // the factor is ignored
+  Frame ignored = built(shape);
+  for (int k = 0; k < shape.cases; ++k) {
     EXPECT_EQ(scaled.maxima[k].moment, 2 * plain.maxima[k].moment);
     EXPECT_EQ(scaled.maxima[k].axial, 2 * plain.maxima[k].axial);
     EXPECT_EQ(scaled.maxima[k].displacement, plain.maxima[k].displacement);
@@ -165,9 +165,9 @@ TEST(GenNumbers, ForceFactorScalesTheExpectedMaximaForUnitCodes9To11) {
 }
 
 TEST(GenNumbers, ModesAreSwayAndTorsionShapesFixedAtTheBase) {
-  FrameSpec spec;
-  spec.modes = 3;
-  Frame f = built(spec);
+  FrameSpec shape;
+  shape.modes = 3;
+  Frame f = built(shape);
   auto x = modeShape(f, 1), y = modeShape(f, 2), t = modeShape(f, 3);
   float maxX = 0;
   for (size_t n = 0; n < f.nodes.size(); ++n) {
@@ -184,24 +184,24 @@ TEST(GenNumbers, ModesAreSwayAndTorsionShapesFixedAtTheBase) {
 }
 
 TEST(GenNumbers, CountsMatchTheBuiltFrameAndTheLimitsHold) {
-  auto spec = [](int bx, int by, int st, int cases, int combos) {
+  auto shape = [](int bx, int by, int st, int cases, int combos) {
     FrameSpec s;
     s.baysX = bx, s.baysY = by, s.storeys = st, s.cases = cases, s.combinations = combos;
     return s;
   };
   const FrameSpec table[] = {
       FrameSpec{},
-      spec(1, 1, 1, 1, 0),
-      spec(5, 4, 6, 7, 3),
-      spec(2, 7, 3, 4, 1),
+      shape(1, 1, 1, 1, 0),
+      shape(5, 4, 6, 7, 3),
+      shape(2, 7, 3, 4, 1),
   };
-  for (FrameSpec spec : table) {
+  for (FrameSpec shape : table) {
     for (int lines = 0; lines <= 2; ++lines) {
-      spec.braceLines = lines;
-      spec.floorBraces = lines == 2;
-      spec.coreWalls = lines != 1;
-      Frame f = built(spec);
-      FrameCounts c = countFrame(spec);
+      shape.braceLines = lines;
+      shape.floorBraces = lines == 2;
+      shape.coreWalls = lines != 1;
+      Frame f = built(shape);
+      FrameCounts c = countFrame(shape);
       EXPECT_EQ(int(f.nodes.size()), c.nodes);
       EXPECT_EQ(int(f.beams.size()), c.beams);
       EXPECT_EQ(int(f.trusses.size()), c.trusses);
@@ -228,7 +228,7 @@ TEST(GenNumbers, CountsMatchTheBuiltFrameAndTheLimitsHold) {
 
 TEST(GenNumbers, BadSpecsAreRefusedWithAReason) {
   struct Case {
-    FrameSpec spec;
+    FrameSpec shape;
     const char *words;
   };
   FrameSpec tooMany;
@@ -249,7 +249,7 @@ TEST(GenNumbers, BadSpecsAreRefusedWithAReason) {
                         {tooManyMembers, "18000"}};
   for (const Case &c : table) {
     Frame f;
-    GenResult r = buildFrame(c.spec, f);
+    GenResult r = buildFrame(c.shape, f);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find(c.words), std::string::npos) << r.error;
   }

@@ -29,12 +29,12 @@ TEST(Render, InputFolderToPictureAndDxf) {
   const fs::path dir =
       fs::temp_directory_path() / ("qora_render_test_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  qora::gen::FrameSpec spec;
-  spec.baysX = 2;
-  spec.baysY = 1;
-  spec.storeys = 2;
+  qora::gen::FrameSpec shape;
+  shape.baysX = 2;
+  shape.baysY = 1;
+  shape.storeys = 2;
   qora::gen::Frame frame;
-  ASSERT_TRUE(qora::gen::buildFrame(spec, frame));
+  ASSERT_TRUE(qora::gen::buildFrame(shape, frame));
   ASSERT_TRUE(qora::gen::writeInputFolder((dir / "in").string(), frame));
 
   qora::render::RenderSession r;

@@ -56,9 +56,9 @@ void ShellFixture::writeSetting(const std::string &section, const std::string &k
   ASSERT_TRUE(store->flush());
 }
 
-void ShellFixture::writeDataSet(data::DataKind kind, const gen::FrameSpec &spec) {
+void ShellFixture::writeDataSet(data::DataKind kind, const gen::FrameSpec &shape) {
   gen::Frame frame;
-  ASSERT_TRUE(gen::buildFrame(spec, frame));
+  ASSERT_TRUE(gen::buildFrame(shape, frame));
   const std::string value = data::JoinDataFileValue(dataDir.string(), "FRAME");
   switch (kind) {
   case data::DataKind::Result3D:

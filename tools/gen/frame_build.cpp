@@ -94,7 +94,7 @@ FrameSpec specForTarget(int nodes, int elements, int cases, int combinations) {
 }
 
 double Frame::readerForceFactor() const {
-  return spec.unitCode >= 9 && spec.unitCode <= 11 ? spec.forceFactor : 1.0;
+  return shape.unitCode >= 9 && shape.unitCode <= 11 ? shape.forceFactor : 1.0;
 }
 
 namespace {
@@ -178,7 +178,7 @@ void buildCases(Frame &f) {
     if (f.cases[k - 1].kind == CaseKind::Dead || f.cases[k - 1].kind == CaseKind::Live)
       longTerm.push_back(k);
   if (longTerm.empty()) longTerm.push_back(gravity.empty() ? 1 : gravity.front());
-  for (int m = 0; m < f.spec.combinations; ++m) {
+  for (int m = 0; m < f.shape.combinations; ++m) {
     LoadCase lc;
     lc.kind = CaseKind::Combination;
     for (int k : longTerm)
@@ -207,14 +207,14 @@ void buildCases(Frame &f) {
 
 } // namespace
 
-GenResult buildFrame(const FrameSpec &spec, Frame &f) {
-  if (GenResult r = checkSpec(spec); !r) return r;
+GenResult buildFrame(const FrameSpec &shape, Frame &f) {
+  if (GenResult r = checkSpec(shape); !r) return r;
   f = Frame{};
-  f.spec = spec;
-  f.counts = countFrame(spec);
-  const int bx = spec.baysX, by = spec.baysY, st = spec.storeys;
+  f.shape = shape;
+  f.counts = countFrame(shape);
+  const int bx = shape.baysX, by = shape.baysY, st = shape.storeys;
   const int perFloor = (bx + 1) * (by + 1);
-  const double h = spec.storeyHeight;
+  const double h = shape.storeyHeight;
 
   // Node numbers by floor (101, 102, ... on the first floor) while they fit
   // under 99999, else simply 1, 2, 3 ...
@@ -228,7 +228,7 @@ GenResult buildFrame(const FrameSpec &spec, Frame &f) {
         Node n;
         int local = j * (bx + 1) + i + 1;
         n.number = byFloor ? k * stride + local : k * perFloor + local;
-        n.x = i * spec.spanX, n.y = j * spec.spanY, n.z = k * h;
+        n.x = i * shape.spanX, n.y = j * shape.spanY, n.z = k * h;
         n.support = k == 0 ? 111111 : 0;
         n.gx = i, n.gy = j, n.level = k;
         f.nodes.push_back(n);
@@ -251,24 +251,24 @@ GenResult buildFrame(const FrameSpec &spec, Frame &f) {
     m.points = points;
     f.beams.push_back(m);
   };
-  const std::vector<BracedBay> braced = bracedBays(spec);
+  const std::vector<BracedBay> braced = bracedBays(shape);
   const int lowerHalf = (st + 1) / 2;
   for (int k = 1; k <= st; ++k) {
     for (int j = 0; j <= by; ++j)
       for (int i = 0; i <= bx; ++i)
         addBeam(nodeIndex(i, j, k - 1), nodeIndex(i, j, k), k <= lowerHalf ? C1 : C2,
-                MemberRole::Column, k, {1, 0, 0}, 0, spec.columnPoints);
+                MemberRole::Column, k, {1, 0, 0}, 0, shape.columnPoints);
     for (int j = 0; j <= by; ++j)
       for (int i = 0; i < bx; ++i)
         addBeam(nodeIndex(i, j, k), nodeIndex(i + 1, j, k), G1, MemberRole::GirderX, k, {0, 0, 1},
-                0, spec.beamPoints);
+                0, shape.beamPoints);
     for (int i = 0; i <= bx; ++i)
       for (int j = 0; j < by; ++j) {
         bool end = i == 0 || i == bx;
         // Inner beams along y are pin-ended at both ends (code 11 on bending).
         addBeam(nodeIndex(i, j, k), nodeIndex(i, j + 1, k), end ? G2 : B1,
                 end ? MemberRole::GirderY : MemberRole::SecondaryY, k, {0, 0, 1}, end ? 0 : 11,
-                spec.beamPoints);
+                shape.beamPoints);
       }
     // Trusses of the storey: X-braces, then the floor braces of its floor.
     for (const BracedBay &b : braced) {
@@ -285,13 +285,13 @@ GenResult buildFrame(const FrameSpec &spec, Frame &f) {
         t.number = int(f.trusses.size()) + 1;
         t.nodeI = a, t.nodeJ = c, t.section = V1, t.role = MemberRole::Brace, t.storey = k;
         t.plane = b.plane, t.sign = sign, t.length = length(a, c);
-        double run = (b.plane == 0 ? spec.spanX : spec.spanY) * sign;
+        double run = (b.plane == 0 ? shape.spanX : shape.spanY) * sign;
         // Perpendicular to the brace in its own plane.
         t.orientation = b.plane == 0 ? unit(-h, 0, run) : unit(0, -h, run);
         f.trusses.push_back(t);
       }
     }
-    if (spec.floorBraces)
+    if (shape.floorBraces)
       for (int j = 0; j < by; ++j)
         for (int i = 0; i < bx; ++i) {
           Truss t;
@@ -304,7 +304,7 @@ GenResult buildFrame(const FrameSpec &spec, Frame &f) {
         }
   }
   // Walls round the core bay, storey by storey.
-  if (spec.coreWalls)
+  if (shape.coreWalls)
     for (int k = 1; k <= st; ++k)
       for (int plane = 0; plane < 2; ++plane)
         for (int side = 0; side < 2; ++side) {
@@ -312,17 +312,17 @@ GenResult buildFrame(const FrameSpec &spec, Frame &f) {
           w.number = int(f.walls.size()) + 1;
           w.plane = plane, w.storey = k, w.height = h;
           if (plane == 0) {
-            int i = coreX(spec), j = coreY(spec) + side;
+            int i = coreX(shape), j = coreY(shape) + side;
             w.corners = {nodeIndex(i, j, k - 1), nodeIndex(i + 1, j, k - 1), nodeIndex(i + 1, j, k),
                          nodeIndex(i, j, k)};
-            w.length = spec.spanX;
+            w.length = shape.spanX;
             // Rows: along the wall (x), up (z), normal (-y); stored by columns.
             w.matrix = {1, 0, 0, 0, 0, -1, 0, 1, 0};
           } else {
-            int i = coreX(spec) + side, j = coreY(spec);
+            int i = coreX(shape) + side, j = coreY(shape);
             w.corners = {nodeIndex(i, j, k - 1), nodeIndex(i, j + 1, k - 1), nodeIndex(i, j + 1, k),
                          nodeIndex(i, j, k)};
-            w.length = spec.spanY;
+            w.length = shape.spanY;
             // Rows: along the wall (y), up (z), normal (x).
             w.matrix = {0, 0, 1, 1, 0, 0, 0, 1, 0};
           }
@@ -340,8 +340,9 @@ GenResult buildFrame(const FrameSpec &spec, Frame &f) {
         ((alongX ? fl.deadX : fl.deadY) + (alongX ? fl.liveX : fl.liveY)) * m.length;
   }
 
-  f.title = spec.title.empty() ? "鉄骨造事務所ビル　構造解析" : spec.title;
-  f.subtitle = spec.subtitle.empty() ? fmt("X%dスパン Y%dスパン %d層", bx, by, st) : spec.subtitle;
+  f.title = shape.title.empty() ? "鉄骨造事務所ビル　構造解析" : shape.title;
+  f.subtitle =
+      shape.subtitle.empty() ? fmt("X%dスパン Y%dスパン %d層", bx, by, st) : shape.subtitle;
   buildCases(f);
   computeExpectedMaxima(f);
   return {};

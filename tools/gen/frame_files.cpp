@@ -28,13 +28,13 @@ void controlRecords(RecordSink &s, const Frame &f, int analysisKind, int section
   s.i32(sections);
   s.i32(cases);
   s.i32(combinations);
-  s.i32(f.spec.unitCode);
+  s.i32(f.shape.unitCode);
   s.zeros(11 * 4);
   s.text(VersionText, 8);
   s.text(f.title, 40);
   s.endFramed();
   s.text(f.subtitle, 32);
-  s.f64(f.spec.forceFactor);
+  s.f64(f.shape.forceFactor);
   s.endFramed();
 }
 
@@ -144,7 +144,7 @@ GenResult finish(RecordSink &s) {
 }
 
 bool frameReady(const Frame &f) {
-  return !f.nodes.empty() && int(f.maxima.size()) == f.spec.cases;
+  return !f.nodes.empty() && int(f.maxima.size()) == f.shape.cases;
 }
 
 } // namespace
@@ -155,13 +155,13 @@ GenResult writePlt(const std::string &path, const Frame &f) {
   if (!s.open()) return finish(s);
   s.byte(ContainerHeaderByte);
   s.endRaw();
-  controlRecords(s, f, 1, int(f.sections.size()), f.spec.cases, f.spec.combinations);
+  controlRecords(s, f, 1, int(f.sections.size()), f.shape.cases, f.shape.combinations);
   sectionRecords(s, f);
   modelRecords(s, f, Form::Long);
   beamRecords(s, f, Form::Long);
   trussRecords(s, f, Form::Long);
   wallRecords(s, f, Form::Long);
-  for (int k = 1; k <= f.spec.cases; ++k)
+  for (int k = 1; k <= f.shape.cases; ++k)
     caseRecords(s, f, k);
   return finish(s);
 }
@@ -172,12 +172,12 @@ GenResult writePle(const std::string &path, const Frame &f) {
   if (!s.open()) return finish(s);
   s.byte(ContainerHeaderByte);
   s.endRaw();
-  controlRecords(s, f, 4, 0, f.spec.modes, 0);
+  controlRecords(s, f, 4, 0, f.shape.modes, 0);
   modelRecords(s, f, Form::Short);
   beamRecords(s, f, Form::Short);
   trussRecords(s, f, Form::Short);
   wallRecords(s, f, Form::Short);
-  for (int m = 1; m <= f.spec.modes; ++m) {
+  for (int m = 1; m <= f.shape.modes; ++m) {
     for (const auto &u : modeShape(f, m)) {
       for (float c : u)
         s.f32(c);
@@ -199,7 +199,7 @@ GenResult writeInputFolder(const std::string &folder, const Frame &f) {
     return finish(s);
   };
   GenResult r = write("CONTROLI.WOK", [&](RecordSink &s) {
-    controlRecords(s, f, 1, int(f.sections.size()), f.spec.cases, f.spec.combinations);
+    controlRecords(s, f, 1, int(f.sections.size()), f.shape.cases, f.shape.combinations);
   });
   if (r) r = write("DANMENI.WOK", [&](RecordSink &s) { sectionRecords(s, f); });
   if (r) r = write("SETTENI.WOK", [&](RecordSink &s) { modelRecords(s, f, Form::Long); });

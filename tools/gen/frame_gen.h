@@ -49,10 +49,10 @@ struct FrameCounts {
   int elements() const { return beams + trusses + walls; }
 };
 
-// Counts of the frame a spec gives, without building it.
-FrameCounts countFrame(const FrameSpec &spec);
+// Counts of the frame a shape gives, without building it.
+FrameCounts countFrame(const FrameSpec &shape);
 
-// A spec with at most `nodes` nodes and `elements` elements, as close to both
+// A shape with at most `nodes` nodes and `elements` elements, as close to both
 // as the frame pattern allows (used for the 5000-node, 18000-member benchmark).
 FrameSpec specForTarget(int nodes = NodeLimit, int elements = ElementLimit, int cases = 10,
                         int combinations = 4);
@@ -133,7 +133,7 @@ struct CaseMaxima {
 };
 
 struct Frame {
-  FrameSpec spec;
+  FrameSpec shape;
   FrameCounts counts;
   std::string title, subtitle;   // UTF-8
   std::vector<Section> sections; // index 0 is section 1
@@ -145,7 +145,7 @@ struct Frame {
   std::vector<CaseMaxima> maxima;   // per case, as the .PLT unpacker computes them
   std::vector<float> modeMaxima;    // per mode, as the .PLE unpacker computes them
   std::vector<double> floorWeights; // gravity (G+P) per floor 1..storeys, index 0 unused
-  int basicCases() const { return spec.cases - spec.combinations; }
+  int basicCases() const { return shape.cases - shape.combinations; }
   // The force conversion factor a reader applies (1 unless the unit code is 9..11).
   double readerForceFactor() const;
 };
@@ -156,10 +156,10 @@ struct GenResult {
   explicit operator bool() const { return ok; }
 };
 
-// Builds the frame of `spec` with its cases and expected numbers. Fails for
+// Builds the frame of `shape` with its cases and expected numbers. Fails for
 // sizes out of range, more than 5000 nodes or 18000 elements, or bad case
 // counts.
-GenResult buildFrame(const FrameSpec &spec, Frame &out);
+GenResult buildFrame(const FrameSpec &shape, Frame &out);
 
 // Section forces of one member in one case: N constant; the moments about
 // the two local axes M(x) = a + b x + c x^2 along the member from end i; the

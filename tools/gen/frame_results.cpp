@@ -35,7 +35,7 @@ CaseResults emptyResults(const Frame &f) {
 
 // Column shortening: every node above a column storey moves by N h / EA.
 void axialShortening(const Frame &f, CaseResults &r) {
-  const int perFloor = (f.spec.baysX + 1) * (f.spec.baysY + 1);
+  const int perFloor = (f.shape.baysX + 1) * (f.shape.baysY + 1);
   for (const Beam &b : f.beams) {
     if (!isColumn(b)) continue;
     double du = r.beams[b.number - 1].axial * b.length / columnEA(f, b);
@@ -45,7 +45,7 @@ void axialShortening(const Frame &f, CaseResults &r) {
 }
 
 void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
-  const int st = f.spec.storeys;
+  const int st = f.shape.storeys;
   std::vector<double> nodeLoad(f.nodes.size(), 0.0); // downward, at member ends
   for (const Beam &b : f.beams) {
     if (isColumn(b)) continue;
@@ -87,7 +87,7 @@ void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
     }
   // Columns carry the beam end loads of every floor above them: walk the
   // columns from the top storey down, accumulating per grid position.
-  std::vector<double> above((f.spec.baysX + 1) * (f.spec.baysY + 1), 0.0);
+  std::vector<double> above((f.shape.baysX + 1) * (f.shape.baysY + 1), 0.0);
   const int perFloor = int(above.size());
   for (int bi = int(f.beams.size()) - 1; bi >= 0; --bi) {
     const Beam &b = f.beams[bi];
@@ -101,7 +101,7 @@ void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
 }
 
 void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
-  const FrameSpec &s = f.spec;
+  const FrameSpec &s = f.shape;
   const int st = s.storeys,
             d = (lc.kind == CaseKind::SeismicX || lc.kind == CaseKind::WindX) ? 0 : 1;
   const int perFloor = (s.baysX + 1) * (s.baysY + 1);
@@ -298,7 +298,7 @@ std::array<float, 12> dispRecordValues(const CaseResults &r, int node) {
 
 int beamPointCount(const Frame &f, int beam, int k) {
   const Beam &b = f.beams.at(beam - 1);
-  if (isColumn(b) || !f.spec.varyPointsByCase) return b.points;
+  if (isColumn(b) || !f.shape.varyPointsByCase) return b.points;
   return b.points - (k - 1) % (b.points + 1);
 }
 
@@ -365,8 +365,8 @@ std::uint64_t beamResultRecordSize(int n) {
 
 std::vector<std::array<float, 3>> modeShape(const Frame &f, int m) {
   const int family = (m - 1) % 3, order = (m - 1) / 3;
-  const double H = f.spec.storeys * f.spec.storeyHeight;
-  const double xc = f.spec.baysX * f.spec.spanX / 2, yc = f.spec.baysY * f.spec.spanY / 2;
+  const double H = f.shape.storeys * f.shape.storeyHeight;
+  const double xc = f.shape.baysX * f.shape.spanX / 2, yc = f.shape.baysY * f.shape.spanY / 2;
   const double rmax = std::sqrt(xc * xc + yc * yc);
   std::vector<std::array<double, 3>> u(f.nodes.size());
   double sum = 0;
@@ -392,8 +392,8 @@ std::vector<std::array<float, 3>> modeShape(const Frame &f, int m) {
 
 void computeExpectedMaxima(Frame &f) {
   const double fc = f.readerForceFactor();
-  f.maxima.assign(f.spec.cases, {});
-  for (int k = 1; k <= f.spec.cases; ++k) {
+  f.maxima.assign(f.shape.cases, {});
+  for (int k = 1; k <= f.shape.cases; ++k) {
     CaseResults r = caseResults(f, k);
     CaseMaxima &mx = f.maxima[k - 1];
     for (size_t i = 1; i <= f.nodes.size(); ++i) {
@@ -429,8 +429,8 @@ void computeExpectedMaxima(Frame &f) {
       raise(mx.moment, conv(v[3], fc));
     }
   }
-  f.modeMaxima.assign(f.spec.modes, 0.0f);
-  for (int m = 1; m <= f.spec.modes; ++m)
+  f.modeMaxima.assign(f.shape.modes, 0.0f);
+  for (int m = 1; m <= f.shape.modes; ++m)
     for (const auto &u : modeShape(f, m))
       for (float c : u)
         raise(f.modeMaxima[m - 1], c);

@@ -66,7 +66,7 @@ int runGenerator(const std::vector<std::string> &args, std::ostream &out, std::o
       return 0;
     }
   std::string kind, target;
-  FrameSpec spec;
+  FrameSpec shape;
   try {
     std::vector<std::string> positional;
     std::optional<int> bx, by, st, cases, combos, modes, points, unitCode;
@@ -118,30 +118,30 @@ int runGenerator(const std::vector<std::string> &args, std::ostream &out, std::o
     kind = positional[0], target = positional[1];
     if (kind != "plt" && kind != "ple" && kind != "input")
       throw BadArgument{"unknown kind '" + kind + "' (plt, ple or input)"};
-    if (benchmark) spec = specForTarget();
-    if (bx) spec.baysX = *bx;
-    if (by) spec.baysY = *by;
-    if (st) spec.storeys = *st;
-    if (cases) spec.cases = *cases;
-    if (combos) spec.combinations = *combos;
-    if (modes) spec.modes = *modes;
-    if (points) spec.beamPoints = *points;
-    if (unitCode) spec.unitCode = *unitCode;
-    if (sx) spec.spanX = *sx;
-    if (sy) spec.spanY = *sy;
-    if (sh) spec.storeyHeight = *sh;
-    if (factor) spec.forceFactor = *factor;
-    if (title) spec.title = *title;
-    spec.varyPointsByCase = vary;
+    if (benchmark) shape = specForTarget();
+    if (bx) shape.baysX = *bx;
+    if (by) shape.baysY = *by;
+    if (st) shape.storeys = *st;
+    if (cases) shape.cases = *cases;
+    if (combos) shape.combinations = *combos;
+    if (modes) shape.modes = *modes;
+    if (points) shape.beamPoints = *points;
+    if (unitCode) shape.unitCode = *unitCode;
+    if (sx) shape.spanX = *sx;
+    if (sy) shape.spanY = *sy;
+    if (sh) shape.storeyHeight = *sh;
+    if (factor) shape.forceFactor = *factor;
+    if (title) shape.title = *title;
+    shape.varyPointsByCase = vary;
     // With fewer cases than the default combinations, keep one basic case.
-    if (cases && !combos && spec.combinations >= spec.cases) spec.combinations = spec.cases - 1;
+    if (cases && !combos && shape.combinations >= shape.cases) shape.combinations = shape.cases - 1;
   } catch (const BadArgument &bad) {
     err << "qora-gen: " << bad.text << "\nTry 'qora-gen --help'.\n";
     return 2;
   }
 
   Frame frame;
-  if (GenResult r = buildFrame(spec, frame); !r) {
+  if (GenResult r = buildFrame(shape, frame); !r) {
     err << "qora-gen: " << r.error << "\n";
     return 1;
   }
@@ -154,9 +154,9 @@ int runGenerator(const std::vector<std::string> &args, std::ostream &out, std::o
   }
   out << "wrote " << target << ": " << frame.counts.nodes << " nodes, " << frame.counts.beams
       << " beams, " << frame.counts.trusses << " trusses, " << frame.counts.walls << " walls, "
-      << (kind == "ple" ? spec.modes : spec.cases)
+      << (kind == "ple" ? shape.modes : shape.cases)
       << (kind == "ple" ? " modes"
-                        : " cases (" + std::to_string(spec.combinations) + " combinations)");
+                        : " cases (" + std::to_string(shape.combinations) + " combinations)");
   std::error_code ec;
   if (kind != "input")
     if (auto size = std::filesystem::file_size(target, ec); !ec) out << ", " << size << " bytes";

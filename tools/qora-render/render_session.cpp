@@ -1,5 +1,3 @@
-// The Qt headers' "slots" keyword must not reach the data headers: the
-// session comes first.
 #include "engine/session.h"
 
 #include "tools/qora-render/render_session.h"

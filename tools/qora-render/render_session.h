@@ -4,8 +4,6 @@
 // through the program's own unpacker and model loader, window slot 0 with
 // the default view, fitted to a picture of the given size, every frame layer
 // switched on. Used by qora-render and by the redraw benchmark.
-// The session before any Qt header: Qt's "slots" keyword macro would
-// otherwise reach the data headers.
 #include "engine/session.h"
 
 #include <memory>
