@@ -86,6 +86,12 @@ void BM_UnpackResultDrawingFile(benchmark::State &state) {
   if (!d.ok) return state.SkipWithError("generator failed");
   qora::data::DataSession s;
   d.session(s);
+  // One untimed unpack first: the drawing file was just written and its
+  // write-back, and the first creation of the work files, would otherwise
+  // fall into a run that may have a single iteration. The copy baseline
+  // below is likewise measured on files that exist.
+  if (!qora::data::UnpackResultDrawingFile(s, d.plt).ok()) return state.SkipWithError("unpack");
+  copyFile(d.plt, d.copy);
   double unpackSeconds = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
@@ -140,7 +146,7 @@ void BM_LoadOneCaseResults(benchmark::State &state) {
 }
 
 BENCHMARK(BM_CopyBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnpackResultDrawingFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpackResultDrawingFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadModelFromWorkFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadOneCaseResults)->Unit(benchmark::kMillisecond);
 

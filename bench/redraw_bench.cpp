@@ -5,20 +5,24 @@
 #if defined(QORA_HAVE_GEN) && defined(QORA_HAVE_RENDER)
 #include "tools/qora-render/render_session.h"
 
+#include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "engine/painter_surface.h"
 #include "engine/recording_surface.h"
 #include "engine/redraw.h"
 #include "output/dxf_export.h"
@@ -46,17 +50,23 @@ struct BenchFrame {
   std::string folder;
   std::unique_ptr<qora::render::RenderSession> r;
   int lines = 0, circles = 0, texts = 0;
-  // The recorded primitives in device pixels, for the bare loop.
+  // The recorded primitives in device pixels, with their colours and fonts,
+  // for the bare loop.
   struct Prim {
     double x1, y1, x2, y2, r;
+    QColor colour;
   };
   std::vector<Prim> lineList, circleList;
   struct TextPrim {
     QPointF at;
     std::string text;
     int escapement; // tenths of a degree
+    QColor colour;
+    std::size_t font; // index into fonts
   };
   std::vector<TextPrim> textList;
+  std::vector<QFont> fonts;
+  int fontSelects = 0; // label fonts the layers select in one redraw
   std::string error;
 
   BenchFrame() {
@@ -89,27 +99,66 @@ struct BenchFrame {
     fs::remove_all(folder, ec);
   }
 
-  // How many lines, circles and texts one full redraw draws: the same pass
-  // on a recording surface of the same scale.
+  // The faces, sizes and styles the surface is asked for, as plain fonts.
+  static QFont plainFont(const qora::engine::RecordedCall &c) {
+    QFont f;
+    if (c.labelFont) {
+      const qora::engine::LabelFont &l = *c.labelFont;
+      f.setFamilies(qora::engine::fontFamiliesFor(l.faceName));
+      if (l.height != 0)
+        f.setPixelSize(std::max(1, std::abs(l.height)));
+      else
+        f.setPointSizeF(c.baseFontSize > 0 ? c.baseFontSize : 9);
+      f.setWeight(l.weight >= 600 ? QFont::Bold : QFont::Normal);
+      f.setItalic(l.italic);
+      f.setUnderline(l.underline);
+      f.setStrikeOut(l.strikeOut);
+    } else {
+      f.setFamilies(qora::engine::fontFamiliesFor(c.baseFontName));
+      f.setPointSizeF(c.baseFontSize > 0 ? c.baseFontSize : 9);
+    }
+    return f;
+  }
+
+  static QColor qcolour(qora::engine::Colour c) {
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+  }
+
+  // What one full redraw draws: the same pass on a recording surface of the
+  // same scale, every primitive with its colour and every text with its font.
   void countPrimitives() {
     qora::engine::Session &s = r->session;
     qora::engine::RecordingSurface rec(Width, Height, 15);
     rec.setUserScale(r->screen->userScale());
     rec.setBaseFont(r->screen->baseFontName(), r->screen->baseFontSize());
     s.draw.screen = &rec;
+    const std::int32_t serial = s.draw.FontSerial;
     qora::engine::DrawWindowLayers(s, qora::engine::PassKept);
+    fontSelects = s.draw.FontSerial - serial;
     s.draw.screen = r->screen.get();
     const qora::engine::UserScale us = rec.userScale();
     auto px = [&](double x) { return (x - us.left) * Width / us.width; };
     auto py = [&](double y) { return (y - us.top) * Height / us.height; };
+    std::vector<std::pair<QFont, std::size_t>> known;
     for (const auto &c : rec.calls()) {
       using K = qora::engine::RecordedCall::Kind;
-      if (c.kind == K::Line) lineList.push_back({px(c.x1), py(c.y1), px(c.x2), py(c.y2), 0});
+      if (c.kind == K::Line)
+        lineList.push_back({px(c.x1), py(c.y1), px(c.x2), py(c.y2), 0, qcolour(c.colour)});
       if (c.kind == K::Circle || c.kind == K::Arc)
-        circleList.push_back({px(c.x1), py(c.y1), 0, 0, c.radius * Width / std::abs(us.width)});
-      if (c.kind == K::Text)
-        textList.push_back(
-            {QPointF(px(c.x1), py(c.y1)), c.text, c.labelFont ? c.labelFont->escapement : 0});
+        circleList.push_back(
+            {px(c.x1), py(c.y1), 0, 0, c.radius * Width / std::abs(us.width), qcolour(c.colour)});
+      if (c.kind == K::Text) {
+        const QFont f = plainFont(c);
+        std::size_t index = fonts.size();
+        for (const auto &[font, i] : known)
+          if (font == f) index = i;
+        if (index == fonts.size()) {
+          fonts.push_back(f);
+          known.push_back({f, index});
+        }
+        textList.push_back({QPointF(px(c.x1), py(c.y1)), c.text,
+                            c.labelFont ? c.labelFont->escapement : 0, qcolour(c.colour), index});
+      }
     }
     lines = int(lineList.size());
     circles = int(circleList.size());
@@ -130,19 +179,33 @@ BenchFrame &benchFrame() {
 }
 
 // The bare loop: the same lines, circles and texts at the same pixels and
-// angles, with one pen and one font.
+// angles, in the same colours and fonts, in the order the layers draw them;
+// the pen and the font are set only when they change, as a hand-written
+// loop would.
 void bareQPainterLoop(QImage &image, const BenchFrame &f) {
   image.fill(Qt::black);
   QPainter p(&image);
-  p.setPen(QColor(255, 255, 255));
-  QFont font(QStringLiteral("IPAGothic"));
-  font.setPixelSize(12);
-  p.setFont(font);
-  for (const auto &l : f.lineList)
+  QColor pen;
+  auto usePen = [&](const QColor &c) {
+    if (c == pen) return;
+    pen = c;
+    p.setPen(c);
+  };
+  std::size_t font = std::size_t(-1);
+  for (const auto &l : f.lineList) {
+    usePen(l.colour);
     p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
-  for (const auto &c : f.circleList)
+  }
+  for (const auto &c : f.circleList) {
+    usePen(c.colour);
     p.drawEllipse(QPointF(c.x1, c.y1), c.r, c.r);
+  }
   for (const auto &t : f.textList) {
+    usePen(t.colour);
+    if (t.font != font) {
+      font = t.font;
+      p.setFont(f.fonts[font]);
+    }
     const QString text = QString::fromUtf8(t.text.data(), int(t.text.size()));
     if (t.escapement == 0) {
       p.drawText(t.at, text);
@@ -165,7 +228,12 @@ void BM_FrameLayersRedraw(benchmark::State &state) {
     state.SkipWithError(f.error.c_str());
     return;
   }
-  QImage baseline(Width, Height, QImage::Format_RGB32);
+  // The same picture format and resolution as the screen surface's, so that
+  // point sizes come out alike.
+  const QImage &screenImage = f.r->screen->image();
+  QImage baseline(Width, Height, screenImage.format());
+  baseline.setDotsPerMeterX(screenImage.dotsPerMeterX());
+  baseline.setDotsPerMeterY(screenImage.dotsPerMeterY());
   double layers = 0, bare = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
@@ -201,6 +269,8 @@ void BM_FrameLayersRedraw(benchmark::State &state) {
   state.counters["lines"] = f.lines;
   state.counters["circles"] = f.circles;
   state.counters["texts"] = f.texts;
+  state.counters["fonts"] = double(f.fonts.size());
+  state.counters["font_selects"] = f.fontSelects;
 }
 
 void BM_DxfExport(benchmark::State &state) {

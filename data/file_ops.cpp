@@ -35,6 +35,24 @@ bool writeAll(int fd, const void *data, std::size_t size) {
   return true;
 }
 
+// Opens read-only (a missing file is an error, never created) and tells the
+// file's length. Returns the descriptor, or -1 with `error` set.
+int openForReading(const std::string &path, std::size_t &size, std::string &error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errorText(errno);
+    return -1;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    error = errorText(errno);
+    ::close(fd);
+    return -1;
+  }
+  size = st.st_size > 0 ? std::size_t(st.st_size) : 0;
+  return fd;
+}
+
 } // namespace
 
 TextFileTable::~TextFileTable() {
@@ -106,6 +124,7 @@ bool PrintFileLine(DataSession &s, std::int16_t fileNumber, const std::string &t
   if (f) {
     std::string line = platform::utf8ToCp932(text);
     line += "\r\n";
+    errno = 0; // a stale error must not describe this write
     if (std::fwrite(line.data(), 1, line.size(), f) == line.size()) return true;
     err = errno ? errno : EIO;
   }
@@ -146,18 +165,10 @@ void CloseFileChecked(DataSession &s, std::int16_t fileNumber) {
 
 bool readFileBytes(const std::string &path, Bytes &out, std::string &error) {
   out.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = errorText(errno);
-    return false;
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    error = errorText(errno);
-    ::close(fd);
-    return false;
-  }
-  out.resize(st.st_size > 0 ? std::size_t(st.st_size) : 0);
+  std::size_t size = 0;
+  int fd = openForReading(path, size, error);
+  if (fd < 0) return false;
+  out.resize(size);
   std::size_t got = 0;
   while (got < out.size()) {
     ssize_t n = ::read(fd, out.data() + got, out.size() - got);
@@ -217,18 +228,8 @@ MappedFile::~MappedFile() {
 }
 
 bool MappedFile::open(const std::string &path, std::string &error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = errorText(errno);
-    return false;
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    error = errorText(errno);
-    ::close(fd);
-    return false;
-  }
-  size_ = st.st_size > 0 ? std::size_t(st.st_size) : 0;
+  int fd = openForReading(path, size_, error);
+  if (fd < 0) return false;
   if (size_ > 0) {
     void *p = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
     if (p != MAP_FAILED) {

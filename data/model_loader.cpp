@@ -14,8 +14,6 @@
 namespace qora::data {
 namespace {
 
-constexpr std::int32_t MaxCaseCount = 32767; // case counts are 16-bit
-
 // Which files and record forms the data kind reads.
 struct ModelFiles {
   std::string_view control, nodes, beams, trusses, walls;
@@ -128,6 +126,11 @@ bool nodeIndexOk(const ModelTables &m, std::int32_t i) {
   return i >= 1 && i <= m.NodeCount;
 }
 
+// AnalysisKind is held as a 16-bit value; the case counts follow from it.
+std::int16_t analysisKindOf(const ControlRecord &c) {
+  return static_cast<std::int16_t>(c.L1);
+}
+
 bool checkCounts(const ControlRecord &c, ModelLoadResult &r) {
   if (c.L2 == 0) {
     WorkFile::fail(r, std::string(NoNodesText));
@@ -145,60 +148,75 @@ bool checkCounts(const ControlRecord &c, ModelLoadResult &r) {
     WorkFile::fail(r, std::string(SectionCountText));
     return false;
   }
-  if (c.L1 == 1 && (c.L7 < 0 || c.L7 > MaxCaseCount || c.L8 < 0 || c.L8 > c.L7)) {
+  const std::int16_t kind = analysisKindOf(c);
+  if (kind == 1 && (c.L7 < 0 || c.L7 > MaxCaseCount || c.L8 < 0 || c.L8 > c.L7)) {
     WorkFile::fail(r, std::string(CaseCountText));
     return false;
   }
-  if (c.L1 == 4 && (c.L7 < 0 || c.L7 > MaxCaseCount)) {
+  if (kind == 4 && (c.L7 < 0 || c.L7 > MaxCaseCount)) {
     WorkFile::fail(r, std::string(ModeCountText));
     return false;
   }
   return true;
 }
 
-bool readNodes(const DataSession &s, const ModelFiles &f, ModelTables &m, ModelLoadResult &r) {
-  const std::size_t size = f.shortForms ? NodeRecordShortSize : NodeRecordSize;
-  WorkFile file;
-  if (!file.read(s, f.nodes, std::size_t(m.NodeCount), size, r)) return false;
+// The node count was checked against its limit with the other counts.
+bool ReadNodeNumbers(const WorkFile &file, bool shortForm, ModelTables &m, ModelLoadResult &r) {
   m.NodeTable.assign(std::size_t(m.NodeCount) + 1, NodeEntry{});
-  m.SupportCodeTable.assign(std::size_t(m.NodeCount) + 1, SupportCodeEntry{});
   std::int32_t previous = 0;
   for (std::int32_t i = 1; i <= m.NodeCount; ++i) {
-    NodeRecordData n = decodeNodeRecord(file.record(std::size_t(i - 1)), f.shortForms);
-    if (n.number <= 0 || n.number > MaxNodeNumber) {
+    const std::int32_t number = decodeNodeRecord(file.record(std::size_t(i - 1)), shortForm).number;
+    if (number <= 0 || number > MaxNodeNumber) {
       WorkFile::fail(r, std::string(NodeNumberText));
       return false;
     }
-    if (n.number <= previous) {
+    // The lookups bisect: a number out of order would hide its neighbours.
+    if (number <= previous) {
       WorkFile::fail(r, std::string(NodeOrderText));
       return false;
     }
-    previous = n.number;
+    previous = number;
+    m.NodeTable[i].number = number;
+  }
+  return true;
+}
+
+void ReadNodeWorkFile(const WorkFile &file, bool shortForm, ModelTables &m) {
+  m.SupportCodeTable.assign(std::size_t(m.NodeCount) + 1, SupportCodeEntry{});
+  std::array<float, 6> box = {1e10f, -10000000.0f, 1e10f, -10000000.0f, 1e10f, -10000000.0f};
+  for (std::int32_t i = 1; i <= m.NodeCount; ++i) {
+    const NodeRecordData n = decodeNodeRecord(file.record(std::size_t(i - 1)), shortForm);
     NodeEntry &e = m.NodeTable[i];
-    e.number = n.number;
     e.x = n.x;
     e.y = n.y;
     e.z = n.z;
-    if (!f.shortForms) m.SupportCodeTable[i] = {i, FormatZeroPadded(6, n.supportCode)};
-  }
-  m.ReaderCounts[0] = m.NodeCount;
-  std::array<float, 6> box = {1e10f, -10000000.0f, 1e10f, -10000000.0f, 1e10f, -10000000.0f};
-  for (std::int32_t i = 1; i <= m.NodeCount; ++i) {
-    const NodeEntry &e = m.NodeTable[i];
+    if (!shortForm) m.SupportCodeTable[i] = {i, FormatZeroPadded(6, n.supportCode)};
     const float v[3] = {e.x, e.y, e.z};
     for (int a = 0; a < 3; ++a) {
       if (v[a] < box[2 * a]) box[2 * a] = v[a];
       if (v[a] > box[2 * a + 1]) box[2 * a + 1] = v[a];
     }
   }
+  m.ReaderCounts[0] = m.NodeCount;
   m.NodeBoundingBox = box;
+}
+
+// The node file is read once and walked twice: first its numbers are
+// checked, then the coordinates and support codes are taken.
+bool readNodes(const DataSession &s, const ModelFiles &f, ModelTables &m, ModelLoadResult &r) {
+  WorkFile file;
+  if (!file.read(s, f.nodes, std::size_t(m.NodeCount),
+                 f.shortForms ? NodeRecordShortSize : NodeRecordSize, r))
+    return false;
+  if (!ReadNodeNumbers(file, f.shortForms, m, r)) return false;
+  ReadNodeWorkFile(file, f.shortForms, m);
   return true;
 }
 
 // Beams and trusses share the reader; `truss` picks the record form, the
 // element offset, the message and what goes into the tables.
-bool readLineMembers(const DataSession &s, const ModelFiles &f, bool truss, ModelTables &m,
-                     ModelLoadResult &r) {
+bool readLineMemberFile(const DataSession &s, const ModelFiles &f, bool truss, ModelTables &m,
+                        ModelLoadResult &r) {
   const std::int32_t count = truss ? m.TrussCount : m.BeamCount;
   const std::int32_t first = truss ? m.BeamCount : 0;
   const std::size_t size =
@@ -253,17 +271,29 @@ bool readLineMembers(const DataSession &s, const ModelFiles &f, bool truss, Mode
   return true;
 }
 
-bool readWalls(const DataSession &s, const ModelFiles &f, ModelTables &m, ModelLoadResult &r) {
+bool ReadBeamWorkFile(const DataSession &s, const ModelFiles &f, ModelTables &m,
+                      ModelLoadResult &r) {
+  return readLineMemberFile(s, f, false, m, r);
+}
+
+bool ReadTrussWorkFile(const DataSession &s, const ModelFiles &f, ModelTables &m,
+                       ModelLoadResult &r) {
+  return readLineMemberFile(s, f, true, m, r);
+}
+
+// The two wall forms differ only in the label: eight bytes cleaned and kept
+// in the long form, four bytes never used in the short form.
+bool readWallFile(const DataSession &s, std::string_view name, bool shortForm, ModelTables &m,
+                  ModelLoadResult &r) {
   const std::int32_t count = m.WallCount;
   const std::int32_t first = m.BeamCount + m.TrussCount;
   WorkFile file;
-  if (!file.read(s, f.walls, std::size_t(count),
-                 f.shortForms ? WallRecordShortSize : WallRecordSize, r))
+  if (!file.read(s, name, std::size_t(count), shortForm ? WallRecordShortSize : WallRecordSize, r))
     return false;
   m.WallTable.assign(std::size_t(count) + 1, WallEntry{});
   std::int32_t previous = 0;
   for (std::int32_t j = 1; j <= count; ++j) {
-    WallRecordData d = decodeWallRecord(file.record(std::size_t(j - 1)), f.shortForms);
+    WallRecordData d = decodeWallRecord(file.record(std::size_t(j - 1)), shortForm);
     bool ok = d.number >= 1 && d.number <= MaxNodeNumber && d.number > previous;
     for (std::int32_t c : d.corners)
       ok = ok && nodeIndexOk(m, c);
@@ -280,10 +310,20 @@ bool readWalls(const DataSession &s, const ModelFiles &f, ModelTables &m, ModelL
     WallEntry &w = m.WallTable[j];
     w.number = d.number;
     w.corners = d.corners;
-    if (!f.shortForms) w.label = CleanWallLabel(d.label);
+    if (!shortForm) w.label = CleanWallLabel(d.label);
   }
   m.ReaderCounts[11] = count;
   return true;
+}
+
+bool ReadWallWorkFile(const DataSession &s, const ModelFiles &f, ModelTables &m,
+                      ModelLoadResult &r) {
+  return readWallFile(s, f.walls, false, m, r);
+}
+
+bool ReadWallWorkFileShort(const DataSession &s, const ModelFiles &f, ModelTables &m,
+                           ModelLoadResult &r) {
+  return readWallFile(s, f.walls, true, m, r);
 }
 
 void setModelLoadMargins(DrawingSettings &settings) {
@@ -336,7 +376,7 @@ ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &m) {
   const ControlRecord2 c2 = decodeControlRecord2(control.at(ControlRecordSize));
   if (!checkCounts(c, r)) return r;
 
-  m.AnalysisKind = static_cast<AnalysisKind>(static_cast<std::int16_t>(c.L1));
+  m.AnalysisKind = static_cast<AnalysisKind>(analysisKindOf(c));
   m.NodeCount = c.L2;
   m.BeamCount = c.L3;
   m.TrussCount = c.L4;
@@ -344,11 +384,11 @@ ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &m) {
   m.SectionCount = c.L6;
   m.DataUnitCode = static_cast<std::int16_t>(c.L9);
   m.ModelTitle = BuildModelTitle(c.title, c2.subtitle);
-  if (c.L1 == 1) {
+  if (m.AnalysisKind == AnalysisKind::Static) {
     m.ResultCaseCount = static_cast<std::int16_t>(c.L7);
     m.CombinationCaseCount = static_cast<std::int16_t>(c.L8);
     m.BasicLoadCaseCount = static_cast<std::int16_t>(c.L7 - c.L8);
-  } else if (c.L1 == 4) {
+  } else if (m.AnalysisKind == AnalysisKind::Eigen) {
     m.EigenModeCount = static_cast<std::int16_t>(c.L7);
   }
 
@@ -371,9 +411,14 @@ ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &m) {
 
   if (!readNodes(s, f, m, r)) return r;
   // Every member reader runs, so each of their faults is reported.
-  if (m.BeamCount > 0) readLineMembers(s, f, false, m, r);
-  if (m.TrussCount > 0) readLineMembers(s, f, true, m, r);
-  if (m.WallCount > 0) readWalls(s, f, m, r);
+  if (m.BeamCount > 0) ReadBeamWorkFile(s, f, m, r);
+  if (m.TrussCount > 0) ReadTrussWorkFile(s, f, m, r);
+  if (m.WallCount > 0) {
+    if (f.shortForms)
+      ReadWallWorkFileShort(s, f, m, r);
+    else
+      ReadWallWorkFile(s, f, m, r);
+  }
   m.MemberTotal = m.BeamCount + m.TrussCount + m.WallCount;
   return r;
 }

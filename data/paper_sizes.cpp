@@ -16,14 +16,21 @@ std::string PaperSizeCode(std::int16_t index) {
   return std::string(PaperSizeCodes[size_t(index)]);
 }
 
+namespace {
+constexpr const char *PaperSizeKey = "PlotterPaperSize";
+}
+
+std::int16_t ReadPaperSize(const platform::SettingsStore &store) {
+  return PaperSizeIndexFromCode(
+      store.get(std::string(DrawingParameterSection), PaperSizeKey, "A2"));
+}
+
 std::int16_t ReadOrSavePaperSize(platform::SettingsStore &store, const DrawingSettings &settings,
                                  int mode) {
-  const std::string section(DrawingParameterSection);
-  if (mode == 1) {
-    store.set(section, "PlotterPaperSize", PaperSizeCode(settings.PlotterPaperSizeIndex));
-    return 0;
-  }
-  return PaperSizeIndexFromCode(store.get(section, "PlotterPaperSize", "A2"));
+  if (mode != 1) return ReadPaperSize(store);
+  store.set(std::string(DrawingParameterSection), PaperSizeKey,
+            PaperSizeCode(settings.PlotterPaperSizeIndex));
+  return 0;
 }
 
 } // namespace qora::data

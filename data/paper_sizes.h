@@ -23,6 +23,9 @@ std::int16_t PaperSizeIndexFromCode(std::string_view code);
 // Code of an index; an index outside 0 to 10 gives the empty string.
 std::string PaperSizeCode(std::int16_t index);
 
+// Reads "PlotterPaperSize" (default "A2") and returns its index.
+std::int16_t ReadPaperSize(const platform::SettingsStore &store);
+
 // Mode 1 saves `settings.PlotterPaperSizeIndex` under "PlotterPaperSize" and
 // returns 0; any other mode reads the key (default "A2") and returns its index.
 std::int16_t ReadOrSavePaperSize(platform::SettingsStore &store, const DrawingSettings &settings,

@@ -135,20 +135,22 @@ static void encodeMemberHead(const MemberRecordData &m, unsigned char *r) {
     putF32(r + 13 + 4 * i, m.orientation[i]);
 }
 
-void encodeBeamRecord(const MemberRecordData &m, unsigned char *r) {
-  std::memset(r, 0, BeamRecordSize);
+// Beam and truss records share their first 37 bytes; a beam's record goes
+// on with four values nobody reads.
+static void encodeLongMember(const MemberRecordData &m, std::size_t size, unsigned char *r) {
+  std::memset(r, 0, size);
   encodeMemberHead(m, r);
   putI32(r + 25, m.section);
   putI32(r + 29, m.endI);
   putI32(r + 33, m.endJ);
 }
 
+void encodeBeamRecord(const MemberRecordData &m, unsigned char *r) {
+  encodeLongMember(m, BeamRecordSize, r);
+}
+
 void encodeTrussRecord(const MemberRecordData &m, unsigned char *r) {
-  std::memset(r, 0, TrussRecordSize);
-  encodeMemberHead(m, r);
-  putI32(r + 25, m.section);
-  putI32(r + 29, m.endI);
-  putI32(r + 33, m.endJ);
+  encodeLongMember(m, TrussRecordSize, r);
 }
 
 void encodeMemberRecordShort(const MemberRecordData &m, unsigned char *r) {

@@ -13,7 +13,7 @@ namespace qora::data {
 namespace {
 
 // Which data kinds read and write an element's keys.
-enum class When { All, UpTo4, Not6, Only1, Only4, Only6, Only11, Only14, Never };
+enum class When { All, UpTo4, Not6, Only1, Only4, Only6, Only11, Only14 };
 
 bool applies(When w, int k) {
   switch (w) {
@@ -33,8 +33,6 @@ bool applies(When w, int k) {
     return k == 11;
   case When::Only14:
     return k == 14;
-  case When::Never:
-    return false;
   }
   return false;
 }
@@ -48,8 +46,8 @@ struct ElementRow {
   ColourField colour; // a colour-only element
   std::string_view defaultColour;
   std::string_view defaultFontSize;
-  When in3D;
-  When inM;
+  When when; // the data kinds that read and write the keys
+  bool inM;  // the M program handles the element too, under the same kinds
 };
 
 #define STYLE(field) +[](DrawingSettings &s) -> DisplayStyle & { return s.field; }, nullptr
@@ -59,40 +57,38 @@ struct ElementRow {
 // on its own because the background derives from it, and row 17 (the label
 // options) sits between "SupportReaction" and "NodeForce".
 const ElementRow RowsBeforeLabels[] = {
-    {"IndipendentNode", COLOUR(IndipendentNodeColor), "White", "", When::UpTo4, When::Never},
-    {"Node", STYLE(NodeStyle), "Red", "8", When::All, When::All},
-    {"Beam", STYLE(MemberNumberStyles[BeamIndex]), "Yellow", "8", When::All, When::All},
-    {"Truss", STYLE(MemberNumberStyles[TrussIndex]), "Yellow", "8", When::All, When::All},
-    {"Wall", STYLE(MemberNumberStyles[WallIndex]), "Yellow", "8", When::All, When::All},
-    {"BoundaryCondition", STYLE(BoundaryConditionStyle), "Red", "8", When::UpTo4, When::Never},
-    {"SectionName", STYLE(SectionNameStyle), "Red", "8", When::Not6, When::Not6},
-    {"EndCondition", STYLE(EndConditionStyle), "Yellow", "8", When::UpTo4, When::Never},
-    {"MemberCoordinate", COLOUR(MemberCoordinateColor), "Magenta", "", When::Not6, When::Not6},
-    {"GlobalCoordinate", COLOUR(GlobalCoordinateColor), "Magenta", "", When::All, When::All},
-    {"Displacement", STYLE(DisplacementStyle), "Red", "8", When::Only4, When::Never},
-    {"Moment", STYLE(MomentStyle), "Cyan", "8", When::Only4, When::Never},
-    {"ShearForce", STYLE(ShearForceStyle), "Green", "8", When::Only4, When::Never},
-    {"AxialForce", STYLE(AxialForceStyle), "Red", "8", When::Only4, When::Never},
-    {"SupportReaction", STYLE(SupportReactionStyle), "Yellow", "8", When::Only4, When::Never},
+    {"IndipendentNode", COLOUR(IndipendentNodeColor), "White", "", When::UpTo4, false},
+    {"Node", STYLE(NodeStyle), "Red", "8", When::All, true},
+    {"Beam", STYLE(MemberNumberStyles[BeamIndex]), "Yellow", "8", When::All, true},
+    {"Truss", STYLE(MemberNumberStyles[TrussIndex]), "Yellow", "8", When::All, true},
+    {"Wall", STYLE(MemberNumberStyles[WallIndex]), "Yellow", "8", When::All, true},
+    {"BoundaryCondition", STYLE(BoundaryConditionStyle), "Red", "8", When::UpTo4, false},
+    {"SectionName", STYLE(SectionNameStyle), "Red", "8", When::Not6, true},
+    {"EndCondition", STYLE(EndConditionStyle), "Yellow", "8", When::UpTo4, false},
+    {"MemberCoordinate", COLOUR(MemberCoordinateColor), "Magenta", "", When::Not6, true},
+    {"GlobalCoordinate", COLOUR(GlobalCoordinateColor), "Magenta", "", When::All, true},
+    {"Displacement", STYLE(DisplacementStyle), "Red", "8", When::Only4, false},
+    {"Moment", STYLE(MomentStyle), "Cyan", "8", When::Only4, false},
+    {"ShearForce", STYLE(ShearForceStyle), "Green", "8", When::Only4, false},
+    {"AxialForce", STYLE(AxialForceStyle), "Red", "8", When::Only4, false},
+    {"SupportReaction", STYLE(SupportReactionStyle), "Yellow", "8", When::Only4, false},
 };
 const ElementRow RowsAfterLabels[] = {
-    {"NodeForce", STYLE(NodeForceStyle), "Yellow", "8", When::Only1, When::Never},
-    {"CMQForce", STYLE(CMQForceStyle), "Magenta", "8", When::Only1, When::Never},
-    {"MemberLoad", STYLE(MemberLoadStyle), "Green", "8", When::Only1, When::Never},
-    {"DispForce", STYLE(DispForceStyle), "Cyan", "8", When::Only1, When::Never},
-    {"TempForce", STYLE(TempForceStyle), "Red", "8", When::Only1, When::Never},
-    {"SectionDesignColumn", STYLE(SectionDesignColumnStyle), "Green", "8", When::Only11,
-     When::Only11},
-    {"SectionDesignGirder", STYLE(SectionDesignGirderStyle), "Cyan", "8", When::Only11,
-     When::Only11},
-    {"MormentPermission", STYLE(MormentPermissionStyle), "Cyan", "8", When::Only14, When::Only14},
-    {"ShearPermission", STYLE(ShearPermissionStyle), "Green", "8", When::Only14, When::Only14},
-    {"PermissionWarning", STYLE(PermissionWarningStyle), "Yellow", "8", When::Only14, When::Only14},
-    {"PermissionFatal", STYLE(PermissionFatalStyle), "Red", "8", When::Only14, When::Only14},
-    {"EigenVector", COLOUR(EigenVectorColor), "Red", "", When::Only6, When::Never},
-    {"Title", STYLE(TitleStyle), "Black", "15", When::All, When::All},
-    {"SubTitle", STYLE(SubTitleStyle), "White", "12", When::All, When::All},
-    {"LoadCase", STYLE(LoadCaseStyle), "White", "12", When::All, When::All},
+    {"NodeForce", STYLE(NodeForceStyle), "Yellow", "8", When::Only1, false},
+    {"CMQForce", STYLE(CMQForceStyle), "Magenta", "8", When::Only1, false},
+    {"MemberLoad", STYLE(MemberLoadStyle), "Green", "8", When::Only1, false},
+    {"DispForce", STYLE(DispForceStyle), "Cyan", "8", When::Only1, false},
+    {"TempForce", STYLE(TempForceStyle), "Red", "8", When::Only1, false},
+    {"SectionDesignColumn", STYLE(SectionDesignColumnStyle), "Green", "8", When::Only11, true},
+    {"SectionDesignGirder", STYLE(SectionDesignGirderStyle), "Cyan", "8", When::Only11, true},
+    {"MormentPermission", STYLE(MormentPermissionStyle), "Cyan", "8", When::Only14, true},
+    {"ShearPermission", STYLE(ShearPermissionStyle), "Green", "8", When::Only14, true},
+    {"PermissionWarning", STYLE(PermissionWarningStyle), "Yellow", "8", When::Only14, true},
+    {"PermissionFatal", STYLE(PermissionFatalStyle), "Red", "8", When::Only14, true},
+    {"EigenVector", COLOUR(EigenVectorColor), "Red", "", When::Only6, false},
+    {"Title", STYLE(TitleStyle), "Black", "15", When::All, true},
+    {"SubTitle", STYLE(SubTitleStyle), "White", "12", When::All, true},
+    {"LoadCase", STYLE(LoadCaseStyle), "White", "12", When::All, true},
 };
 #undef STYLE
 #undef COLOUR
@@ -202,8 +198,8 @@ private:
   const std::string section_{DrawingParameterSection};
 };
 
-When when(const ElementRow &r, Variant v) {
-  return v == Variant::M ? r.inM : r.in3D;
+bool handles(const ElementRow &r, Variant v, int kind) {
+  return (v != Variant::M || r.inM) && applies(r.when, kind);
 }
 
 } // namespace
@@ -222,7 +218,7 @@ void LoadDrawingParameters(const platform::SettingsStore &store, Variant variant
   s.DeformationLineType = m ? 0 : 2;
 
   for (const auto &r : RowsBeforeLabels)
-    if (applies(when(r, variant), k)) in.row(r, s);
+    if (handles(r, variant, k)) in.row(r, s);
   if (!m && k == 4) {
     for (int i = 0; i < StressLabelOptionCount; ++i) {
       std::string key(StressLabelOptionKeys[size_t(i)]);
@@ -232,7 +228,7 @@ void LoadDrawingParameters(const platform::SettingsStore &store, Variant variant
     }
   }
   for (const auto &r : RowsAfterLabels)
-    if (applies(when(r, variant), k)) in.row(r, s);
+    if (handles(r, variant, k)) in.row(r, s);
 
   s.FrameDraw = in.text("FrameDraw", "no") == "yes" ? 1 : 0;
   s.ColorPrint = in.text("ColorPrint", "no") == "yes" ? 1 : 0;
@@ -244,7 +240,7 @@ void LoadDrawingParameters(const platform::SettingsStore &store, Variant variant
   if (!m && k == 4)
     for (const auto &sk : ScaleKeys)
       s.StressDrawScales[size_t(sk.slot)] = in.number(sk.key, "0");
-  s.PlotterPaperSizeIndex = PaperSizeIndexFromCode(in.text("PlotterPaperSize", "A2"));
+  s.PlotterPaperSizeIndex = ReadPaperSize(store);
   s.PlotterPaperOrientation = in.text("PlotterPaperOrientation", "Portrate") == "Portrate" ? 0 : 1;
   s.PlotterPaperCustomSize.Height = in.number("PlotterPaperHeight", "58.4");
   s.PlotterPaperCustomSize.Width = in.number("PlotterPaperWidth", "41.0");
@@ -259,7 +255,7 @@ void SaveDrawingParameters(platform::SettingsStore &store, Variant variant, Data
 
   out.colour("ModelDrawColor", s.ModelDrawColor);
   for (const auto &r : RowsBeforeLabels)
-    if (applies(when(r, variant), k)) out.row(r, s);
+    if (handles(r, variant, k)) out.row(r, s);
   if (!m && k == 4) {
     for (int i = 0; i < StressLabelOptionCount; ++i) {
       std::string key(StressLabelOptionKeys[size_t(i)]);
@@ -271,7 +267,7 @@ void SaveDrawingParameters(platform::SettingsStore &store, Variant variant, Data
     }
   }
   for (const auto &r : RowsAfterLabels)
-    if (applies(when(r, variant), k)) out.row(r, s);
+    if (handles(r, variant, k)) out.row(r, s);
 
   out.text("FrameDraw", s.FrameDraw == 1 ? "yes" : "no");
   out.text("ColorPrint", s.ColorPrint == 1 ? "yes" : "no");

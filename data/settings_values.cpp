@@ -26,7 +26,11 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 std::optional<float> parseSettingNumber(std::string_view text) {
   std::string_view s = trimBlanks(text);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  // from_chars takes a '-' but no '+'; one sign at most.
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && s.front() == '-') return std::nullopt;
+  }
   if (s.empty()) return std::nullopt;
   float value = 0;
   // from_chars is locale-independent: always the '.' decimal separator.

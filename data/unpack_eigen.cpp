@@ -10,11 +10,10 @@
 namespace qora::data {
 namespace {
 
-constexpr std::int32_t MaxModes = 32767; // mode counts are 16-bit
-
 struct EigenLayout {
   ControlRecord control;
-  std::size_t nodes = 0, beams = 0, trusses = 0, walls = 0, modelEnd = 0, modes = 0;
+  ModelLayout model;
+  std::size_t modes = 0;
 };
 
 bool checkLayout(const std::string &path, const MappedFile &file, EigenLayout &out,
@@ -25,23 +24,12 @@ bool checkLayout(const std::string &path, const MappedFile &file, EigenLayout &o
     return false;
   };
   // A section count is not used here: a .PLE holds no section records.
-  if (!countInRange(c.L2, INT32_MAX) || !countInRange(c.L3, MaxElements) ||
-      !countInRange(c.L4, MaxElements) || !countInRange(c.L5, MaxElements) ||
-      std::int64_t(c.L3) + c.L4 + c.L5 > MaxElements || !countInRange(c.L7, MaxModes))
+  if (!layOutModel(c, AfterControlOffset, ShortModelForm, out.model) ||
+      !countInRange(c.L7, MaxCaseCount))
     return bad(ReasonBadCount);
-  std::uint64_t at = AfterControlOffset;
-  out.nodes = at;
-  at += std::uint64_t(c.L2) * NodeRecordShortSize;
-  out.beams = at;
-  at += std::uint64_t(c.L3) * MemberRecordShortSize;
-  out.trusses = at;
-  at += std::uint64_t(c.L4) * MemberRecordShortSize;
-  out.walls = at;
-  at += std::uint64_t(c.L5) * WallRecordShortSize;
-  out.modelEnd = at;
-  out.modes = at;
-  at += std::uint64_t(c.L7) * std::uint64_t(c.L2) * EigenRecordSize;
-  if (at > file.size()) return bad(ReasonTruncated);
+  out.modes = out.model.end;
+  const std::uint64_t end = out.modes + std::uint64_t(c.L7) * std::uint64_t(c.L2) * EigenRecordSize;
+  if (end > file.size()) return bad(ReasonTruncated);
   return true;
 }
 
@@ -71,12 +59,7 @@ UnpackResult UnpackEigenDrawingFile(DataSession &s, const std::string &path) {
     if (modeFiles) s.workFilesOnDisk.modeFiles = std::max(s.workFilesOnDisk.modeFiles, c.L7);
     return result;
   };
-  if (!writeWorkFile(s, ControlWorkFile, d + ControlOffset, ControlFileSize, result) ||
-      !writeWorkFile(s, NodeWorkFile, d + layout.nodes, layout.beams - layout.nodes, result) ||
-      !writeWorkFile(s, BeamWorkFile, d + layout.beams, layout.trusses - layout.beams, result) ||
-      !writeWorkFile(s, TrussWorkFile, d + layout.trusses, layout.walls - layout.trusses, result) ||
-      !writeWorkFile(s, WallWorkFile, d + layout.walls, layout.modelEnd - layout.walls, result))
-    return failed();
+  if (!writeModelWorkFiles(s, d, layout.model, result)) return failed();
 
   ResultStore fresh;
   fresh.resetCases(c.L7);
@@ -96,11 +79,7 @@ UnpackResult UnpackEigenDrawingFile(DataSession &s, const std::string &path) {
   }
   if (modeFiles) s.workFilesOnDisk.modeFiles = std::max(s.workFilesOnDisk.modeFiles, c.L7);
 
-  s.results.CaseMaxDisplacement = std::move(fresh.CaseMaxDisplacement);
-  s.results.CaseMaxAxial = std::move(fresh.CaseMaxAxial);
-  s.results.CaseMaxShear = std::move(fresh.CaseMaxShear);
-  s.results.CaseMaxMoment = std::move(fresh.CaseMaxMoment);
-  s.results.MemberPointCounts = std::move(fresh.MemberPointCounts);
+  takeCaseResults(s, fresh);
   return result;
 }
 

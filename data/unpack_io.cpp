@@ -1,6 +1,7 @@
 #include "data/unpack_io.h"
 
 #include <unistd.h>
+#include <utility>
 
 #include "data/data_session.h"
 #include "data/work_files.h"
@@ -52,6 +53,43 @@ bool writeWorkFile(DataSession &s, std::string_view name, const ByteSpan *spans,
   result.code = UnpackCode::WriteFailed;
   result.detail = fileErrorMessage(path, error, TextCannotWrite);
   return false;
+}
+
+bool layOutModel(const ControlRecord &c, std::uint64_t at, const ModelForm &form,
+                 ModelLayout &out) {
+  if (!countInRange(c.L2, INT32_MAX) || !countInRange(c.L3, MaxElements) ||
+      !countInRange(c.L4, MaxElements) || !countInRange(c.L5, MaxElements) ||
+      std::int64_t(c.L3) + c.L4 + c.L5 > MaxElements)
+    return false;
+  // 64-bit offsets: the largest counts cannot overflow them.
+  out.nodes = at;
+  at += std::uint64_t(c.L2) * form.node;
+  out.beams = at;
+  at += std::uint64_t(c.L3) * form.beam;
+  out.trusses = at;
+  at += std::uint64_t(c.L4) * form.truss;
+  out.walls = at;
+  at += std::uint64_t(c.L5) * form.wall;
+  out.end = at;
+  return true;
+}
+
+bool writeModelWorkFiles(DataSession &s, const unsigned char *file, const ModelLayout &m,
+                         UnpackResult &result) {
+  return writeWorkFile(s, ControlWorkFile, file + ControlOffset, ControlFileSize, result) &&
+         writeWorkFile(s, NodeWorkFile, file + m.nodes, m.beams - m.nodes, result) &&
+         writeWorkFile(s, BeamWorkFile, file + m.beams, m.trusses - m.beams, result) &&
+         writeWorkFile(s, TrussWorkFile, file + m.trusses, m.walls - m.trusses, result) &&
+         writeWorkFile(s, WallWorkFile, file + m.walls, m.end - m.walls, result);
+}
+
+void takeCaseResults(DataSession &s, ResultStore &fresh) {
+  ResultStore &r = s.results;
+  r.CaseMaxDisplacement = std::move(fresh.CaseMaxDisplacement);
+  r.CaseMaxAxial = std::move(fresh.CaseMaxAxial);
+  r.CaseMaxShear = std::move(fresh.CaseMaxShear);
+  r.CaseMaxMoment = std::move(fresh.CaseMaxMoment);
+  r.MemberPointCounts = std::move(fresh.MemberPointCounts);
 }
 
 void invalidateWorkFiles(DataSession &s) {

@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "data/file_ops.h"
+#include "data/model.h"
 #include "data/records.h"
+#include "data/results.h"
 #include "data/unpack_common.h"
 
 namespace qora::data {
@@ -32,6 +34,32 @@ inline bool countInRange(std::int32_t v, std::int32_t limit) {
   return v >= 0 && v <= limit;
 }
 
+// Record sizes of the model records in one drawing-file form.
+struct ModelForm {
+  std::size_t node, beam, truss, wall;
+};
+inline constexpr ModelForm LongModelForm{NodeRecordSize, BeamRecordSize, TrussRecordSize,
+                                         WallRecordSize};
+inline constexpr ModelForm ShortModelForm{NodeRecordShortSize, MemberRecordShortSize,
+                                          MemberRecordShortSize, WallRecordShortSize};
+
+// Where the node, beam, truss and wall records of a drawing file lie; `end`
+// is the offset after the last wall record.
+struct ModelLayout {
+  std::size_t nodes = 0, beams = 0, trusses = 0, walls = 0, end = 0;
+};
+
+// Checks the node and element counts of `c` (none negative, at most 18000
+// elements in all) and lays the model records out from offset `at`. False
+// for a bad count; whether the records lie inside the file is the caller's
+// test of `end`.
+bool layOutModel(const ControlRecord &c, std::uint64_t at, const ModelForm &form, ModelLayout &out);
+
+// Writes the control work file (both control records of the drawing file
+// `file`) and the node, beam, truss and wall work files, records as read.
+bool writeModelWorkFiles(DataSession &s, const unsigned char *file, const ModelLayout &model,
+                         UnpackResult &result);
+
 // Writes a whole work file; on failure fills `result` with WriteFailed.
 bool writeWorkFile(DataSession &s, std::string_view name, const ByteSpan *spans, std::size_t count,
                    UnpackResult &result);
@@ -40,6 +68,10 @@ inline bool writeWorkFile(DataSession &s, std::string_view name, const void *dat
   ByteSpan span{data, size};
   return writeWorkFile(s, name, &span, 1, result);
 }
+
+// The case maxima and point counts of the data set just unpacked replace
+// the session's.
+void takeCaseResults(DataSession &s, ResultStore &fresh);
 
 // After a failed write the work folder holds a mixture of two data sets:
 // removing the control work file makes every later model load fail instead

@@ -13,12 +13,11 @@
 namespace qora::data {
 namespace {
 
-constexpr std::int32_t MaxCases = 32767; // case counts are 16-bit
-
 // Where every part of a checked drawing file lies.
 struct ResultLayout {
   ControlRecord control;
-  std::size_t sections = 0, nodes = 0, beams = 0, trusses = 0, walls = 0, modelEnd = 0;
+  std::size_t sections = 0;
+  ModelLayout model;
   bool perCase = false;
   std::vector<std::size_t> caseStart; // 1..L7
 };
@@ -32,25 +31,14 @@ bool checkLayout(const std::string &path, const MappedFile &file, DataKind kind,
     result = unpackFailure(UnpackCode::Damaged, path, reason);
     return false;
   };
-  if (!countInRange(c.L2, INT32_MAX) || !countInRange(c.L3, MaxElements) ||
-      !countInRange(c.L4, MaxElements) || !countInRange(c.L5, MaxElements) ||
-      !countInRange(c.L6, INT32_MAX) || std::int64_t(c.L3) + c.L4 + c.L5 > MaxElements)
+  out.sections = AfterControlOffset;
+  if (!countInRange(c.L6, INT32_MAX) ||
+      !layOutModel(c, AfterControlOffset + std::uint64_t(c.L6) * SectionRecordSize, LongModelForm,
+                   out.model))
     return bad(ReasonBadCount);
   out.perCase = c.L1 == 1 && kind == DataKind::Result3D;
-  if (out.perCase && !countInRange(c.L7, MaxCases)) return bad(ReasonBadCount);
-
-  std::uint64_t at = AfterControlOffset;
-  out.sections = at;
-  at += std::uint64_t(c.L6) * SectionRecordSize;
-  out.nodes = at;
-  at += std::uint64_t(c.L2) * NodeRecordSize;
-  out.beams = at;
-  at += std::uint64_t(c.L3) * BeamRecordSize;
-  out.trusses = at;
-  at += std::uint64_t(c.L4) * TrussRecordSize;
-  out.walls = at;
-  at += std::uint64_t(c.L5) * WallRecordSize;
-  out.modelEnd = at;
+  if (out.perCase && !countInRange(c.L7, MaxCaseCount)) return bad(ReasonBadCount);
+  std::uint64_t at = out.model.end;
   if (at > size) return bad(ReasonTruncated);
   if (!out.perCase) return true;
 
@@ -234,12 +222,7 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
       s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
     return result;
   };
-  if (!writeWorkFile(s, ControlWorkFile, d + ControlOffset, ControlFileSize, result) ||
-      !writeWorkFile(s, NodeWorkFile, d + layout.nodes, layout.beams - layout.nodes, result) ||
-      !writeWorkFile(s, BeamWorkFile, d + layout.beams, layout.trusses - layout.beams, result) ||
-      !writeWorkFile(s, TrussWorkFile, d + layout.trusses, layout.walls - layout.trusses, result) ||
-      !writeWorkFile(s, WallWorkFile, d + layout.walls, layout.modelEnd - layout.walls, result))
-    return failed();
+  if (!writeModelWorkFiles(s, d, layout.model, result)) return failed();
 
   ResultStore fresh;
   if (layout.perCase) {
@@ -261,14 +244,12 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
     s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
   }
 
-  // Everything is written: the session takes the new data set's tables.
+  // Everything is written: the session takes the new data set's tables. A
+  // file without per-case results leaves no case maxima or point counts:
+  // those of a data set opened earlier would name case files that are gone.
   s.model.SectionTable = readSections(d, layout.sections, c.L6);
   s.model.DataUnitCode = unitCode;
-  s.results.CaseMaxDisplacement = std::move(fresh.CaseMaxDisplacement);
-  s.results.CaseMaxAxial = std::move(fresh.CaseMaxAxial);
-  s.results.CaseMaxShear = std::move(fresh.CaseMaxShear);
-  s.results.CaseMaxMoment = std::move(fresh.CaseMaxMoment);
-  s.results.MemberPointCounts = std::move(fresh.MemberPointCounts);
+  takeCaseResults(s, fresh);
   return result;
 }
 

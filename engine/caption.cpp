@@ -196,9 +196,11 @@ void DrawFigureName(Session &s, int slot, int kind) {
     DrawTextAt(s.draw, DeviceScreen, name + suffix, x, y);
     RestoreDrawFont(s.draw);
     surface->setBaseFont(surface->baseFontName(), sizeBefore);
-  } else if (view.PrintContent.ContentOption != 0) {
+  } else {
     s.draw.TextAlignCode = 2;
     surface->setForeColour(printColour(s, style.Color));
+  }
+  if (device == DevicePrinter && view.PrintContent.ContentOption != 0) {
     selectStyleFont(s, style);
     const auto &area = s.draw.PrintAreaBox;
     const float x = float(area[0] + surface->textWidth("あ"));

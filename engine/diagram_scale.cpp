@@ -22,6 +22,21 @@ float DiagramScaleFor(int kind, float m, float scaleHeight, bool printing, float
   return scale * 0.5f;
 }
 
+int PrintScaleSlotOf(int kind) {
+  switch (kind) {
+  case DisplacementDiagram:
+    return data::DisplacementScaleSlot;
+  case AxialDiagram:
+    return data::AxialScaleSlot;
+  case ShearDiagram:
+    return data::ShearScaleSlot;
+  case MomentDiagramKind:
+    return data::MomentScaleSlot;
+  default:
+    return -1;
+  }
+}
+
 void ComputeDiagramScale(const Session &s, std::int16_t kind, float &scale) {
   const data::ResultStore &r = s.data.results;
   const int w = s.CurrentWindow;
@@ -46,8 +61,8 @@ void ComputeDiagramScale(const Session &s, std::int16_t kind, float &scale) {
     break;
   }
   const float scaleHeight = s.draw.screen ? float(s.draw.screen->userScale().height) : 0.0f;
-  const float setting =
-      kind >= 1 && kind <= 4 ? s.data.settings.StressDrawScales[std::size_t(kind - 1)] : 0.0f;
+  const int slot = PrintScaleSlotOf(kind);
+  const float setting = slot >= 0 ? s.data.settings.StressDrawScales[std::size_t(slot)] : 0.0f;
   scale = DiagramScaleFor(kind, m, scaleHeight, s.draw.OutputDevice == DevicePrinter, setting,
                           s.draw.PrintScale[0], s.data.model.DataUnitCode);
 }

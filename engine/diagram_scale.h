@@ -22,6 +22,10 @@ enum DiagramKind : std::int16_t {
 float DiagramScaleFor(int kind, float m, float scaleHeight, bool printing, float printScaleSetting,
                       float printScale, std::int16_t dataUnitCode);
 
+// The StressDrawScales slot that holds the print scale of a diagram kind,
+// -1 for any other kind.
+int PrintScaleSlotOf(int kind);
+
 // For the current window on the current output device.
 void ComputeDiagramScale(const Session &s, std::int16_t kind, float &scale);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/stroke_font.h"
 #include "engine/surface.h"
@@ -67,11 +68,25 @@ struct DrawContext {
   std::int16_t TextAlignCode = 0;
   // The one open font bracket: the font created by the last SelectDrawFont
   // (0 when none), the surface it went to and the label font that surface
-  // had before it (none: the surface's own font).
+  // had before it (HasPreviousFont false: the surface's own font).
   std::int32_t CreatedFontHandle = 0;
   Surface *FontSurface = nullptr;
-  std::optional<LabelFont> PreviousFont;
+  LabelFont PreviousFont;
+  bool HasPreviousFont = false;
   std::int32_t FontSerial = 0; // source of created-font handles
+  // The label font last built from `TextLogFont`, reused so that a run of
+  // labels allocates nothing.
+  LabelFont SelectedFont;
+  // The face name last converted for `TextLogFont`, both ways: as asked
+  // (UTF-8), its code-page bytes as copied into the record, and those bytes
+  // read back. Labels come in runs of one face; converting once per run
+  // keeps the code-page conversion out of the label loop.
+  struct FaceNameCache {
+    std::string name;
+    std::string bytes;
+    std::string readBack;
+    bool valid = false;
+  } faceNameCache;
 
   // The plotter's stroke font, built at the start of every plotter print.
   StrokeFont strokeFont;

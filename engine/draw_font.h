@@ -13,6 +13,12 @@ namespace qora::engine {
 // (`TextBaselineStart` to `TextBaselineEnd`).
 enum : std::int16_t { FontHorizontal = 1, FontAlongBaseline = 0 };
 
+// Escapement in tenths of a degree (-900 to 900) of a label font of
+// `orientation`: 0 for horizontal labels, else the angle of the baseline
+// `TextBaselineStart` to `TextBaselineEnd`, read so that no label is upside
+// down.
+std::int32_t DrawFontEscapement(const DrawContext &ctx, std::int16_t orientation);
+
 // Sets the fixed fields of `TextLogFont`; once at start-up.
 void InitLogFont(DrawContext &ctx);
 
@@ -25,8 +31,10 @@ void SelectDrawFont(DrawContext &ctx, std::int16_t orientation, std::string_view
 // Closes the bracket: the surface's previous label font is selected again.
 void RestoreDrawFont(DrawContext &ctx);
 
-// The label font a surface draws for a logical-font record.
-LabelFont labelFontFromLogFont(const LogFontRecord &f);
+// The label font a surface draws for `TextLogFont`, built in the context's
+// `SelectedFont` (valid until the next call); a face name converted just
+// before is not converted again.
+const LabelFont &SelectedLabelFont(DrawContext &ctx);
 
 // SelectDrawFont for the lifetime of the guard, RestoreDrawFont at its end.
 class DrawFontGuard {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "data/file_ops.h"
 #include "data/model.h"
 #include "platform/cp932.h"
 #include "platform/message_box.h"
@@ -22,8 +23,11 @@ bool isAscii(std::string_view s) {
   return true;
 }
 
-std::string errorText(int err) {
-  return std::strerror(err);
+// The last complete line of `buffer` (its bytes without the line end).
+std::string_view lastLineOf(std::string_view buffer) {
+  if (buffer.size() >= 2 && buffer.substr(buffer.size() - 2) == CrLf) buffer.remove_suffix(2);
+  const std::size_t start = buffer.rfind('\n');
+  return start == std::string_view::npos ? buffer : buffer.substr(start + 1);
 }
 
 } // namespace
@@ -118,7 +122,8 @@ bool DxfLineWriter::open(const std::string &path, platform::MessageBoxes *messag
   file_ = std::fopen(tempPath_.c_str(), "wb");
   if (!file_) {
     int err = errno;
-    if (messages_) messages_->show(path + CrLf + errorText(err) + CrLf + "ﾌｧｲﾙが開けません。");
+    if (messages_)
+      messages_->show(data::fileErrorMessage(path, std::strerror(err), data::TextCannotOpen));
     return false;
   }
   return true;
@@ -127,82 +132,94 @@ bool DxfLineWriter::open(const std::string &path, platform::MessageBoxes *messag
 void DxfLineWriter::reportLineFailure(std::string_view line, int err) {
   if (failed_) return;
   failed_ = true;
+  // The message names the line in the program's own text, not in file bytes.
   if (messages_)
-    messages_->show(std::string(line) + CrLf + errorText(err) + CrLf + "ﾌｧｲﾙに書けません。");
+    messages_->show(data::fileErrorMessage(platform::cp932ToUtf8(line), std::strerror(err),
+                                           data::TextCannotWrite));
 }
 
-bool DxfLineWriter::flushBuffer(std::string_view lastLine) {
+bool DxfLineWriter::flushBuffer() {
   if (buffer_.empty()) return true;
-  std::size_t n = std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+  errno = 0;
+  const std::size_t n = std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
   if (n != buffer_.size()) {
-    int err = errno ? errno : EIO;
+    const int err = errno ? errno : EIO;
+    reportLineFailure(lastLineOf(buffer_), err);
     buffer_.clear();
-    reportLineFailure(lastLine, err);
     return false;
   }
   written_ += n;
+  // The last line stays known until the device has taken the bytes.
+  lastLine_.assign(lastLineOf(buffer_));
   buffer_.clear();
   return true;
 }
 
-bool DxfLineWriter::endLine(std::size_t start) {
+bool DxfLineWriter::flush() {
+  if (!file_ || failed_) return false;
+  if (!flushBuffer()) return false;
+  errno = 0;
+  if (std::fflush(file_) != 0) {
+    reportLineFailure(lastLine_, errno ? errno : EIO);
+    return false;
+  }
+  return true;
+}
+
+bool DxfLineWriter::endLine() {
   buffer_ += CrLf;
-  if (buffer_.size() < FlushThreshold) return true;
-  std::string line = buffer_.substr(start, buffer_.size() - start - 2);
-  return flushBuffer(line);
+  return buffer_.size() < FlushThreshold || flushBuffer();
 }
 
 bool DxfLineWriter::rawLine(std::string_view bytes) {
   if (!file_ || failed_) return false;
-  std::size_t start = buffer_.size();
   buffer_.append(bytes);
-  return endLine(start);
+  return endLine();
 }
 
 bool DxfLineWriter::textLine(std::string_view utf8) {
   if (!file_ || failed_) return false;
-  std::size_t start = buffer_.size();
   if (isAscii(utf8))
     buffer_.append(utf8);
   else
     buffer_.append(platform::utf8ToCp932(utf8));
-  return endLine(start);
+  return endLine();
 }
 
 bool DxfLineWriter::numberPair(std::string_view code, float value) {
   if (!rawLine(code)) return false;
-  std::size_t start = buffer_.size();
   AppendDxfNumber(buffer_, value);
-  return endLine(start);
+  return endLine();
 }
 
 bool DxfLineWriter::integerPair(std::string_view code, std::int16_t value) {
   if (!rawLine(code)) return false;
-  std::size_t start = buffer_.size();
   AppendDxfInteger(buffer_, value);
-  return endLine(start);
+  return endLine();
 }
 
-bool DxfLineWriter::commit() {
-  if (!file_) return false;
-  bool ok = !failed_ && flushBuffer({});
-  if (ok && std::fflush(file_) != 0) reportLineFailure({}, errno ? errno : EIO), ok = false;
-  int closeResult = std::fclose(file_);
+DxfLineWriter::Commit DxfLineWriter::commit() {
+  if (!file_) return Commit::WriteFailed;
+  Commit result = flush() ? Commit::Done : Commit::WriteFailed;
+  errno = 0;
+  const int closeResult = std::fclose(file_);
+  const int closeError = errno ? errno : EIO;
   file_ = nullptr;
-  if (ok && closeResult != 0) {
-    ok = false;
+  if (result == Commit::Done && closeResult != 0) {
+    result = Commit::CloseFailed;
     if (messages_)
-      messages_->show("1" + std::string(CrLf) + errorText(errno) + "ﾌｧｲﾙがクローズできません。");
+      messages_->show(data::fileErrorMessage(std::to_string(FileNumber), std::strerror(closeError),
+                                             data::TextCannotClose, false));
   }
-  if (ok && std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) {
-    int err = errno;
-    ok = false;
+  if (result == Commit::Done && std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) {
+    result = Commit::WriteFailed;
     if (messages_)
-      messages_->show(finalPath_ + CrLf + errorText(err) + CrLf + "ﾌｧｲﾙに書けません。");
+      messages_->show(
+          data::fileErrorMessage(finalPath_, std::strerror(errno), data::TextCannotWrite));
   }
-  if (!ok) std::remove(tempPath_.c_str());
+  if (result != Commit::Done) std::remove(tempPath_.c_str());
   tempPath_.clear();
-  return ok;
+  return result;
 }
 
 void DxfLineWriter::abandon() {
@@ -337,6 +354,26 @@ void WriteDxfText(DxfState &dxf) {
   l.number(" 51", p.TextOblique);
   l.integer(" 62", p.TextColour);
   finish(dxf, l);
+}
+
+void SetDxfLabelTextValues(DxfState &dxf, const std::string &layer, std::int16_t colour,
+                           std::int16_t alignH, std::int16_t alignV) {
+  DxfEntityParameters &values = dxf.DxfEntityParameters;
+  values.TextLayer = layer;
+  values.TextColour = colour;
+  values.TextAlignH = alignH;
+  values.TextAlignV = alignV;
+  values.TextExtrusion = {0, -1, 0};
+  values.TextHeight = 10.0f;
+  values.TextWidthFactor = 0.5f;
+  values.TextRotation = 0;
+  values.TextOblique = 0;
+}
+
+float DxfTextWidth(const DxfState &dxf, std::size_t length) {
+  const float scale = dxf.DxfScale;
+  if (!(scale != 0) || !std::isfinite(scale)) return 0.0f;
+  return float(length) * 10 * 0.7f / scale;
 }
 
 void WriteDxfNodeCircles(DxfState &dxf, float x, float y, float z) {

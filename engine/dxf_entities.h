@@ -80,9 +80,15 @@ public:
   bool numberPair(std::string_view code, float value);
   bool integerPair(std::string_view code, std::int16_t value);
 
-  // Flushes, closes and moves the file into place. False (after the close or
-  // write message) when anything failed; the target is then left as it was.
-  bool commit();
+  // Hands everything written so far to the device; false (after the line
+  // message) when it cannot be written.
+  bool flush();
+
+  // Flushes, closes and moves the file into place. A write failure shows the
+  // line message, a close failure the close message; the target is then left
+  // as it was.
+  enum class Commit { Done, WriteFailed, CloseFailed };
+  Commit commit();
   // Closes and removes the temporary file; the target is left as it was.
   void abandon();
 
@@ -90,12 +96,16 @@ public:
   std::size_t bytesWritten() const { return written_; }
 
 private:
-  bool flushBuffer(std::string_view lastLine);
-  bool endLine(std::size_t lineStart);
+  // The file number the close message names.
+  static constexpr int FileNumber = 1;
+
+  bool flushBuffer();
+  bool endLine();
   void reportLineFailure(std::string_view line, int err);
 
   std::FILE *file_ = nullptr;
   std::string buffer_;
+  std::string lastLine_; // the last line handed to the device
   std::string tempPath_, finalPath_;
   platform::MessageBoxes *messages_ = nullptr;
   bool failed_ = false;
@@ -162,6 +172,17 @@ inline DxfPoint DxfObjectXZ(float x, float y, float z) {
 inline DxfPoint DxfObjectYZ(float x, float y, float z) {
   return {y, z, x};
 } // (1,0,0)
+
+// Width in model units of a label of `length` characters in the frame
+// layers' TEXT entities: 0.7 times the height 10 per character, in drawing
+// units, divided by DxfScale (0 when the scale is not usable).
+float DxfTextWidth(const DxfState &dxf, std::size_t length);
+
+// The text values of a frame-layer label: on `layer` in `colour`, upright in
+// the vertical x-z plane (extrusion (0, -1, 0)), height 10, width factor 0.5,
+// no rotation or slant, justified by `alignH` and `alignV`.
+void SetDxfLabelTextValues(DxfState &dxf, const std::string &layer, std::int16_t colour,
+                           std::int16_t alignH, std::int16_t alignV);
 
 // The three circles of a node mark, one per coordinate plane, on the layer
 // and with the colour and radius already set in the circle values.

@@ -123,8 +123,8 @@ void DrawMemberLocalAxes(Session &s) {
   static constexpr const char *AxisLabels[] = {"Y", "Z"};
   if (c.beams == 0) return;
   std::vector<std::int16_t> &flags = *rows.inRange;
-  ExpandDisplayRangeList(m, BeamsKind, view.LocalAxes.List, flags);
-  if (flags.size() < std::size_t(c.beams) + 1) flags.resize(std::size_t(c.beams) + 1, 0);
+  ExpandLabelFlags(m, BeamsKind, view.LocalAxes.List, flags, c.beams);
+  if (BeamListNamesNonBeam(m, view.LocalAxes.List)) return;
 
   // 3. Device set-up.
   const double previousSize = surface->baseFontSize();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/lookups.h"
 #include "engine/draw_font.h"
 #include "engine/primitives.h"
 #include "engine/projection.h"
+#include "engine/ranges.h"
 
 namespace qora::engine {
 
@@ -103,7 +105,15 @@ std::int32_t LabelEscapement(const DrawContext &ctx, std::int16_t orientation) {
 }
 
 void LabelFontRun::select(std::int16_t orientation, const data::DisplayStyle &style) {
-  const std::int32_t escapement = LabelEscapement(s_.draw, orientation);
+  // The labels of one member share its baseline: its angle is worked out once.
+  const DrawContext &ctx = s_.draw;
+  const bool sameBaseline = open_ && orientation == orientation_ &&
+                            ctx.TextBaselineStart == baselineStart_ &&
+                            ctx.TextBaselineEnd == baselineEnd_;
+  const std::int32_t escapement = sameBaseline ? escapement_ : LabelEscapement(ctx, orientation);
+  orientation_ = orientation;
+  baselineStart_ = ctx.TextBaselineStart;
+  baselineEnd_ = ctx.TextBaselineEnd;
   if (open_ && style_ == &style && escapement == escapement_ && s_.draw.CreatedFontHandle != 0)
     return;
   SelectStyleFont(s_, orientation, style);
@@ -117,6 +127,25 @@ void LabelFontRun::end() {
   RestoreDrawFont(s_.draw);
   open_ = false;
   style_ = nullptr;
+}
+
+void ExpandLabelFlags(const data::ModelTables &m, int kind, RangeList &list,
+                      std::vector<std::int16_t> &flags, int count) {
+  ExpandDisplayRangeList(m, kind, list, flags);
+  if (flags.size() < std::size_t(count) + 1) flags.resize(std::size_t(count) + 1, 0);
+}
+
+bool BeamListNamesNonBeam(const data::ModelTables &m, const RangeList &list) {
+  const int beams = SafeCounts(m).beams;
+  for (std::size_t slot = 0; slot < list.size(); ++slot) {
+    const std::int32_t e = list[slot];
+    if (e == 0 || e == -AllItems) break; // 0 and 99999 end the list
+    if (e < 0 || (slot == 0 && e == 1)) continue;
+    std::int32_t index = 0, number = e;
+    if (beams > 0) data::LookUpMemberIndex(index, number, 1, beams, m.BeamTable, 0);
+    if (index <= 0) return true;
+  }
+  return false;
 }
 
 std::string_view TrimmedView(std::string_view text) {

@@ -2,6 +2,7 @@
 // What the frame-model layers share: the device they draw on, the printer
 // colour rule, bounds-checked access to the model and the window's flag rows,
 // the projected node table, and the text-alignment bracket of a text layer.
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -130,11 +131,25 @@ private:
   bool open_ = false;
   const data::DisplayStyle *style_ = nullptr;
   std::int32_t escapement_ = 0;
+  std::int16_t orientation_ = 0;
+  std::array<float, 2> baselineStart_{}, baselineEnd_{};
 };
 
 // Escapement (tenths of a degree) of a label font of `orientation` for the
 // baseline in force, as the label fonts compute it.
 std::int32_t LabelEscapement(const DrawContext &ctx, std::int16_t orientation);
+
+// The display flags of a label layer's list in the window's scratch row,
+// positions 1 to `count` always present.
+void ExpandLabelFlags(const data::ModelTables &m, int kind, RangeList &list,
+                      std::vector<std::int16_t> &flags, int count);
+
+// Whether a beam list names, as an item of its own, a number that no beam
+// carries; the layers of beam lists then draw nothing. Range ends never
+// count (they close a range at the last beam below them), nor does 1 as the
+// first entry: that is how the dialogs write "from the first beam" when the
+// from box is left empty.
+bool BeamListNamesNonBeam(const data::ModelTables &m, const RangeList &list);
 
 // Text without leading and trailing blanks.
 std::string_view TrimmedView(std::string_view text);

@@ -18,11 +18,12 @@ void WriteMemberEndDxfText(Session &s, float x, float y, float z, std::string_vi
   std::size_t length = 0;
   for (std::size_t i = 0; i < code.size() && i < 3; ++i)
     if (code[i] == '1') text[length++] = '1';
-  const float scale = s.dxf.DxfScale;
-  const float w = scale != 0 ? float(length) * 10 * 0.7f / scale : 0.0f;
+  // The two points span the text's estimated width, from the point (side 1)
+  // or up to it.
+  const float w = DxfTextWidth(s.dxf, length);
   DxfEntityParameters &values = s.dxf.DxfEntityParameters;
-  values.TextFirstPoint = {side == 1 ? x : x - w, z, -y};
-  values.TextSecondPoint = {x, z, -y};
+  values.TextFirstPoint = DxfObjectXZ(side == 1 ? x : x - w, y, z);
+  values.TextSecondPoint = DxfObjectXZ(side == 1 ? x + w : x, y, z);
   values.TextValue.assign(text, length);
   WriteDxfText(s.dxf);
 }
@@ -42,21 +43,15 @@ void DrawMemberEndConditions(Session &s) {
   // 1, 2.
   if (c.beams == 0) return;
   std::vector<std::int16_t> &flags = *rows.inRange;
-  ExpandDisplayRangeList(m, BeamsKind, view.EndConditions.List, flags);
-  if (flags.size() < std::size_t(c.beams) + 1) flags.resize(std::size_t(c.beams) + 1, 0);
+  ExpandLabelFlags(m, BeamsKind, view.EndConditions.List, flags, c.beams);
+  if (BeamListNamesNonBeam(m, view.EndConditions.List)) return;
 
   // 3. Colour by device.
   const data::DisplayStyle &style = s.data.settings.EndConditionStyle;
   DxfEntityParameters &values = s.dxf.DxfEntityParameters;
   if (dxf) {
-    values.TextLayer = s.dxf.DxfLayerNames[DxfLayerMemberEnd];
-    values.TextColour = 2;
-    values.TextAlignV = 1;
-    values.TextExtrusion = {0, -1, 0};
-    values.TextHeight = 10.0f;
-    values.TextWidthFactor = 0.5f;
-    values.TextRotation = 0;
-    values.TextOblique = 0;
+    // The horizontal justification follows each end.
+    SetDxfLabelTextValues(s.dxf, s.dxf.DxfLayerNames[DxfLayerMemberEnd], 2, values.TextAlignH, 1);
   } else {
     surface->setForeColour(LayerColour(s, device, style.Color));
   }

@@ -58,24 +58,14 @@ Point3 dxfAnchor(const data::ModelTables &m, int kind, const std::array<int, 4> 
   return number ? mid(mid(c4, c3), centre) : mid(mid(c1, c2), centre);
 }
 
+// A left-justified label: its first point at the anchor, its second one the
+// label's estimated width further along x.
 void writeDxfLabel(Session &s, Point3 p, std::string_view text) {
   DxfEntityParameters &values = s.dxf.DxfEntityParameters;
   values.TextFirstPoint = DxfObjectXZ(p.x, p.y, p.z);
-  values.TextSecondPoint = values.TextFirstPoint;
+  values.TextSecondPoint = DxfObjectXZ(p.x + DxfTextWidth(s.dxf, text.size()), p.y, p.z);
   values.TextValue.assign(text);
   WriteDxfText(s.dxf);
-}
-
-void setLabelTextValues(Session &s, std::int16_t colour) {
-  DxfEntityParameters &values = s.dxf.DxfEntityParameters;
-  values.TextExtrusion = {0, -1, 0};
-  values.TextColour = colour;
-  values.TextAlignH = 0;
-  values.TextAlignV = 1;
-  values.TextHeight = 10.0f;
-  values.TextWidthFactor = 0.5f;
-  values.TextRotation = 0;
-  values.TextOblique = 0;
 }
 
 // Models read by the readers: slots 9, 10, 11 of ReaderCounts.
@@ -109,8 +99,8 @@ void DrawMemberNumbers(Session &s) {
   const ModelCounts c = SafeCounts(m);
   const bool mVariant = s.data.variant == Variant::M;
 
-  // 1. DXF set-up, once for all kinds.
-  if (dxf) setLabelTextValues(s, 2);
+  // 1. DXF set-up, once for all kinds (the layer follows each kind).
+  if (dxf) SetDxfLabelTextValues(s.dxf, s.dxf.DxfEntityParameters.TextLayer, 2, 0, 1);
 
   TextAlignScope align(dxf ? nullptr : surface, AlignLeftTop);
   static constexpr char Letters[] = {0, 'B', 'T', 'W'};
@@ -128,8 +118,7 @@ void DrawMemberNumbers(Session &s) {
     const int count = countOf(c, kind);
 
     // 3.1 Display flags.
-    ExpandDisplayRangeList(m, kind, view.MemberNumbers.Lists[k], flags);
-    if (flags.size() < std::size_t(count) + 1) flags.resize(std::size_t(count) + 1, 0);
+    ExpandLabelFlags(m, kind, view.MemberNumbers.Lists[k], flags, count);
 
     // 3.2 Device set-up.
     const data::DisplayStyle &style = settings.MemberNumberStyles[k];
@@ -189,8 +178,7 @@ void DrawSectionNames(Session &s) {
 
   // 1. Colour and DXF set-up, once.
   if (dxf) {
-    s.dxf.DxfEntityParameters.TextLayer = s.dxf.DxfLayerNames[DxfLayerSection];
-    setLabelTextValues(s, 1);
+    SetDxfLabelTextValues(s.dxf, s.dxf.DxfLayerNames[DxfLayerSection], 1, 0, 1);
   } else {
     surface->setForeColour(LayerColour(s, device, style.Color));
   }

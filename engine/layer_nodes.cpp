@@ -64,21 +64,12 @@ void DrawNodeNumbers(Session &s) {
 
   // 1. Display flags.
   std::vector<std::int16_t> &flags = *rows.inRange;
-  ExpandDisplayRangeList(m, NodesKind, view.NodeNumbers.List, flags);
-  if (flags.size() < std::size_t(c.nodes) + 1) flags.resize(std::size_t(c.nodes) + 1, 0);
+  ExpandLabelFlags(m, NodesKind, view.NodeNumbers.List, flags, c.nodes);
 
   // 2. Device set-up.
   TextAlignScope align(dxf ? nullptr : surface, AlignRightBottom);
   if (dxf) {
-    values.TextLayer = s.dxf.DxfLayerNames[DxfLayerNodeNumber];
-    values.TextColour = 1;
-    values.TextAlignH = 2;
-    values.TextAlignV = 1;
-    values.TextExtrusion = {0, -1, 0};
-    values.TextHeight = 10.0f;
-    values.TextWidthFactor = 0.5f;
-    values.TextRotation = 0;
-    values.TextOblique = 0;
+    SetDxfLabelTextValues(s.dxf, s.dxf.DxfLayerNames[DxfLayerNodeNumber], 1, 2, 1);
   } else {
     surface->setForeColour(LayerColour(s, device, settings.NodeStyle.Color));
     if (device == DevicePrinter) ctx.TextAlignCode = 3;
@@ -94,7 +85,6 @@ void DrawNodeNumbers(Session &s) {
   const auto &box = view.FrameDrawing.RangeBox;
   const bool marksOn = view.NodeMarks.Order != 0;
   const bool noMembers = m.MemberTotal == 0;
-  const float dxfScale = s.dxf.DxfScale;
   NumberText number;
   LabelFontRun fonts(s);
   ProjectedNodes projected;
@@ -112,7 +102,7 @@ void DrawNodeNumbers(Session &s) {
     if (!candidate || f <= 0) continue;
     const std::string_view text = number.make(e.number);
     if (dxf) {
-      const float shift = dxfScale != 0 ? float(text.size()) * 10 * 0.7f / dxfScale : 0.0f;
+      const float shift = DxfTextWidth(s.dxf, text.size());
       values.TextSecondPoint = DxfObjectXZ(e.x, e.y, e.z);
       values.TextFirstPoint = DxfObjectXZ(e.x - shift, e.y, e.z);
       values.TextValue.assign(text);

@@ -46,21 +46,12 @@ void DrawSupportConditions(Session &s) {
 
   // 2. Display flags.
   std::vector<std::int16_t> &flags = *rows.inRange;
-  ExpandDisplayRangeList(m, NodesKind, view.Supports.List, flags);
-  if (flags.size() < std::size_t(c.nodes) + 1) flags.resize(std::size_t(c.nodes) + 1, 0);
+  ExpandLabelFlags(m, NodesKind, view.Supports.List, flags, c.nodes);
 
   // 3. Device set-up.
   TextAlignScope align(dxf ? nullptr : surface, AlignCentreTop);
   if (dxf) {
-    values.TextLayer = s.dxf.DxfLayerNames[DxfLayerBound];
-    values.TextColour = 1;
-    values.TextAlignH = 1;
-    values.TextAlignV = 3;
-    values.TextExtrusion = {0, -1, 0};
-    values.TextHeight = 10.0f;
-    values.TextWidthFactor = 0.5f;
-    values.TextRotation = 0;
-    values.TextOblique = 0;
+    SetDxfLabelTextValues(s.dxf, s.dxf.DxfLayerNames[DxfLayerBound], 1, 1, 3);
   } else {
     surface->setForeColour(LayerColour(s, device, settings.BoundaryConditionStyle.Color));
     if (device == DevicePrinter) ctx.TextAlignCode = 6;
@@ -70,7 +61,6 @@ void DrawSupportConditions(Session &s) {
   const std::vector<std::int16_t> &listed = *rows.listed;
   const std::vector<std::int16_t> &ofDrawn = *rows.ofDrawnMember;
   const int entries = std::min<int>(c.nodes, int(m.SupportCodeTable.size()) - 1);
-  const float dxfScale = s.dxf.DxfScale;
   LabelFontRun fonts(s);
   for (int j = 1; j <= entries; ++j) {
     const data::SupportCodeEntry &entry = m.SupportCodeTable[std::size_t(j)];
@@ -83,9 +73,10 @@ void DrawSupportConditions(Session &s) {
     if (flags[std::size_t(n)] <= 0) continue;
     const data::NodeEntry &e = m.NodeTable[std::size_t(n)];
     if (dxf) {
-      const float half = dxfScale != 0 ? float(shown.size()) * 10 * 0.35f / dxfScale : 0.0f;
+      // The two points span the code's estimated width about the node.
+      const float half = DxfTextWidth(s.dxf, shown.size()) / 2;
       values.TextFirstPoint = DxfObjectXZ(e.x - half, e.y, e.z);
-      values.TextSecondPoint = DxfObjectXZ(e.x, e.y, e.z);
+      values.TextSecondPoint = DxfObjectXZ(e.x + half, e.y, e.z);
       values.TextValue = shown;
       WriteDxfText(s.dxf);
       continue;

@@ -157,15 +157,21 @@ bool GetMemberMidPoint(Session &s, float &X, float &Y, int kind, int index) {
   return true;
 }
 
-bool GetMemberNumberPoint(Session &s, float &X, float &Y, int kind, int index) {
+namespace {
+
+// A label anchor: for a wall halfway between the panel centre and the
+// middle of side 3-4 (towards node j) or 1-2; for a line member 5/8 or 3/8
+// of the way from node i, or in the M variant one halving earlier, 3/4 or
+// 1/4.
+bool labelAnchor(Session &s, float &X, float &Y, int kind, int index, bool towardsJ) {
   Pt p[4];
   if (!projectedNodes(s, kind, index, p)) return false;
   Pt a;
   if (kind == WallMember) {
-    a = mid(mid(p[3], p[2]), centre(p));
+    a = towardsJ ? mid(mid(p[3], p[2]), centre(p)) : mid(mid(p[1], p[0]), centre(p));
   } else {
     const Pt m = mid(p[1], p[0]);
-    const Pt q = mid(p[1], m);
+    const Pt q = mid(towardsJ ? p[1] : p[0], m);
     a = s.data.variant == Variant::M ? q : mid(m, q);
     setBaseline(s, p);
   }
@@ -174,21 +180,14 @@ bool GetMemberNumberPoint(Session &s, float &X, float &Y, int kind, int index) {
   return true;
 }
 
+} // namespace
+
+bool GetMemberNumberPoint(Session &s, float &X, float &Y, int kind, int index) {
+  return labelAnchor(s, X, Y, kind, index, true);
+}
+
 bool GetSectionNamePoint(Session &s, float &X, float &Y, int kind, int index) {
-  Pt p[4];
-  if (!projectedNodes(s, kind, index, p)) return false;
-  Pt a;
-  if (kind == WallMember) {
-    a = mid(mid(p[1], p[0]), centre(p));
-  } else {
-    const Pt m = mid(p[1], p[0]);
-    const Pt q = mid(p[0], m);
-    a = s.data.variant == Variant::M ? q : mid(m, q);
-    setBaseline(s, p);
-  }
-  X = a.x;
-  Y = a.y;
-  return true;
+  return labelAnchor(s, X, Y, kind, index, false);
 }
 
 } // namespace qora::engine

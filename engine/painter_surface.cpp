@@ -17,6 +17,9 @@ constexpr double TwipsPerInch = 1440.0;
 constexpr int ScreenDpi = 96;
 constexpr double TwoPi = 6.283185307179586;
 constexpr std::size_t FontCacheSize = 16;
+// Enough for the member numbers of a large frame; a font with more
+// different texts starts its table afresh.
+constexpr std::size_t AdvanceCacheSize = 1 << 15;
 
 QColor toQColor(Colour c) {
   return QColor(int(c & 255), int(c >> 8 & 255), int(c >> 16 & 255));
@@ -84,14 +87,18 @@ PainterSurface::~PainterSurface() {
 void PainterSurface::attachDevice(QPaintDevice *device) {
   endPainting();
   device_ = device;
+  // Metrics depend on the device's resolution.
   fontCache_.clear();
+  lastFont_ = 0;
+  if (base_) base_ = makeEntry(base_->font);
   updateFactors();
 }
 
 bool PainterSurface::beginPainting() {
   if (painter_.isActive()) return true;
   if (!device_ || !painter_.begin(device_)) return false;
-  penValid_ = false;
+  penUse_ = PenUse::None;
+  painterFont_ = 0;
   painter_.setBrush(Qt::NoBrush);
   painter_.setBackgroundMode(Qt::TransparentMode);
   setDrawMode(mode_);
@@ -154,13 +161,16 @@ void PainterSurface::updateFactors() {
 }
 
 void PainterSurface::setLineStyle(LineStyle s) {
+  if (s == style_) return;
   style_ = s;
-  penValid_ = false;
+  if (penUse_ == PenUse::Line) penUse_ = PenUse::None;
 }
 
 void PainterSurface::setLineWidth(int pixels) {
-  lineWidth_ = std::max(1, pixels);
-  penValid_ = false;
+  pixels = std::max(1, pixels);
+  if (pixels == lineWidth_) return;
+  lineWidth_ = pixels;
+  if (penUse_ == PenUse::Line) penUse_ = PenUse::None;
 }
 
 void PainterSurface::setDrawMode(DrawMode m) {
@@ -174,13 +184,26 @@ void PainterSurface::setDrawMode(DrawMode m) {
 }
 
 void PainterSurface::applyPen(Colour c) {
-  if (penValid_ && penColour_ == c) return;
+  if (penUse_ == PenUse::Line && penColour_ == c) return;
   // As on the platform, only a one-pixel pen keeps its dash pattern.
   QPen pen(toQColor(c), lineWidth_, lineWidth_ > 1 ? Qt::SolidLine : toPenStyle(style_));
   pen.setCosmetic(true);
   painter_.setPen(pen);
   penColour_ = c;
-  penValid_ = true;
+  penUse_ = PenUse::Line;
+}
+
+void PainterSurface::applyTextPen() {
+  // Text takes the fore colour in a solid pen. Glyphs use only the pen's
+  // colour, so a solid line pen of that colour serves as well and labels
+  // between lines of their colour cost no pen change.
+  if (penColour_ == fore_ &&
+      (penUse_ == PenUse::Text ||
+       (penUse_ == PenUse::Line && (lineWidth_ > 1 || style_ == LineStyle::Solid))))
+    return;
+  painter_.setPen(QPen(toQColor(fore_)));
+  penColour_ = fore_;
+  penUse_ = PenUse::Text;
 }
 
 void PainterSurface::line(double x1, double y1, double x2, double y2, Colour c) {
@@ -222,8 +245,17 @@ void PainterSurface::clear(Colour c) {
 
 void PainterSurface::setBaseFont(const std::string &name, double points, bool bold, bool italic,
                                  bool strikeOut, bool underline) {
+  // Layers set their font before every run of labels; the same font again
+  // keeps the one the painter holds.
+  if (base_ && name == baseName_ && points == baseSize_ && bold == baseBold_ &&
+      italic == baseItalic_ && strikeOut == baseStrikeOut_ && underline == baseUnderline_)
+    return;
   baseName_ = name;
   baseSize_ = points;
+  baseBold_ = bold;
+  baseItalic_ = italic;
+  baseStrikeOut_ = strikeOut;
+  baseUnderline_ = underline;
   QFont f;
   f.setFamilies(fontFamiliesFor(name));
   f.setPointSizeF(points > 0 ? points : 9);
@@ -231,11 +263,16 @@ void PainterSurface::setBaseFont(const std::string &name, double points, bool bo
   f.setItalic(italic);
   f.setStrikeOut(strikeOut);
   f.setUnderline(underline);
-  baseFont_ = f;
+  base_ = makeEntry(f);
 }
 
 void PainterSurface::selectLabelFont(const LabelFont &f) {
   label_ = f;
+  hasLabel_ = true;
+}
+
+PainterSurface::FontEntry PainterSurface::makeEntry(const QFont &f) {
+  return {f, device_ ? QFontMetricsF(f, device_) : QFontMetricsF(f), ++fontSerial_};
 }
 
 QFont PainterSurface::makeLabelFont(const LabelFont &l) const {
@@ -274,29 +311,52 @@ QFont PainterSurface::makeLabelFont(const LabelFont &l) const {
   return f;
 }
 
-const QFont &PainterSurface::fontFor(const LabelFont &l) {
-  for (const auto &c : fontCache_)
-    if (c.label == l) return c.font;
+PainterSurface::FontEntry &PainterSurface::fontFor(const LabelFont &l) {
+  auto matches = [&](const CachedFont &c) {
+    const LabelFont &k = c.label;
+    return k.height == l.height && k.width == l.width && k.weight == l.weight &&
+           k.italic == l.italic && k.underline == l.underline && k.strikeOut == l.strikeOut &&
+           k.faceName == l.faceName && (l.height != 0 || c.baseSize == baseSize_);
+  };
+  if (lastFont_ < fontCache_.size() && matches(fontCache_[lastFont_]))
+    return fontCache_[lastFont_].entry;
+  for (std::size_t i = 0; i < fontCache_.size(); ++i)
+    if (matches(fontCache_[i])) {
+      lastFont_ = i;
+      return fontCache_[i].entry;
+    }
   if (fontCache_.size() >= FontCacheSize) fontCache_.erase(fontCache_.begin());
-  fontCache_.push_back({l, makeLabelFont(l)});
-  return fontCache_.back().font;
+  fontCache_.push_back({l, baseSize_, makeEntry(makeLabelFont(l))});
+  lastFont_ = fontCache_.size() - 1;
+  return fontCache_.back().entry;
 }
 
-void PainterSurface::print(const std::string &text) {
+double PainterSurface::advanceOf(FontEntry &f, std::string_view text, const QString &s) {
+  if (const auto it = f.advances.find(text); it != f.advances.end()) return it->second;
+  if (f.advances.size() >= AdvanceCacheSize) f.advances.clear();
+  const double w = f.metrics.horizontalAdvance(s);
+  f.advances.emplace(std::string(text), w);
+  return w;
+}
+
+void PainterSurface::print(std::string_view text) {
   if (text.empty() || !beginPainting()) return;
-  const QFont &font = label_ ? fontFor(*label_) : baseFont_;
+  FontEntry &font = hasLabel_ ? fontFor(label_) : *base_;
+  if (painterFont_ != font.serial) {
+    painter_.setFont(font.font);
+    painterFont_ = font.serial;
+  }
   const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
-  painter_.setFont(font);
-  const QFontMetricsF m(font, device_);
+  const QFontMetricsF &m = font.metrics;
   double ox = 0, oy = 0;
   switch (align_.h) {
   case HAlign::Left:
     break;
   case HAlign::Center:
-    ox = -m.horizontalAdvance(s) / 2;
+    ox = -advanceOf(font, text, s) / 2;
     break;
   case HAlign::Right:
-    ox = -m.horizontalAdvance(s);
+    ox = -advanceOf(font, text, s);
     break;
   }
   switch (align_.v) {
@@ -309,11 +369,9 @@ void PainterSurface::print(const std::string &text) {
     oy = -m.descent();
     break;
   }
-  // Text takes the fore colour in a solid pen.
-  painter_.setPen(QPen(toQColor(fore_)));
-  penValid_ = false;
+  applyTextPen();
   const double dx = toDeviceX(cx_), dy = toDeviceY(cy_);
-  const int escapement = label_ ? label_->escapement : 0;
+  const int escapement = hasLabel_ ? label_.escapement : 0;
   if (escapement == 0) {
     painter_.drawText(QPointF(dx + ox, dy + oy), s);
   } else {
@@ -326,17 +384,15 @@ void PainterSurface::print(const std::string &text) {
   }
 }
 
-double PainterSurface::textWidth(const std::string &text) const {
+double PainterSurface::textWidth(std::string_view text) const {
   if (!device_ || sx_ == 0) return 0;
-  const QFontMetricsF m(baseFont_, device_);
-  return m.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))) /
+  return base_->metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))) /
          std::abs(sx_);
 }
 
-double PainterSurface::textHeight(const std::string &) const {
+double PainterSurface::textHeight(std::string_view) const {
   if (!device_ || sy_ == 0) return 0;
-  const QFontMetricsF m(baseFont_, device_);
-  return m.height() / std::abs(sy_);
+  return base_->metrics.height() / std::abs(sy_);
 }
 
 } // namespace qora::engine

@@ -10,11 +10,15 @@
 // device pixels by their cell height and turned by their escapement. Fonts
 // need a QGuiApplication.
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/surface.h"
@@ -70,14 +74,14 @@ public:
   TextAlign textAlign() const override { return align_; }
   void setBaseFont(const std::string &name, double points, bool bold = false, bool italic = false,
                    bool strikeOut = false, bool underline = false) override;
-  std::string baseFontName() const override { return baseName_; }
+  const std::string &baseFontName() const override { return baseName_; }
   double baseFontSize() const override { return baseSize_; }
   void selectLabelFont(const LabelFont &f) override;
-  void clearLabelFont() override { label_.reset(); }
-  const LabelFont *labelFont() const override { return label_ ? &*label_ : nullptr; }
-  void print(const std::string &text) override;
-  double textWidth(const std::string &text) const override;
-  double textHeight(const std::string &text) const override;
+  void clearLabelFont() override { hasLabel_ = false; }
+  const LabelFont *labelFont() const override { return hasLabel_ ? &label_ : nullptr; }
+  void print(std::string_view text) override;
+  double textWidth(std::string_view text) const override;
+  double textHeight(std::string_view text) const override;
 
 protected:
   // For surfaces on another paint device: attach it before drawing.
@@ -90,16 +94,40 @@ protected:
   bool painting() const { return painter_.isActive(); }
 
 private:
+  // A font ready to draw with: its metrics on this device, and a serial that
+  // tells whether the painter already holds it (setting a font on a painter
+  // makes Qt look its engine up again, which costs more than the text).
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  struct FontEntry {
+    QFont font;
+    QFontMetricsF metrics;
+    std::uint64_t serial;
+    // Advances of the texts placed by their right end or centre: a redraw
+    // writes the same labels again, and measuring one shapes it once more.
+    std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances{};
+  };
+  // A label font without its escapement (labels turn by the painter's
+  // transform, so one font serves every angle).
   struct CachedFont {
     LabelFont label;
-    QFont font;
+    double baseSize; // a label font of height 0 takes the base font's size
+    FontEntry entry;
   };
+  // What the painter's pen was last set for.
+  enum class PenUse { None, Line, Text };
+
   // Device position of a user-scale point.
   double toDeviceX(double x) const { return (x - scale_.left) * sx_; }
   double toDeviceY(double y) const { return (y - scale_.top) * sy_; }
   void updateFactors();
   void applyPen(Colour c);
-  const QFont &fontFor(const LabelFont &f);
+  void applyTextPen();
+  FontEntry makeEntry(const QFont &f);
+  FontEntry &fontFor(const LabelFont &f);
+  static double advanceOf(FontEntry &f, std::string_view text, const QString &s);
   QFont makeLabelFont(const LabelFont &f) const;
 
   QPaintDevice *device_ = nullptr;
@@ -113,16 +141,23 @@ private:
   LineStyle style_ = LineStyle::Solid;
   int lineWidth_ = 1;
   DrawMode mode_ = DrawMode::CopyPen;
-  bool penValid_ = false;
+  PenUse penUse_ = PenUse::None;
   Colour penColour_ = 0;
 
   double cx_ = 0, cy_ = 0;
   TextAlign align_;
   std::string baseName_;
   double baseSize_ = 9;
-  QFont baseFont_;
-  std::optional<LabelFont> label_;
+  bool baseBold_ = false, baseItalic_ = false, baseStrikeOut_ = false, baseUnderline_ = false;
+  std::optional<FontEntry> base_;
+  // The label font in force (kept as a value so a run of labels reuses its
+  // storage).
+  LabelFont label_;
+  bool hasLabel_ = false;
   std::vector<CachedFont> fontCache_;
+  std::size_t lastFont_ = 0; // the cache entry used last
+  std::uint64_t fontSerial_ = 0;
+  std::uint64_t painterFont_ = 0; // serial of the font set on the painter
 };
 
 } // namespace qora::engine

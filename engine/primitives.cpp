@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/draw_font.h"
@@ -68,7 +69,7 @@ void printerText(DrawContext &ctx, Surface &printer, std::string_view text, floa
   double cx, cy;
   printer.currentPosition(cx, cy);
 
-  printer.selectLabelFont(labelFontFromLogFont(ctx.TextLogFont));
+  printer.selectLabelFont(SelectedLabelFont(ctx));
   printer.setCurrentPosition(us.left + px * us.width / pw, us.top + py * us.height / ph);
   // The text goes out in the package's code page, whole.
   printer.print(platform::cp932ToUtf8(platform::utf8ToCp932(text)));
@@ -283,7 +284,7 @@ void DrawLabelledArrow(DrawContext &ctx, std::int16_t device, float length, floa
   if (!s) return;
   const Colour before = s->foreColour();
   s->setForeColour(colour);
-  const std::string name = s->baseFontName();
+  const std::string &name = s->baseFontName();
   const float size = float(s->baseFontSize());
   SelectDrawFont(ctx, FontHorizontal, name, size, false, false, false, false);
   DrawTextAt(ctx, device, text, lx, ly);
@@ -295,14 +296,12 @@ void DrawTextAt(DrawContext &ctx, std::int16_t device, std::string_view text, fl
   if (device == DeviceScreen) {
     if (!ctx.screen || !PointVisible(ctx, device, x, y)) return;
     ctx.screen->setCurrentPosition(x, y);
-    ctx.screen->print(std::string(text));
+    ctx.screen->print(text);
     return;
   }
-  if (device != DevicePrinter || !ctx.printer) return;
+  if (device != DevicePrinter || !ctx.printer || !PointVisible(ctx, device, x, y)) return;
   float X, Y;
   MapToPaper(ctx, x, y, X, Y);
-  const Box b = printArea(ctx);
-  if (!(b.xmin <= X && X <= b.xmax && b.ymin <= Y && Y <= b.ymax)) return;
   Surface &printer = *ctx.printer;
   if (ctx.PrintMode == 1) {
     printerText(ctx, printer, text, X, Y);

@@ -110,7 +110,8 @@ void ExpandRangeList(const data::ModelTables &m, int kind, const RangeList &list
 }
 
 void ExpandDisplayRangeList(const data::ModelTables &m, int kind, RangeList &list, FlagRow &flags) {
-  if (list[1] != 0 && std::abs(list[0]) > std::abs(list[1])) {
+  // Magnitudes in 64 bits: the most negative entry has no 32-bit magnitude.
+  if (list[1] != 0 && std::llabs(list[0]) > std::llabs(list[1])) {
     // The from number exceeds the to number: nothing is flagged.
     ItemNumbers items{m, kind};
     prepareFlags(flags, std::max(0, items.count()));

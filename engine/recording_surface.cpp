@@ -6,7 +6,7 @@ namespace qora::engine {
 
 namespace {
 // Characters of a UTF-8 text (continuation bytes do not count).
-int charCount(const std::string &text) {
+int charCount(std::string_view text) {
   int n = 0;
   for (unsigned char b : text)
     if ((b & 0xC0) != 0x80) ++n;
@@ -64,7 +64,7 @@ void RecordingSurface::setBaseFont(const std::string &name, double points, bool,
   fontSize_ = points;
 }
 
-void RecordingSurface::print(const std::string &text) {
+void RecordingSurface::print(std::string_view text) {
   RecordedCall c = base(RecordedCall::Kind::Text);
   c.x1 = cx_, c.y1 = cy_;
   c.colour = fore_;
@@ -76,12 +76,12 @@ void RecordingSurface::print(const std::string &text) {
   calls_.push_back(std::move(c));
 }
 
-double RecordingSurface::textWidth(const std::string &text) const {
+double RecordingSurface::textWidth(std::string_view text) const {
   const double heightPx = fontSize_ * 20 / twips_;
   return charCount(text) * heightPx / 2 * std::abs(scale_.width) / width_;
 }
 
-double RecordingSurface::textHeight(const std::string &) const {
+double RecordingSurface::textHeight(std::string_view) const {
   const double heightPx = fontSize_ * 20 / twips_;
   return heightPx * std::abs(scale_.height) / height_;
 }

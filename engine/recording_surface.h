@@ -63,14 +63,14 @@ public:
   TextAlign textAlign() const override { return align_; }
   void setBaseFont(const std::string &name, double points, bool bold = false, bool italic = false,
                    bool strikeOut = false, bool underline = false) override;
-  std::string baseFontName() const override { return fontName_; }
+  const std::string &baseFontName() const override { return fontName_; }
   double baseFontSize() const override { return fontSize_; }
   void selectLabelFont(const LabelFont &f) override { label_ = f; }
   void clearLabelFont() override { label_.reset(); }
   const LabelFont *labelFont() const override { return label_ ? &*label_ : nullptr; }
-  void print(const std::string &text) override;
-  double textWidth(const std::string &text) const override;
-  double textHeight(const std::string &text) const override;
+  void print(std::string_view text) override;
+  double textWidth(std::string_view text) const override;
+  double textHeight(std::string_view text) const override;
 
 private:
   RecordedCall base(RecordedCall::Kind kind) const;

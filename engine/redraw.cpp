@@ -35,6 +35,24 @@ void layerRow(Session &s, std::int16_t &word, std::int16_t pass, int sequence, i
   word = PassKept;
 }
 
+// When a layer switch brings an empty picture's frame back: the support
+// codes and the global axes may stand on node marks alone; the labels of
+// members always need the frame.
+enum FrameRule { FrameAlways, FrameUnlessNodeMarks };
+
+void bringFrameBack(WindowView &v, FrameRule rule) {
+  if (v.FrameDrawing.Order != LayerState::Off) return;
+  if (rule == FrameUnlessNodeMarks && v.NodeMarks.Order != LayerState::Off) return;
+  v.FrameDrawing.Order = LayerState::Pending;
+}
+
+template <class Layer> void switchLayerOn(Session &s, Layer WindowView::*layer, FrameRule rule) {
+  if (!hasWindow(s)) return;
+  WindowView &v = s.currentView();
+  bringFrameBack(v, rule);
+  RequestLayer(s, (v.*layer).Order);
+}
+
 } // namespace
 
 void RequestLayer(Session &s, std::int16_t &word) {
@@ -151,65 +169,37 @@ void ClearViewLayers(Session &s) {
     s.CaptionSlotOrder[w].fill(0);
   }
   v.PrintContent.ScreenText = std::string(30, ' ');
-  v.FrameDrawing.Order = LayerState::Pending;
-  for (std::int16_t *word : {&v.NodeNumbers.Order,
-                             &v.Supports.Order,
-                             &v.MemberNumbers.Orders[0],
-                             &v.MemberNumbers.Orders[1],
-                             &v.MemberNumbers.Orders[2],
-                             &v.SectionNames.Order,
-                             &v.EndConditions.Order,
-                             &v.LocalAxes.Order,
-                             &v.GlobalAxesLayer,
-                             &v.Deformation.Order,
-                             &v.Moment.Order,
-                             &v.Shear.Order,
-                             &v.Axial.Order,
-                             &v.Reactions.Order,
-                             &v.CheckRatios.Order,
-                             &v.CalcGroups,
-                             &v.NodalLoads.Order,
-                             &v.CmqLoads.Order,
-                             &v.MemberLoads.Order,
-                             &v.ForcedDisplacements.Order,
-                             &v.TemperatureLoads.Order})
+  // Every layer off but the node marks, which keep their word; the frame
+  // is asked for again.
+  const std::int16_t marks = v.NodeMarks.Order;
+  for (std::int16_t *word : LayerWords(v))
     *word = LayerState::Off;
+  v.NodeMarks.Order = marks;
+  v.FrameDrawing.Order = LayerState::Pending;
   if (std::size_t(w) < s.WindowCaptions.size()) s.WindowCaptions[w][1] = s.WindowCaptions[w][0];
   RefreshView(s);
 }
 
 void EnableSupportConditionLayer(Session &s) {
-  if (!hasWindow(s)) return;
-  WindowView &v = s.currentView();
-  if (v.FrameDrawing.Order == 0 && v.NodeMarks.Order == 0) v.FrameDrawing.Order = 1;
-  RequestLayer(s, v.Supports.Order);
+  switchLayerOn(s, &WindowView::Supports, FrameUnlessNodeMarks);
 }
 
 void EnableSectionNameLayer(Session &s) {
-  if (!hasWindow(s)) return;
-  WindowView &v = s.currentView();
-  if (v.FrameDrawing.Order == 0) v.FrameDrawing.Order = 1;
-  RequestLayer(s, v.SectionNames.Order);
+  switchLayerOn(s, &WindowView::SectionNames, FrameAlways);
 }
 
 void EnableMemberEndLayer(Session &s) {
-  if (!hasWindow(s)) return;
-  WindowView &v = s.currentView();
-  if (v.FrameDrawing.Order == 0) v.FrameDrawing.Order = 1;
-  RequestLayer(s, v.EndConditions.Order);
+  switchLayerOn(s, &WindowView::EndConditions, FrameAlways);
 }
 
 void EnableMemberAxesLayer(Session &s) {
-  if (!hasWindow(s)) return;
-  WindowView &v = s.currentView();
-  if (v.FrameDrawing.Order == 0) v.FrameDrawing.Order = 1;
-  RequestLayer(s, v.LocalAxes.Order);
+  switchLayerOn(s, &WindowView::LocalAxes, FrameAlways);
 }
 
 void EnableGlobalAxesLayer(Session &s) {
   if (!hasWindow(s)) return;
   WindowView &v = s.currentView();
-  if (v.FrameDrawing.Order == 0 && v.NodeMarks.Order == 0) v.FrameDrawing.Order = 1;
+  bringFrameBack(v, FrameUnlessNodeMarks);
   RequestLayer(s, v.GlobalAxesLayer);
   RefreshView(s);
 }

@@ -11,6 +11,7 @@
 // frame layers write DXF entities themselves.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qora::engine {
 
@@ -101,7 +102,7 @@ public:
   // picture box's Font properties.
   virtual void setBaseFont(const std::string &name, double points, bool bold = false,
                            bool italic = false, bool strikeOut = false, bool underline = false) = 0;
-  virtual std::string baseFontName() const = 0;
+  virtual const std::string &baseFontName() const = 0;
   virtual double baseFontSize() const = 0;
   // Selects a label font (rotated text); the base font is used again after
   // clearLabelFont().
@@ -111,10 +112,10 @@ public:
   virtual const LabelFont *labelFont() const = 0;
   // Prints `text` at the current position with the alignment and font in
   // force, and moves nothing.
-  virtual void print(const std::string &text) = 0;
+  virtual void print(std::string_view text) = 0;
   // Extent of `text` in the base font, in user-scale units.
-  virtual double textWidth(const std::string &text) const = 0;
-  virtual double textHeight(const std::string &text) const = 0;
+  virtual double textWidth(std::string_view text) const = 0;
+  virtual double textHeight(std::string_view text) const = 0;
 };
 
 } // namespace qora::engine

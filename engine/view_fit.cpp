@@ -39,6 +39,15 @@ void applyScale(Session &s, Surface &pic, const std::array<float, 4> &box, float
                          float(back.top + back.height), float(back.top)};
 }
 
+// Widens a box (xmin, xmax, ymin, ymax) to a projected point, with the two
+// strict tests per axis.
+void extendBox(float *box, float X, float Y) {
+  if (X < box[0]) box[0] = X;
+  if (X > box[1]) box[1] = X;
+  if (Y < box[2]) box[2] = Y;
+  if (Y > box[3]) box[3] = Y;
+}
+
 bool usableScale(float scale) {
   return std::isfinite(scale) && scale > 0.00001f;
 }
@@ -64,10 +73,7 @@ void ComputeModelExtents(Session &s) {
     if (projected) {
       float X = 0, Y = 0;
       ProjectPoint(s, e.x, e.y, e.z, X, Y);
-      if (X < pe[0]) pe[0] = X;
-      if (X > pe[1]) pe[1] = X;
-      if (Y < pe[2]) pe[2] = Y;
-      if (Y > pe[3]) pe[3] = Y;
+      extendBox(pe.data(), X, Y);
     }
     const float c[3] = {e.x, e.y, e.z};
     for (int k = 0; k < 3; ++k) {
@@ -120,10 +126,7 @@ void ComputeSelectionExtents(Session &s) {
     const data::NodeEntry &e = m.NodeTable[index];
     float X = 0, Y = 0;
     ProjectPoint(view, e.x, e.y, e.z, X, Y);
-    if (X < box[0]) box[0] = X;
-    if (X > box[1]) box[1] = X;
-    if (Y < box[2]) box[2] = Y;
-    if (Y > box[3]) box[3] = Y;
+    extendBox(box, X, Y);
   };
   if (std::size_t(w) < s.MemberDrawCodes.size()) {
     const auto &codes = s.MemberDrawCodes[w];

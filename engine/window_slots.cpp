@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/session.h"
+#include "platform/message_box.h"
 
 namespace qora::engine {
 
@@ -155,6 +156,23 @@ void clearSlotInPlace(Session &s, int slot) {
   zeroRows(s.MemberLoadCache, slot);
 }
 
+// Runs a re-dimensioning step. Running out of memory makes it fail
+// silently; any other error is shown with its text first. What was
+// re-dimensioned before the failure stays so.
+template <class F> bool trapArrayErrors(Session &s, F &&step) {
+  try {
+    step();
+  } catch (const std::bad_alloc &) {
+    return false;
+  } catch (const std::length_error &) {
+    return false;
+  } catch (const std::exception &e) {
+    if (s.data.messages) s.data.messages->show(e.what(), {}, platform::Buttons::Ok);
+    return false;
+  }
+  return true;
+}
+
 } // namespace
 
 bool WindowSlotValid(const Session &s, int slot) {
@@ -168,13 +186,7 @@ bool GrowWindowArrays(Session &s, int slot) {
     s.WindowSlots[slot].InUse = 1;
     return true;
   }
-  try {
-    redimensionWindowArrays(s, slot);
-  } catch (const std::bad_alloc &) {
-    return false;
-  } catch (const std::length_error &) {
-    return false;
-  }
+  if (!trapArrayErrors(s, [&] { redimensionWindowArrays(s, slot); })) return false;
   s.WindowSlots[slot].InUse = 1;
   s.HighestWindowSlot = static_cast<std::int16_t>(slot);
   return true;
@@ -183,10 +195,15 @@ bool GrowWindowArrays(Session &s, int slot) {
 bool ResizeWindowModelArrays(Session &s, int slot) {
   if (slot < 0 || slot >= MaxWindows) return false;
   const int n = slot + 1;
-  try {
+  const bool done = trapArrayErrors(s, [&] {
     if (s.data.dataKind != DataKind::Input3D) {
       // Windows above `slot` keep their caches, re-sized to the new counts.
       resizeResultCaches(s, n, true);
+      // The check ratios are kept per beam as well; a reloaded model with
+      // more beams must not leave the rows short.
+      if (s.data.dataKind == DataKind::ResultM)
+        resizeRows(s.CheckRatioTable, int(s.CheckRatioTable.size()),
+                   std::size_t(std::max(0, s.data.model.BeamCount)) + 1);
     } else {
       // A changed largest count discards the cache of every window and
       // creates it anew for windows 0..slot.
@@ -202,14 +219,15 @@ bool ResizeWindowModelArrays(Session &s, int slot) {
             std::size_t(std::max(0, s.CmqLoadMax)) + 1);
       renew(s.MemberLoadCache, s.MemberLoadMax, s.PreviousMemberLoadMax,
             std::size_t(std::max(0, s.MemberLoadMax)) + 1);
+      // A load control file that names load cases for the first time needs
+      // the load-diagram options of the open windows.
+      if (s.LoadCaseTotal > 0 && s.LoadDiagramOptions.size() < std::size_t(n))
+        resizeWindows(s.LoadDiagramOptions, n);
     }
     // The slot must exist in every array before it is marked in use.
     if (s.WindowSlots.size() < static_cast<std::size_t>(n)) redimensionWindowArrays(s, slot);
-  } catch (const std::bad_alloc &) {
-    return false;
-  } catch (const std::length_error &) {
-    return false;
-  }
+  });
+  if (!done) return false;
   s.WindowSlots[slot].InUse = 1;
   s.HighestWindowSlot = static_cast<std::int16_t>(slot);
   return true;

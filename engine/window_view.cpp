@@ -39,6 +39,32 @@ std::string TrimBlanks(const std::string &text) {
   return text.substr(b, e - b + 1);
 }
 
+std::array<std::int16_t *, LayerWordCount> LayerWords(WindowView &v) {
+  return {&v.FrameDrawing.Order,
+          &v.NodeMarks.Order,
+          &v.NodeNumbers.Order,
+          &v.Supports.Order,
+          &v.MemberNumbers.Orders[0],
+          &v.MemberNumbers.Orders[1],
+          &v.MemberNumbers.Orders[2],
+          &v.SectionNames.Order,
+          &v.EndConditions.Order,
+          &v.LocalAxes.Order,
+          &v.GlobalAxesLayer,
+          &v.Deformation.Order,
+          &v.Moment.Order,
+          &v.Shear.Order,
+          &v.Axial.Order,
+          &v.Reactions.Order,
+          &v.CalcGroups,
+          &v.CheckRatios.Order,
+          &v.NodalLoads.Order,
+          &v.CmqLoads.Order,
+          &v.MemberLoads.Order,
+          &v.ForcedDisplacements.Order,
+          &v.TemperatureLoads.Order};
+}
+
 void ClearLayerWords(WindowView &v) {
   v.FrameDrawing.Order = 0;
   v.NodeMarks.Order = 0;

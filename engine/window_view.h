@@ -163,6 +163,11 @@ std::string TrimBlanks(const std::string &text);
 // and set the view fields and the range box).
 void InitViewSettings(WindowView &view, data::DataKind kind, const std::string &modelTitle);
 
+// Every layer word of the record, in the order the dispatcher visits them
+// (the three member-number words in a row).
+constexpr int LayerWordCount = 23;
+std::array<std::int16_t *, LayerWordCount> LayerWords(WindowView &view);
+
 // Sets every layer word to 0 (the first step of opening a window).
 void ClearLayerWords(WindowView &view);
 

@@ -101,7 +101,9 @@ bool ExportDxfWith(engine::DxfState &dxf, platform::MessageBoxes *messages,
     showMessage("DXFファイルをオープンできません。");
     return false;
   }
-  if (!WriteDxfHeaderTables(file)) {
+  // The fixed sections go to the device at once, so that a failure there is
+  // told by the line message alone.
+  if (!WriteDxfHeaderTables(file) || !file.flush()) {
     file.abandon();
     return false;
   }
@@ -112,7 +114,13 @@ bool ExportDxfWith(engine::DxfState &dxf, platform::MessageBoxes *messages,
     dxf.DxfFileNumber = &file;
     if (entityPass) entityPass();
     dxf.DxfFileNumber = nullptr;
-    ok = dxf.DxfWriteError == 0 && WriteDxfTrailer(file) && file.commit();
+    ok = dxf.DxfWriteError == 0 && WriteDxfTrailer(file);
+  }
+  if (ok) {
+    const engine::DxfLineWriter::Commit done = file.commit();
+    // A failed close has told its own message already.
+    if (done == engine::DxfLineWriter::Commit::CloseFailed) return false;
+    ok = done == engine::DxfLineWriter::Commit::Done;
   }
   if (!ok) {
     file.abandon();

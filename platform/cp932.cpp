@@ -1,7 +1,7 @@
 #include "platform/cp932.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <iconv.h>
 
 namespace qora::platform {
@@ -15,12 +15,19 @@ public:
   ~Iconv() {
     if (ok()) iconv_close(cd_);
   }
+  Iconv(const Iconv &) = delete;
+  Iconv &operator=(const Iconv &) = delete;
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
   iconv_t get() const { return cd_; }
 
 private:
   iconv_t cd_;
 };
+
+bool isAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 size_t utf8Length(unsigned char lead) {
   if (lead < 0x80) return 1;
@@ -30,49 +37,14 @@ size_t utf8Length(unsigned char lead) {
   return 1;
 }
 
-} // namespace
-
-std::string cp932ToUtf8(std::string_view bytes) {
-  bool ascii = true;
-  for (unsigned char c : bytes)
-    if (c >= 0x80) { ascii = false; break; }
-  if (ascii) return std::string(bytes);
-  Iconv cv("UTF-8", "CP932");
+// Runs the whole of `text` through `cv`. A sequence that does not convert
+// (or is cut off at the end) is replaced by `replacement`, `skip` tells how
+// many input bytes it stands for, and the conversion goes on after it.
+template <class Skip>
+std::string convert(Iconv &cv, std::string_view text, std::string_view replacement, Skip skip,
+                    bool *lossless) {
   std::string out;
-  if (!cv.ok()) return std::string(bytes);
-  out.reserve(bytes.size() * 2);
-  char *in = const_cast<char *>(bytes.data());
-  size_t inLeft = bytes.size();
-  char buf[256];
-  while (inLeft > 0) {
-    char *o = buf;
-    size_t oLeft = sizeof buf;
-    size_t r = iconv(cv.get(), &in, &inLeft, &o, &oLeft);
-    out.append(buf, size_t(o - buf));
-    if (r == size_t(-1)) {
-      if (errno == E2BIG) continue;
-      // Undecodable or cut-off byte: replace it and go on.
-      out += "\xEF\xBF\xBD";
-      ++in;
-      --inLeft;
-      iconv(cv.get(), nullptr, nullptr, nullptr, nullptr);
-    }
-  }
-  return out;
-}
-
-std::string utf8ToCp932(std::string_view text, bool *lossless) {
-  if (lossless) *lossless = true;
-  bool ascii = true;
-  for (unsigned char c : text)
-    if (c >= 0x80) { ascii = false; break; }
-  if (ascii) return std::string(text);
-  Iconv cv("CP932", "UTF-8");
-  if (!cv.ok()) {
-    if (lossless) *lossless = false;
-    return std::string(text);
-  }
-  std::string out;
+  out.reserve(text.size() * 2);
   char *in = const_cast<char *>(text.data());
   size_t inLeft = text.size();
   char buf[256];
@@ -81,17 +53,37 @@ std::string utf8ToCp932(std::string_view text, bool *lossless) {
     size_t oLeft = sizeof buf;
     size_t r = iconv(cv.get(), &in, &inLeft, &o, &oLeft);
     out.append(buf, size_t(o - buf));
-    if (r == size_t(-1)) {
-      if (errno == E2BIG) continue;
-      if (lossless) *lossless = false;
-      out += '?';
-      size_t skip = std::min(inLeft, utf8Length(static_cast<unsigned char>(*in)));
-      in += skip;
-      inLeft -= skip;
-      iconv(cv.get(), nullptr, nullptr, nullptr, nullptr);
-    }
+    if (r != size_t(-1) || errno == E2BIG) continue;
+    if (lossless) *lossless = false;
+    out += replacement;
+    size_t n = std::min(inLeft, skip(static_cast<unsigned char>(*in)));
+    in += n;
+    inLeft -= n;
+    iconv(cv.get(), nullptr, nullptr, nullptr, nullptr);
   }
   return out;
+}
+
+} // namespace
+
+std::string cp932ToUtf8(std::string_view bytes) {
+  if (isAscii(bytes)) return std::string(bytes);
+  Iconv cv("UTF-8", "CP932");
+  if (!cv.ok()) return std::string(bytes);
+  // One byte at a time: the next byte may start a valid character.
+  return convert(
+      cv, bytes, "\xEF\xBF\xBD", [](unsigned char) { return size_t(1); }, nullptr);
+}
+
+std::string utf8ToCp932(std::string_view text, bool *lossless) {
+  if (lossless) *lossless = true;
+  if (isAscii(text)) return std::string(text);
+  Iconv cv("CP932", "UTF-8");
+  if (!cv.ok()) {
+    if (lossless) *lossless = false;
+    return std::string(text);
+  }
+  return convert(cv, text, "?", utf8Length, lossless);
 }
 
 int cp932Width(char32_t ch) {

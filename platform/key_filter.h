@@ -54,7 +54,9 @@ bool FilterRealExponentKey(KeyFilterGlobals &g, MessageBoxes &m, int silent, std
 void RestoreRejectedText(KeyFilterGlobals &globals, std::string &text);
 
 // Removes the first carriage return of `text` together with the line feed
-// that Enter puts after it in a multi-line box.
+// that Enter puts after it in a multi-line box. A carriage return without a
+// line feed after it (pasted, or the last character) is removed alone, so no
+// other character is lost.
 std::string StripTypedCarriageReturn(std::string_view text);
 
 } // namespace qora::platform

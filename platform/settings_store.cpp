@@ -20,19 +20,27 @@ namespace {
 std::string escapeValue(const std::string &v) {
   std::string out;
   for (char c : v) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
   }
   return out;
 }
+// Only the three escapes this store writes are undone. Any other backslash
+// is kept as it is, so a value written by hand or by another program with
+// single backslashes ("C:\DATA\FRAME1") reads back unchanged.
 std::string unescapeValue(const std::string &v) {
   std::string out;
   for (size_t i = 0; i < v.size(); ++i) {
-    if (v[i] == '\\' && i + 1 < v.size()) {
-      char n = v[++i];
-      out += n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+    const char next = i + 1 < v.size() ? v[i + 1] : '\0';
+    if (v[i] == '\\' && (next == '\\' || next == 'n' || next == 'r')) {
+      out += next == 'n' ? '\n' : next == 'r' ? '\r' : '\\';
+      ++i;
     } else {
       out += v[i];
     }
@@ -49,14 +57,16 @@ std::string trim(const std::string &s) {
 
 std::string SettingsStore::defaultFilePath(const std::string &application) {
   std::string base;
-  if (const char *x = std::getenv("XDG_CONFIG_HOME"); x && *x) base = x;
-  else if (const char *h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.config";
-  else base = ".";
+  if (const char *x = std::getenv("XDG_CONFIG_HOME"); x && *x)
+    base = x;
+  else if (const char *h = std::getenv("HOME"); h && *h)
+    base = std::string(h) + "/.config";
+  else
+    base = ".";
   return base + "/" + application + ".ini";
 }
 
-SettingsStore::SettingsStore(std::string application)
-    : path_(defaultFilePath(application)) {
+SettingsStore::SettingsStore(std::string application) : path_(defaultFilePath(application)) {
   reload();
 }
 
@@ -73,7 +83,12 @@ void SettingsStore::reload() {
   std::ifstream in(path_, std::ios::binary);
   if (!in) return; // a missing or unreadable store reads as empty
   std::string line, section;
+  bool first = true;
   while (std::getline(in, line)) {
+    // A byte-order mark, as some editors write one, would hide the first
+    // section header.
+    if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+    first = false;
     std::string t = trim(line);
     if (t.empty() || t[0] == ';' || t[0] == '#') continue;
     if (t.front() == '[') {
@@ -108,9 +123,11 @@ std::string SettingsStore::get(const std::string &section, const std::string &ke
 
 void SettingsStore::set(const std::string &section, const std::string &key,
                         const std::string &value) {
-  auto &slot = sections_[section][key];
-  if (slot != value || !dirty_) dirty_ = true;
-  slot = value;
+  auto &keys = sections_[section];
+  auto [it, added] = keys.try_emplace(key, value);
+  if (!added && it->second == value) return; // nothing to write
+  it->second = value;
+  dirty_ = true;
 }
 
 void SettingsStore::remove(const std::string &section, const std::string &key) {
@@ -123,7 +140,8 @@ bool SettingsStore::flush(std::string *error) {
   std::ostringstream out;
   for (const auto &[section, keys] : sections_) {
     out << '[' << section << "]\n";
-    for (const auto &[k, v] : keys) out << k << '=' << escapeValue(v) << '\n';
+    for (const auto &[k, v] : keys)
+      out << k << '=' << escapeValue(v) << '\n';
     out << '\n';
   }
   std::error_code ec;
@@ -133,8 +151,7 @@ bool SettingsStore::flush(std::string *error) {
   return true;
 }
 
-bool writeFileAtomically(const std::string &path, const std::string &contents,
-                         std::string *error) {
+bool writeFileAtomically(const std::string &path, const std::string &contents, std::string *error) {
   std::string tmp = path + ".tmp" + std::to_string(::getpid());
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   auto fail = [&](const char *what) {
@@ -156,7 +173,10 @@ bool writeFileAtomically(const std::string &path, const std::string &contents,
     left -= size_t(n);
   }
   if (::fsync(fd) != 0) return fail(path.c_str());
-  if (::close(fd) != 0) { fd = -1; return fail(path.c_str()); }
+  if (::close(fd) != 0) {
+    fd = -1;
+    return fail(path.c_str());
+  }
   fd = -1;
   if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(path.c_str());
   return true;

@@ -3,6 +3,11 @@
 // Backed by one INI file per application under $XDG_CONFIG_HOME (default
 // ~/.config). Writes go through a temporary file and a rename, so a crash or a
 // full disk never leaves the store half written or empty.
+//
+// File form: "[section]" lines, then "key=value" lines. A value is kept on
+// one line: a backslash is written doubled, a line feed as "\n", a carriage
+// return as "\r". Reading undoes only these three escapes, so a value with
+// single backslashes written by other means reads back as it stands.
 #include <map>
 #include <optional>
 #include <string>
@@ -19,11 +24,10 @@ public:
   // Value of a key, or `fallback` when the key is absent.
   std::string get(const std::string &section, const std::string &key,
                   const std::string &fallback = {}) const;
-  std::optional<std::string> find(const std::string &section,
-                                  const std::string &key) const;
-  // Changes are kept in memory until flush(); set() marks the store dirty.
-  void set(const std::string &section, const std::string &key,
-           const std::string &value);
+  std::optional<std::string> find(const std::string &section, const std::string &key) const;
+  // Changes are kept in memory until flush(); a set() that changes nothing
+  // leaves the file as it is.
+  void set(const std::string &section, const std::string &key, const std::string &value);
   void remove(const std::string &section, const std::string &key);
 
   // Writes the store when changed. Returns false with `error` filled when the

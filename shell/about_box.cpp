@@ -58,6 +58,8 @@ AboutBox::AboutBox(const std::string &productLine, const std::string &programVer
   grid->addWidget(label2, 1, 1);
   grid->addWidget(label3_, 2, 1);
   grid->addWidget(cmdOK, 3, 0, 1, 2, Qt::AlignHCenter);
+  // Wide enough for the caption in the title bar.
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
   adjustSize();
   if (QScreen *s = QGuiApplication::primaryScreen()) {
     QRect r = s->geometry();

@@ -2,6 +2,7 @@
 // One name for every user command, whichever way it arrives: a menu item, a
 // toolbar button, the drawing-kind list, the popup menu of a drawing window
 // or a DDE execute text.
+#include <string>
 
 namespace qora::shell {
 
@@ -66,5 +67,10 @@ enum class CommandId {
 
 // Readable name of a command (tests, diagnostics).
 const char *commandName(CommandId id);
+// The command as the user meets it: the menu caption without access key and
+// "...", the toolbar tip or the drawing-kind caption.
+const char *commandCaption(CommandId id);
+// The message of a command whose dialog is not part of this build yet.
+std::string notAvailableText(CommandId id);
 
 } // namespace qora::shell

@@ -17,14 +17,15 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
 #include <cmath>
 #include <cstdio>
 
 #include "data/file_names.h"
+#include "engine/dxf_entities.h"
 #include "engine/window_slots.h"
+#include "output/dxf_export.h"
 #include "platform/app_folder.h"
 #include "shell/about_box.h"
 #include "shell/button_tip.h"
@@ -85,10 +86,12 @@ QIcon toolbarIcon(int button) {
   case 8: // move: a cross of arrows
     g.drawLine(12, 3, 12, 21);
     g.drawLine(3, 12, 21, 12);
-    g.drawLine(12, 3, 9, 6);
-    g.drawLine(12, 3, 15, 6);
-    g.drawLine(21, 12, 18, 9);
-    g.drawLine(21, 12, 18, 15);
+    for (QPoint tip : {QPoint(12, 3), QPoint(12, 21), QPoint(3, 12), QPoint(21, 12)}) {
+      QPoint back((12 - tip.x()) / 3, (12 - tip.y()) / 3); // towards the centre
+      QPoint side(back.y(), back.x());
+      g.drawLine(tip, tip + back + side);
+      g.drawLine(tip, tip + back - side);
+    }
     break;
   case 10: // clear: a frame with an eraser line
     g.drawRect(4, 6, 16, 13);
@@ -285,8 +288,8 @@ void MainWindow::BuildVersionStringsM() {
 }
 
 void MainWindow::SetDxfLayerNames() {
-  DxfLayerNames = {"Node",    "Beam",   "Truss", "Wall", "Tandoku", "NodeNo", "BeamNo",
-                   "TrussNo", "WallNo", "Bound", "Sect", "BemEnd",  "Title"};
+  // The export and its layer dialog read the engine's table.
+  session_.dxf.DxfLayerNames = engine::DefaultDxfLayerNames();
 }
 
 void MainWindow::placeMainWindow() {
@@ -297,8 +300,25 @@ void MainWindow::placeMainWindow() {
   int left = twipsToPixels(k == DataKind::Input3D || k == DataKind::InputM ? 7000 : 200);
   int w = std::max(400, avail.width() - twipsToPixels(200) - left);
   int h = std::max(300, avail.height() - twipsToPixels(200) - top);
-  move(avail.left() + left, avail.top() + top);
+  placement_ = QRect(avail.left() + left, avail.top() + top, w, h);
+  move(placement_.topLeft());
   resize(w, h);
+}
+
+void MainWindow::fitFrameToPlacement() {
+  // The placement is of the outer frame; the window manager's decoration is
+  // known only some time after the window is shown. Fitted once.
+  if (frameFitted_ || !placement_.isValid()) return;
+  QSize decoration = frameGeometry().size() - size();
+  if (decoration == QSize(0, 0)) return;
+  frameFitted_ = true;
+  resize(placement_.size() - decoration);
+  move(placement_.topLeft());
+}
+
+void MainWindow::moveEvent(QMoveEvent *e) {
+  QMainWindow::moveEvent(e);
+  if (isVisible()) fitFrameToPlacement();
 }
 
 bool MainWindow::startUp() {
@@ -402,7 +422,11 @@ bool MainWindow::startUp() {
   // 17. and 18.
   show();
   QApplication::processEvents();
+  fitFrameToPlacement();
   bool opened = code(kind) > 9 ? OpenDataSetM(0) : OpenDataSet3D(0);
+  // A DDE "Close" that came while the start-up dialogs were open has already
+  // saved the state and ended the run.
+  if (ended_) return false;
   if (!opened) {
     // Nothing was opened: remove what this run may have unpacked, leave the
     // settings as the other programs wrote them.
@@ -478,6 +502,17 @@ bool MainWindow::OpenDataSet3D(int mode) {
   DataKind kind = session_.data.dataKind;
   bool tornDown = mode == 0; // start-up has nothing to tear down
   std::string path;
+  // File > Open names the chosen file at once; while the open data set is
+  // still in place, giving up must leave its names (captions, saved
+  // settings) as they were.
+  const std::string keptFolder = st.DataFolder3D, keptName = st.DataName3D;
+  auto giveUp = [&] {
+    if (!tornDown) {
+      st.DataFolder3D = keptFolder;
+      st.DataName3D = keptName;
+    }
+    return false;
+  };
 
   auto choose = [&](const char *ext, std::string &folder, std::string &name) {
     auto r = calls::ShowOpenDialog(session_, OpenDialogFilter, ext, OpenDialogTitle);
@@ -560,7 +595,7 @@ bool MainWindow::OpenDataSet3D(int mode) {
                  "ファイルオープンエラー");
         bool chosen = choose("*.plt", st.DataFolder3D, st.DataName3D);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (!chosen) return false;
+        if (!chosen) return giveUp();
         path = data::DataFilePath(data::TrimBlanks(st.DataFolder3D),
                                   data::TrimBlanks(st.DataName3D), "PLT");
       }
@@ -575,8 +610,22 @@ bool MainWindow::OpenDataSet3D(int mode) {
         return false;
       }
     }
-    if (!calls::LoadModelFromWorkFiles(session_)) return false;
+    if (!calls::LoadModelFromWorkFiles(session_)) {
+      // The reader has said why. After File > Open the previous data set is
+      // gone already: the run ends as from File > Exit, with the state saved.
+      if (mode == 1) {
+        QApplication::restoreOverrideCursor();
+        if (SaveStateOnExit()) endProgram();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+      }
+      return false;
+    }
   }
+  openFirstWindow();
+  return true;
+}
+
+void MainWindow::openFirstWindow() {
   RebuildDrawingKindList();
   session_.MouseMode = 0;
   setToolbarButtonPressed(7, false);
@@ -587,7 +636,6 @@ bool MainWindow::OpenDataSet3D(int mode) {
   session_.OpenWindowCount = 0;
   OpenDrawingWindow(0);
   session_.FirstWindowOpened = 1;
-  return true;
 }
 
 bool MainWindow::OpenDataSetM(int mode) {
@@ -639,16 +687,7 @@ bool MainWindow::OpenDataSetM(int mode) {
     unloadAllWindows();
     engine::ReleaseWindowSlot(session_, -1);
   }
-  RebuildDrawingKindList();
-  session_.MouseMode = 0;
-  setToolbarButtonPressed(7, false);
-  setToolbarButtonPressed(8, false);
-  EnableMenusByKind();
-  engine::GrowWindowArrays(session_, 0);
-  session_.FirstWindowOpened = 0;
-  session_.OpenWindowCount = 0;
-  OpenDrawingWindow(0);
-  session_.FirstWindowOpened = 1;
+  openFirstWindow();
   return true;
 }
 
@@ -686,9 +725,10 @@ void MainWindow::dispatchDrawingKind(const std::string &caption) {
 
 void MainWindow::dispatchCommandWithDialogId(CommandId id, int dialogId) {
   if (id == CommandId::GlobalAxes) {
-    if (session_.HighestWindowSlot < 0) return;
+    if (!engine::WindowSlotValid(session_, session_.CurrentWindow)) return;
     bindCurrentScreen();
     calls::EnableGlobalAxesLayer(session_);
+    updateCurrentPicture();
     return;
   }
   if (!commands_.has(id)) {
@@ -702,16 +742,39 @@ void MainWindow::dispatchCommandWithDialogId(CommandId id, int dialogId) {
 }
 
 void MainWindow::notAvailable(CommandId id) {
-  // Not part of this build yet: say so where it does not get in the way.
-  statusBar()->showMessage(QStringLiteral("この機能はまだ使用できません（%1）")
-                               .arg(QString::fromLatin1(commandName(id))),
-                           5000);
+  // Not part of this build yet: say so plainly and change nothing.
+  session_.data.messages->show(notAvailableText(id));
+}
+
+void MainWindow::updateCurrentPicture() {
+  if (auto *w = drawingWindow(session_.CurrentWindow)) w->picture()->update();
+}
+
+void MainWindow::exportDxf() {
+  if (commands_.has(CommandId::DxfOutput)) {
+    commands_.run(CommandId::DxfOutput, *this);
+    return;
+  }
+  // Without the layer-name dialog: the default layer names and a plain save
+  // dialog for the path; a cancel writes nothing.
+  if (!engine::WindowSlotValid(session_, session_.CurrentWindow)) return;
+  if (!session_.data.fileDialogs) return;
+  platform::FileDialogRequest request;
+  request.title = "ＤＸＦファイル出力";
+  request.filter = "DXFファイル(*.dxf)|*.dxf";
+  request.defaultExt = "dxf";
+  std::optional<std::string> path = session_.data.fileDialogs->getSaveFileName(request);
+  if (!path || path->empty()) return;
+  session_.dxf.DxfOutputPath = *path;
+  BusyCursor busy;
+  bindCurrentScreen();
+  engine::ComputeDxfScale(session_.dxf, session_.data.model);
+  output::ExportDxf(session_);
 }
 
 // --- commands ---------------------------------------------------------------------------
 
 void MainWindow::runCommand(CommandId id) {
-  platform::MessageBoxes &msg = *session_.data.messages;
   switch (id) {
   case CommandId::NewDrawing:
     newDrawing();
@@ -750,8 +813,7 @@ void MainWindow::runCommand(CommandId id) {
     return;
   }
   case CommandId::DxfOutput:
-    if (!commands_.has(id)) return notAvailable(id);
-    commands_.run(id, *this);
+    exportDxf();
     return;
   case CommandId::Redraw:
     redraw();
@@ -762,7 +824,6 @@ void MainWindow::runCommand(CommandId id) {
   default:
     break;
   }
-  (void)msg;
   dispatchCommandWithDialogId(id, 0);
 }
 
@@ -868,8 +929,10 @@ void MainWindow::onToolbarButton(int button) {
     return;
   }
   case 10:
+    if (!engine::WindowSlotValid(session_, session_.CurrentWindow)) return;
     bindCurrentScreen();
     calls::ClearViewLayers(session_);
+    updateCurrentPicture();
     return;
   case 11:
     setToolbarButtonPressed(11, true);
@@ -1061,6 +1124,9 @@ void MainWindow::OpenDrawingWindow(int slot) {
   s.OpenWindowCount = std::int16_t(s.OpenWindowCount + 1);
   if (s.OpenWindowCount == 1) {
     mnuFileNo_[4]->setEnabled(true);
+    // The input kind's DXF item comes back with its toolbar button, which the
+    // closing of the last window switched off together with it.
+    if (kind == DataKind::Input3D) mnuFileNo_[6]->setEnabled(true);
     if (kind != DataKind::EigenResult3D) mnuEntry_->menuAction()->setEnabled(true);
     mnuOption_->menuAction()->setEnabled(true);
   }
@@ -1229,8 +1295,11 @@ void MainWindow::closeEvent(QCloseEvent *e) {
 }
 
 void MainWindow::changeEvent(QEvent *e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && frmDrawKind_ &&
-      frmDrawKind_->isVisible())
+  // Only the main window itself becoming active hides the list: the list
+  // window is a tool window of it, and its own activation counts as the main
+  // window's for isActiveWindow().
+  if (e->type() == QEvent::ActivationChange && QApplication::activeWindow() == this &&
+      frmDrawKind_ && frmDrawKind_->isVisible())
     frmDrawKind_->hide();
   QMainWindow::changeEvent(e);
 }

@@ -5,6 +5,7 @@
 // texts "Redraw" and "Close", and saves the state on every way out.
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <string>
@@ -106,7 +107,6 @@ public:
   std::string AppFolder;
   std::string ProgramVersion3D, ProgramMajorMinor3D, DataVersion3D, ProgramVersionM;
   std::string MainHelpFile, OverviewHelpFile;
-  std::array<std::string, 13> DxfLayerNames;
   std::string OpenDialogFilter, OpenDialogTitle;
   std::array<std::int16_t, 11> MinimisedFlags{};
   bool loadsOffered() const { return ProgramMajorMinor3D != DataVersion3D; }
@@ -114,17 +114,22 @@ public:
 protected:
   void closeEvent(QCloseEvent *e) override;
   void changeEvent(QEvent *e) override;
+  void moveEvent(QMoveEvent *e) override;
 
 private:
   void buildMenus();
   void buildToolbar();
   void placeMainWindow();
+  void fitFrameToPlacement();
   void endProgram();
   bool QueryUnload(); // true: the closing may go on
   void unloadAllWindows();
   void tearDownDataSet3D();
   void redraw();
   void notAvailable(CommandId id);
+  void updateCurrentPicture();
+  void exportDxf();
+  void openFirstWindow(); // the common end of every data-set opening
   void newDrawing();
   void showHelp(int which);
   bool reloadModelChecked();
@@ -153,6 +158,8 @@ private:
   int openDialogId_ = 0;
   bool dialogWindowOpen_ = true;
 
+  QRect placement_; // the main window's outer frame as start-up places it
+  bool frameFitted_ = false;
   std::function<void()> endProgram_;
   bool ended_ = false;
   bool stateSaved_ = false;

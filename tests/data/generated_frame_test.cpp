@@ -52,8 +52,9 @@ void expectModelMatches(const ModelTables &m, const gen::Frame &frame, bool shor
     EXPECT_EQ(m.BeamTable[b].number, frame.beams[b - 1].number);
     EXPECT_EQ(m.BeamTable[b].nodeI, frame.beams[b - 1].nodeI);
     EXPECT_EQ(m.BeamTable[b].nodeJ, frame.beams[b - 1].nodeJ);
-    if (!shortForms && frame.beams[b - 1].section > 0)
+    if (!shortForms && frame.beams[b - 1].section > 0) {
       EXPECT_EQ(m.BeamTable[b].sectionName, m.SectionTable[frame.beams[b - 1].section].name);
+    }
   }
   for (int w = 1; w <= m.WallCount; ++w)
     EXPECT_EQ(m.WallTable[w].corners, frame.walls[w - 1].corners);

@@ -125,6 +125,12 @@ TEST(ModelLoader, TitleAndLabelText) {
   ASSERT_EQ(field.size(), 40u);
   EXPECT_EQ(BuildModelTitle(field, "ABC" + std::string(29, ' ')), title + "ABC");
   EXPECT_EQ(BuildModelTitle(std::string(40, ' '), std::string(32, ' ')), "");
+  // A title whose last byte starts a double-byte character still ends at
+  // its 40 bytes: the subtitle follows it whole.
+  const std::string cut =
+      BuildModelTitle(std::string(39, 'A') + "\x82", "XYZ" + std::string(29, ' '));
+  EXPECT_EQ(cut.substr(0, 39), std::string(39, 'A'));
+  EXPECT_EQ(cut.substr(cut.size() - 3), "XYZ");
   // Double-byte characters of a wall label become one blank each.
   EXPECT_EQ(CleanWallLabel(platform::utf8ToCp932("壁壁") + "W1" + "  "), "W1");
   EXPECT_EQ(CleanWallLabel(std::string(8, ' ')), "");
@@ -134,6 +140,38 @@ TEST(ModelLoader, TitleAndLabelText) {
                                        8)),
             "A B C");
   EXPECT_EQ(CleanWallLabel(std::string("\xB1\xB2W     ", 8)), "ｱｲW");
+}
+
+// AnalysisKind, the case counts and the unit code are 16-bit values of the
+// control record's 32-bit fields.
+TEST(ModelLoader, KindAndCaseCountsAreTakenAs16Bit) {
+  const struct {
+    std::int32_t l1, l9;
+    AnalysisKind kind;
+    int resultCases, basicCases, modes, unitSystem;
+  } table[] = {
+      {1, 6, AnalysisKind::Static, 3, 2, 0, 6},
+      {0x10001, 0x10009, AnalysisKind::Static, 3, 2, 0, 9},
+      {4, 4, AnalysisKind::Eigen, 0, 0, 3, 1},
+      {0x20004, 12, AnalysisKind::Eigen, 0, 0, 3, 1},
+      {2, 0, AnalysisKind(2), 0, 0, 0, 0},
+  };
+  for (const auto &c : table) {
+    SCOPED_TRACE(c.l1);
+    SessionFixture fx;
+    ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(sampleFrame(3)))).ok());
+    Bytes control = readFile(fx.work("CONTROL.WOK"));
+    putI32(control.data() + 1, c.l1);
+    putI32(control.data() + 33, c.l9);
+    writeFile(fx.work("CONTROL.WOK"), control);
+    ASSERT_TRUE(LoadModelFromWorkFiles(fx.session).ok);
+    const ModelTables &m = fx.session.model;
+    EXPECT_EQ(m.AnalysisKind, c.kind);
+    EXPECT_EQ(m.ResultCaseCount, c.resultCases);
+    EXPECT_EQ(m.BasicLoadCaseCount, c.basicCases);
+    EXPECT_EQ(m.EigenModeCount, c.modes);
+    EXPECT_EQ(fx.session.UnitSystem, c.unitSystem);
+  }
 }
 
 TEST(ModelLoader, UnitSystemFromUnitCode) {

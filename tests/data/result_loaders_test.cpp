@@ -23,14 +23,19 @@ struct Loaded : SessionFixture {
 };
 
 TEST(CaseIds, FileNumbers) {
-  EXPECT_EQ(CaseIdToFileNumber("-1   ", 4), 1);
-  EXPECT_EQ(CaseIdToFileNumber("3    ", 4), 3);
-  EXPECT_EQ(CaseIdToFileNumber("12   ", 4), 12);
-  EXPECT_EQ(CaseIdToFileNumber("c2   ", 4), 6);
-  EXPECT_EQ(CaseIdToFileNumber("c10  ", 4), 14);
-  EXPECT_EQ(CaseIdToFileNumber("c2", 4), 6);
-  EXPECT_EQ(CaseIdToFileNumber("     ", 4), 0);
-  EXPECT_EQ(CaseIdToFileNumber("x", 4), 0);
+  const struct {
+    const char *id;
+    std::int16_t basic, k;
+  } table[] =
+      {
+          {"-1   ", 4, 1},  {" -1  ", 4, 1},    {"3    ", 4, 3},
+          {"12   ", 4, 12}, {"c2   ", 4, 6},    {"c10  ", 4, 14},
+          {"c2", 4, 6},     {"c1234", 0, 1234}, {"c1   ", 32767, 0}, // past 16 bits: no case
+          {"C2   ", 4, 0}, // only a lower-case c names a combination
+          {"     ", 4, 0},  {"x", 4, 0},
+      };
+  for (const auto &c : table)
+    EXPECT_EQ(CaseIdToFileNumber(c.id, c.basic), c.k) << '"' << c.id << '"';
 }
 
 TEST(ResultLoaders, DisplacementsAndReactionsOfTheWindowsCase) {

@@ -154,6 +154,18 @@ TEST(UnpackResult, EigenAnalysisInAPltWritesOnlyTheModelFiles) {
                                                       "TRUSS.WOK", "WALL.WOK"}));
 }
 
+TEST(UnpackResult, AFileWithoutCaseResultsLeavesNoCasesOfTheDataSetBefore) {
+  SessionFixture fx;
+  ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(sampleFrame(3)))).ok());
+  ASSERT_EQ(fx.session.results.caseCount(), 3);
+  MiniFrame f = sampleFrame(2);
+  f.control.L1 = 4;
+  ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(f), "B.PLT")).ok());
+  EXPECT_EQ(fx.session.results.caseCount(), 0);
+  EXPECT_EQ(fx.session.results.caseMaxAxial(1), 0);
+  EXPECT_EQ(fx.session.results.memberPointCount(1, 1), 0);
+}
+
 TEST(UnpackResult, OtherDataKindsWriteNoCaseFiles) {
   SessionFixture fx(DataKind::ResultM);
   ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(sampleFrame(2)))).ok());

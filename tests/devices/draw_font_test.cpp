@@ -91,6 +91,29 @@ TEST_F(DrawFontFixture, FaceNameIsTerminatedAndKeepsTheTailBehindIt) {
   RestoreDrawFont(ctx);
 }
 
+TEST_F(DrawFontFixture, FaceNamesComeBackWholeWhateverCameBefore) {
+  // A name met again after others, and the same name twice running.
+  struct Case {
+    const char *name;
+    const char *bytes; // CP932
+  } cases[] = {
+      {"ＭＳ 明朝", "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9"},
+      {"Arial", "Arial"},
+      {"ＭＳ 明朝", "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9"},
+      {"ＭＳ 明朝", "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9"},
+      {"Courier New", "Courier New"},
+      {"Arial", "Arial"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    select(FontHorizontal, c.name);
+    EXPECT_STREQ(ctx.TextLogFont.FaceName.data(), c.bytes);
+    EXPECT_EQ(screen.labelFont()->faceName, c.name);
+    EXPECT_EQ(printer.baseFontName(), c.name);
+    RestoreDrawFont(ctx);
+  }
+}
+
 TEST_F(DrawFontFixture, PrinterGetsTheFontEvenWhenDrawingOnTheScreen) {
   SelectDrawFont(ctx, FontHorizontal, "ＭＳ Ｐゴシック", 11, true, false, false, true);
   EXPECT_EQ(printer.baseFontName(), "ＭＳ Ｐゴシック");

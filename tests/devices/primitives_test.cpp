@@ -166,6 +166,21 @@ TEST_F(PrimitivesFixture, PrinterTextGoesToTheDevicePixelInTheLabelRecordFont) {
   EXPECT_EQ(printer.labelFont(), nullptr);
 }
 
+TEST_F(PrimitivesFixture, PrinterTextBeyondTheSixteenBitPixelRangeIsSkipped) {
+  // At 0.05 twips per pixel paper X 4 cm is pixel 45360, Y 15 cm pixel
+  // 170100: beyond what the platform's text output takes.
+  RecordingSurface fine{30000, 30000, 0.05};
+  ctx.printer = &fine;
+  ctx.OutputDevice = DevicePrinter;
+  ctx.PrintMode = 1;
+  SelectDrawFont(ctx, FontHorizontal, "ＭＳ ゴシック", 9, false, false, false, false);
+  DrawTextAt(ctx, DevicePrinter, "12", 4, 10);  // paper (4, 15)
+  DrawTextAt(ctx, DevicePrinter, "13", -2, 19); // paper (1, 10.5): only X fits
+  RestoreDrawFont(ctx);
+  EXPECT_TRUE(fine.callsOf(Kind::Text).empty());
+  EXPECT_EQ(fine.labelFont(), nullptr);
+}
+
 TEST_F(PrimitivesFixture, PlotterTextIsDrawnAsStrokes) {
   BuildStrokeFont(ctx.strokeFont);
   ctx.OutputDevice = DevicePrinter;

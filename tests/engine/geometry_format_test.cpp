@@ -163,6 +163,37 @@ TEST(DiagramScale, ScreenAndPaperRules) {
   EXPECT_FLOAT_EQ(scale, 0.5f);
 }
 
+TEST(DiagramScale, EachKindPrintsWithItsOwnScaleSlot) {
+  test::EngineFixture f;
+  f.OpenWindow(0);
+  f.s.data.results.resetCases(1);
+  for (auto *maxima : {&f.s.data.results.CaseMaxDisplacement, &f.s.data.results.CaseMaxAxial,
+                       &f.s.data.results.CaseMaxShear, &f.s.data.results.CaseMaxMoment})
+    (*maxima)[1] = 10;
+  f.s.data.results.WindowCaseFileNumbers[0] = 1;
+  // Slots: displacement, axial force, shear force, moment.
+  f.s.data.settings.StressDrawScales = {1, 2, 4, 8};
+  f.s.draw.PrintScale[0] = 1;
+  f.s.draw.OutputDevice = DevicePrinter;
+  struct Case {
+    std::int16_t kind;
+    int slot;
+    float scale;
+  } cases[] = {{DisplacementDiagram, data::DisplacementScaleSlot, 0.5f},
+               {AxialDiagram, data::AxialScaleSlot, 0.25f},
+               {ShearDiagram, data::ShearScaleSlot, 0.125f},
+               {MomentDiagramKind, data::MomentScaleSlot, 0.0625f},
+               {0, -1, 0.5f},
+               {5, -1, 0.5f}};
+  for (const auto &c : cases) {
+    EXPECT_EQ(PrintScaleSlotOf(c.kind), c.slot) << c.kind;
+    float scale = 0;
+    ComputeDiagramScale(f.s, c.kind, scale);
+    EXPECT_FLOAT_EQ(scale, c.scale) << c.kind;
+  }
+  f.s.draw.OutputDevice = DeviceScreen;
+}
+
 TEST(FixedDecimals, Table) {
   struct Case {
     float value;

@@ -57,6 +57,16 @@ TEST(RangeList, ExpandsEveryListForm) {
       {"absent item between", List({11, -13}), "001000"},
       {"absent item", List({26}), "000000"},
       {"range then item", List({-12, 20}), "111010"},
+      {"99999 first selects nothing", List({99999, -25}), "000000"},
+      {"0 ends the list before later entries", List({10, 0, 25}), "010000"},
+      {"range end at the last number", List({16, -25}), "000111"},
+      {"range end beyond the last number", List({16, -30}), "000111"},
+      {"two ranges", List({3, -10, 16, -20}), "110110"},
+      {"start below the first item", List({1, -10}), "110000"},
+      {"absent start, -99999 to the last", List({13, -99999}), "000111"},
+      {"range end below the previous item", List({16, -12}), "000100"},
+      {"end beyond 99999 counts as the last", List({20, -100000}), "000011"},
+      {"item beyond the last, then a range end", List({30, -99999}), "000000"},
   };
   for (const auto &c : cases) {
     FlagRow flags(7, 1);
@@ -97,6 +107,10 @@ TEST(DisplayRangeList, FromToPairsAreNormalisedInPlace) {
       {"all items", List({1, 99999}), "111111", 1, -99999},
       {"range with nothing in it", List({5, 8}), "000000", 5, -8},
       {"default list", List({-99999}), "111111", -99999, 0},
+      {"lone range end", List({-16, 0}), "111100", -16, 0},
+      {"absent from and to", List({11, 13}), "001000", 11, -13},
+      {"to beyond the last item", List({20, 30}), "000011", 20, -30},
+      {"most negative from", List({INT32_MIN, 5}), "000000", INT32_MIN, 5},
   };
   for (auto c : cases) {
     FlagRow flags(7, 1);

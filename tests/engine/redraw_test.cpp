@@ -58,30 +58,7 @@ struct Dispatcher : ::testing::Test {
   }
   WindowView &v() { return f.s.WindowViews[0]; }
   void AllWords(std::int16_t word) {
-    WindowView &w = v();
-    for (std::int16_t *p : {&w.FrameDrawing.Order,
-                            &w.NodeMarks.Order,
-                            &w.NodeNumbers.Order,
-                            &w.Supports.Order,
-                            &w.MemberNumbers.Orders[0],
-                            &w.MemberNumbers.Orders[1],
-                            &w.MemberNumbers.Orders[2],
-                            &w.SectionNames.Order,
-                            &w.EndConditions.Order,
-                            &w.LocalAxes.Order,
-                            &w.GlobalAxesLayer,
-                            &w.Deformation.Order,
-                            &w.Moment.Order,
-                            &w.Shear.Order,
-                            &w.Axial.Order,
-                            &w.Reactions.Order,
-                            &w.CalcGroups,
-                            &w.CheckRatios.Order,
-                            &w.NodalLoads.Order,
-                            &w.CmqLoads.Order,
-                            &w.MemberLoads.Order,
-                            &w.ForcedDisplacements.Order,
-                            &w.TemperatureLoads.Order})
+    for (std::int16_t *p : LayerWords(v()))
       *p = word;
   }
   std::vector<std::string> FigureTexts() {
@@ -217,11 +194,15 @@ TEST_F(Dispatcher, ClearViewLayersLeavesTheBareFrame) {
   v().NodeMarks.Order = 100;
   RefreshView(f.s);
   f.s.WindowCaptions[0][1] = "changed";
+  AllWords(100);
   drawn.clear();
   ClearViewLayers(f.s);
   EXPECT_EQ(drawn, (std::vector<std::string>{"frame"}));
-  EXPECT_EQ(v().Moment.Order, 0);
-  EXPECT_EQ(v().NodeMarks.Order, 100);
+  const auto words = LayerWords(v());
+  EXPECT_EQ(*words[0], 100); // the frame, drawn again at once
+  EXPECT_EQ(*words[1], 100); // the node marks keep their word
+  for (std::size_t k = 2; k < words.size(); ++k)
+    EXPECT_EQ(*words[k], 0) << k;
   EXPECT_EQ(v().CaptionTable[1][CaptionMoment], 0);
   EXPECT_EQ(f.s.CaptionSlotCount[0], 0);
   EXPECT_EQ(f.s.WindowCaptions[0][1], "base : 1");
@@ -257,6 +238,147 @@ TEST_F(Dispatcher, UnregisteredLayersDrawNothingAndNoWindowIsHarmless) {
   RefreshView(bare);
   ClearViewLayers(bare);
   EnableGlobalAxesLayer(bare);
+}
+
+// A printed page in centimetres with Y down, as the page set-up leaves the
+// printer, and the print layout values it sets.
+struct Paper {
+  RecordingSurface surface{1000, 1400, 15};
+  Paper() { surface.setUserScale({0, 0, 21, 29.7}); }
+  // Width and height of `text` on this paper at `points`.
+  static std::pair<double, double> Extent(const std::string &text, double points) {
+    Paper probe;
+    probe.surface.setBaseFont("ＭＳ ゴシック", points);
+    return {probe.surface.textWidth(text), probe.surface.textHeight(text)};
+  }
+};
+
+void StartPrint(Session &s, Paper &paper) {
+  s.draw.printer = &paper.surface;
+  s.draw.OutputDevice = DevicePrinter;
+  s.draw.PrintAreaBox = {1, 20, 2, 28}; // left, right, top, bottom
+  s.PrintLineHeight = 0.5f;
+}
+
+TEST(PrintPass, OutputsOnlyKeptLayersAndTheFigureNamesOnPaper) {
+  data::DisplayStyle subTitle;
+  subTitle.FontName = "ＭＳ ゴシック";
+  subTitle.FontSize = 12;
+  struct Case {
+    std::int16_t contentOption, colorPrint;
+    data::DisplayColor colour;
+    Colour printed;
+    std::vector<std::string> texts; // expected, in order
+    std::vector<int> lines;         // caption line of each text (0: the first)
+  } cases[] = {
+      {0, 1, 0x123456, 0, {}, {}},
+      {1, 0, 0x123456, 0, {"モーメント図：t･m", "  支点反力図：t"}, {0, 1}},
+      {1, 1, 0x123456, 0x123456, {"モーメント図：t･m", "  支点反力図：t"}, {0, 1}},
+      {1, 1, 0xFFFFFF, 0, {"モーメント図：t･m", "  支点反力図：t"}, {0, 1}},
+      // The new text once before the lines and once per line, all in one place.
+      {2, 0, 0x123456, 0, {"Frame A", "Frame A", "Frame A"}, {0, 0, 0}},
+  };
+  for (const auto &c : cases) {
+    test::EngineFixture g;
+    Session &s = g.s;
+    s.data.UnitSystem = 1;
+    s.data.settings.SubTitleStyle = subTitle;
+    s.data.settings.SubTitleStyle.Color = c.colour;
+    s.data.settings.ColorPrint = c.colorPrint;
+    std::vector<std::string> order;
+    s.layers.set(LayerRenderer::FrameMembers, [&](Session &) { order.push_back("frame"); });
+    s.layers.set(LayerRenderer::MomentDiagram, [&](Session &) { order.push_back("moment"); });
+    s.layers.set(LayerRenderer::SupportReactions, [&](Session &) { order.push_back("reactions"); });
+    s.layers.set(LayerRenderer::SupportConditions, [&](Session &) { order.push_back("supports"); });
+    g.OpenWindow(0);
+    WindowView &view = s.WindowViews[0];
+    RefreshView(s);
+    view.Moment.Order = 1;
+    RefreshView(s);
+    view.Reactions.Order = 1;
+    RefreshView(s);
+    view.Supports.Order = 1; // asked for but not yet drawn on the screen
+    view.PrintContent.ContentOption = c.contentOption;
+    view.PrintContent.NewText = FixedText("  Frame A", 30);
+    order.clear();
+    g.picture.clearCalls();
+
+    Paper paper;
+    paper.surface.setBaseFont("ＭＳ ゴシック", 8);
+    StartPrint(s, paper);
+    DrawWindowLayers(s, PassKept);
+    s.draw.OutputDevice = DeviceScreen;
+
+    const auto name = ::testing::Message() << "option " << c.contentOption << " colour print "
+                                           << c.colorPrint << " colour " << c.colour;
+    EXPECT_EQ(order, (std::vector<std::string>{"frame", "moment", "reactions"})) << name;
+    EXPECT_EQ(view.Supports.Order, 1) << name;
+    EXPECT_TRUE(g.picture.calls().empty()) << name;
+
+    const auto [w, h] = Paper::Extent("あ", 12);
+    const auto printed = paper.surface.callsOf(RecordedCall::Kind::Text);
+    ASSERT_EQ(printed.size(), c.texts.size()) << name;
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      EXPECT_EQ(printed[i].text, c.texts[i]) << name;
+      EXPECT_NEAR(printed[i].x1, 1 + w, 1e-5) << name;
+      EXPECT_NEAR(printed[i].y1, 2 + 2 * 0.5 + c.lines[i] * h, 1e-5) << name;
+      EXPECT_EQ(printed[i].colour, c.printed) << name;
+      EXPECT_EQ(printed[i].align.h, HAlign::Left) << name;
+      EXPECT_EQ(printed[i].align.v, VAlign::Top) << name;
+      ASSERT_TRUE(printed[i].labelFont.has_value()) << name;
+      EXPECT_EQ(printed[i].labelFont->escapement, 0) << name;
+    }
+    EXPECT_EQ(s.draw.TextAlignCode, 2) << name;
+    EXPECT_DOUBLE_EQ(paper.surface.baseFontSize(), 8) << name; // size restored
+    EXPECT_EQ(paper.surface.labelFont(), nullptr) << name;     // font bracket closed
+  }
+}
+
+TEST_F(Dispatcher, PrintedCaseLineOnlyForLoadDiagramsOfTheInputKindWithCaseLabel) {
+  auto &st = f.s.data.settings;
+  st.SubTitleStyle.FontName = st.LoadCaseStyle.FontName = "ＭＳ ゴシック";
+  st.SubTitleStyle.FontSize = 12;
+  st.LoadCaseStyle.FontSize = 10;
+  st.LoadCaseStyle.Color = 0x0000FF;
+  st.ColorPrint = 1;
+  struct Case {
+    data::DataKind kind;
+    std::int16_t caseLabel;
+    int captionKind;
+    bool caseLine;
+  } cases[] = {
+      {data::DataKind::Input3D, 1, CaptionNodalLoads, true},
+      {data::DataKind::Input3D, 0, CaptionNodalLoads, false},
+      {data::DataKind::Result3D, 1, CaptionMoment, false},
+      {data::DataKind::InputM, 1, CaptionNodalLoads, false},
+  };
+  for (const auto &c : cases) {
+    f.s.data.dataKind = c.kind;
+    f.s.LoadDiagramOptions.assign(1, {});
+    f.s.LoadDiagramOptions[0].CaseRows[0] = -3; // shown without sign
+    v().CaseLabel = c.caseLabel;
+    v().PrintContent.ContentOption = 1;
+    for (auto &row : v().CaptionTable)
+      row.fill(0);
+    v().CaptionTable[2][c.captionKind] = -1; // the second caption line
+    Paper paper;
+    StartPrint(f.s, paper);
+    DrawWindowLayers(f.s, PassKept);
+    f.s.draw.OutputDevice = DeviceScreen;
+
+    const auto name = ::testing::Message() << "kind " << int(c.kind) << " label " << c.caseLabel;
+    const auto printed = paper.surface.callsOf(RecordedCall::Kind::Text);
+    ASSERT_EQ(printed.size(), c.caseLine ? 2u : 1u) << name;
+    if (!c.caseLine) continue;
+    const RecordedCall &line = printed[1];
+    EXPECT_EQ(line.text, "荷重ケース：3") << name;
+    const double width = Paper::Extent(line.text, 10).first;
+    const double height = Paper::Extent("あ", 10).second;
+    EXPECT_NEAR(line.x1, 20 - 1.2 * width, 1e-5) << name;
+    EXPECT_NEAR(line.y1, 2 + 2 * height, 1e-5) << name;
+    EXPECT_EQ(line.colour, Colour(0x0000FF)) << name;
+    EXPECT_EQ(line.align.h, HAlign::Left) << name;
+  }
 }
 
 TEST(Caption, UnitSuffixes) {

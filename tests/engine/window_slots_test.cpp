@@ -125,6 +125,17 @@ TEST_F(Slots, ReloadResizesCachesAndRenewsChangedLoadCaches) {
   EXPECT_EQ(s.data.results.DisplacementCache[1].size(), 3u);
   EXPECT_EQ(s.HighestWindowSlot, 1);
 
+  // Check ratios follow a model that gained beams, keeping their values.
+  test::EngineFixture m;
+  m.s.data.dataKind = data::DataKind::ResultM;
+  ASSERT_TRUE(GrowWindowArrays(m.s, 0));
+  m.s.CheckRatioTable[0][3] = {0.5f, 0.7f};
+  test::SetModel(m.s, {{1, 0, 0, 0}, {2, 1, 0, 0}, {3, 2, 0, 0}},
+                 {{1, 1, 2}, {2, 2, 3}, {3, 1, 3}, {4, 1, 2}, {5, 2, 3}}, {}, {});
+  ASSERT_TRUE(ResizeWindowModelArrays(m.s, 0));
+  EXPECT_EQ(m.s.CheckRatioTable[0].size(), 6u);
+  EXPECT_EQ(m.s.CheckRatioTable[0][3], (CheckRatioRow{0.5f, 0.7f}));
+
   test::EngineFixture in;
   in.s.data.dataKind = data::DataKind::Input3D;
   in.s.LoadCaseTotal = 1;
@@ -149,6 +160,176 @@ TEST_F(Slots, ReusedViewSlotStartsWithClearFlagsAndKeepsItsRecord) {
   EXPECT_EQ(s.NodeListed[0][2], 0);
   EXPECT_EQ(s.WindowViews[0].Reactions.From, 8);
   EXPECT_EQ(s.MemberDrawCodes[0].size(), std::size_t(data::MaxElements) + 1);
+}
+
+// Marks every per-window entry of `slot` that exists for the data kind.
+void MarkSlot(Session &s, int slot) {
+  auto has = [slot](const auto &v) { return std::size_t(slot) < v.size(); };
+  s.WindowSlots[slot].DialogApplied[5] = 1;
+  s.FrameRangeGrids[slot][2][3] = 7;
+  s.DecorationOptions[slot][0].Shown = 1;
+  s.SupportOptions[slot].Range[0] = 3;
+  s.SectionNameOptions[slot][0] = 1;
+  s.EndConditionRange[slot][0] = 4;
+  s.LocalAxisRange[slot][0] = 4;
+  s.WindowCaptions[slot] = {"base", "shown", ""};
+  s.ViewAngles[slot][0] = 30;
+  s.DrawRangeInput[slot][0] = -99999;
+  if (has(s.DeformationOutput)) {
+    s.DeformationOutput[slot].ShowValues = 1;
+    s.MomentOutput[slot].ScaleFactor = 2;
+    s.ShearOutput[slot].GridFlag = 1;
+    s.AxialOutput[slot].SelectionGrids[0][0] = 5;
+    s.ReactionRangeInput[slot] = {1, 2, 3};
+  }
+  if (has(s.DecimalOptions)) s.DecimalOptions[slot][0] = 3;
+  if (has(s.CheckOptions)) {
+    s.CheckOptions[slot].WarningLevel = 0.9f;
+    s.CheckRatioTable[slot][1] = {0.5f, 0.6f};
+  }
+  if (has(s.LoadDiagramOptions)) {
+    s.LoadDiagramOptions[slot].LoadKind = 2;
+    s.NodalLoadCache[slot][1].node = 5;
+    s.CmqLoadCache[slot][1] = 5;
+    s.MemberLoadCache[slot][1].member = 5;
+  }
+  data::ResultStore &r = s.data.results;
+  r.WindowCaseIds[slot] = "2    ";
+  r.WindowResultLoaded[slot][1] = 1;
+  r.WindowCaseFileNumbers[slot] = 3;
+  if (has(r.DisplacementCache) && r.DisplacementCache[slot].size() > 1) {
+    r.DisplacementCache[slot][1].x = 1;
+    r.StressCache[slot][1].forces[0] = 1;
+    r.ReactionCache[slot][1].r[0] = 1;
+  }
+}
+
+TEST_F(Slots, ReleaseBelowTheHighestClearsEachArrayAsItsKindSays) {
+  using K = data::DataKind;
+  struct Case {
+    K kind;
+    bool caseIdBlanked, resultCachesZeroed;
+  } cases[] = {{K::Input3D, false, false},
+               {K::Result3D, true, true},
+               {K::EigenResult3D, true, true},
+               {K::InputM, false, false},
+               {K::ResultM, false, false}};
+  for (const auto &c : cases) {
+    test::EngineFixture g;
+    Session &t = g.s;
+    t.data.dataKind = c.kind;
+    t.LoadCaseTotal = 1;
+    t.NodalLoadMax = t.CmqLoadMax = t.MemberLoadMax = 2;
+    for (int slot = 0; slot < 3; ++slot)
+      ASSERT_TRUE(GrowWindowArrays(t, slot));
+    MarkSlot(t, 1);
+    ReleaseWindowSlot(t, 1);
+    const auto name = ::testing::Message() << "kind " << int(c.kind);
+
+    // Cleared for every kind.
+    EXPECT_EQ(t.WindowSlots[1].InUse, 0) << name;
+    EXPECT_EQ(t.WindowSlots[1].DialogApplied[5], 0) << name;
+    EXPECT_EQ(t.FrameRangeGrids[1][2][3], 0) << name;
+    EXPECT_EQ(t.DecorationOptions[1][0].Shown, 0) << name;
+    EXPECT_EQ(t.SupportOptions[1].Range[0], 0) << name;
+    EXPECT_EQ(t.SectionNameOptions[1][0], 0) << name;
+    EXPECT_EQ(t.EndConditionRange[1][0], 0) << name;
+    EXPECT_EQ(t.LocalAxisRange[1][0], 0) << name;
+    EXPECT_EQ(t.ViewAngles[1][0], 0) << name;
+    EXPECT_EQ(t.DrawRangeInput[1][0], 0) << name;
+    // Only the base caption is cleared.
+    EXPECT_EQ(t.WindowCaptions[1][0], "") << name;
+    EXPECT_EQ(t.WindowCaptions[1][1], "shown") << name;
+
+    const data::ResultStore &r = t.data.results;
+    EXPECT_EQ(r.WindowCaseIds[1], c.caseIdBlanked ? "     " : "2    ") << name;
+    // Loaded flags and case file numbers are left for the next opening.
+    EXPECT_EQ(r.WindowResultLoaded[1][1], 1) << name;
+    EXPECT_EQ(r.WindowCaseFileNumbers[1], 3) << name;
+    if (c.kind != K::Input3D) {
+      EXPECT_EQ(r.DisplacementCache[1][1].x, c.resultCachesZeroed ? 0 : 1) << name;
+      EXPECT_EQ(r.StressCache[1][1].forces[0], c.resultCachesZeroed ? 0 : 1) << name;
+      EXPECT_EQ(r.ReactionCache[1][1].r[0], 1) << name; // untouched
+    }
+    if (c.kind == K::Result3D || c.kind == K::EigenResult3D) {
+      // The deformation record is cleared and the others become copies of it.
+      EXPECT_EQ(t.DeformationOutput[1].ShowValues, 0) << name;
+      EXPECT_EQ(t.MomentOutput[1].ScaleFactor, 0) << name;
+      EXPECT_EQ(t.ShearOutput[1].GridFlag, 0) << name;
+      EXPECT_EQ(t.AxialOutput[1].SelectionGrids[0][0], 0) << name;
+      EXPECT_EQ(t.ReactionRangeInput[1], (ReactionRangeRecord{1, 2, 3})) << name;
+    }
+    if (c.kind == K::Input3D || c.kind == K::Result3D) {
+      EXPECT_EQ(t.DecimalOptions[1][0], 0) << name;
+    }
+    if (c.kind == K::ResultM) {
+      EXPECT_FLOAT_EQ(t.CheckOptions[1].WarningLevel, 0.9f) << name; // untouched
+      EXPECT_EQ(t.CheckRatioTable[1][1], (CheckRatioRow{0, 0})) << name;
+    }
+    if (c.kind == K::Input3D) {
+      EXPECT_EQ(t.LoadDiagramOptions[1].LoadKind, 0) << name;
+      EXPECT_EQ(t.NodalLoadCache[1][1].node, 0) << name;
+      EXPECT_EQ(t.CmqLoadCache[1][1], 0) << name;
+      EXPECT_EQ(t.MemberLoadCache[1][1].member, 0) << name;
+    }
+    // Nothing was cut.
+    EXPECT_EQ(t.WindowSlots.size(), 3u) << name;
+    EXPECT_EQ(t.HighestWindowSlot, 2) << name;
+  }
+}
+
+TEST_F(Slots, CuttingBackKeepsTheRemainingWindowsAndDropsTheReleasedOne) {
+  Open(0), Open(1), Open(2);
+  MarkSlot(s, 1);
+  MarkSlot(s, 2);
+  ReleaseWindowSlot(s, 2);
+  EXPECT_EQ(s.HighestWindowSlot, 1);
+  EXPECT_EQ(s.DecorationOptions.size(), 2u);
+  EXPECT_EQ(s.DeformationOutput.size(), 2u);
+  EXPECT_EQ(s.data.results.StressCache.size(), 2u);
+  EXPECT_EQ(s.DecorationOptions[1][0].Shown, 1); // slot 1 as it was
+  EXPECT_EQ(s.WindowCaptions[1][0], "base");
+  // The next window in slot 2 starts from cleared entries.
+  Open(2);
+  EXPECT_EQ(s.DecorationOptions[2][0].Shown, 0);
+  EXPECT_EQ(s.ReactionRangeInput[2], (ReactionRangeRecord{}));
+  EXPECT_EQ(s.WindowCaptions[2][0], "");
+}
+
+TEST_F(Slots, DiscardingKeepsOnlyWhatTheNextOpeningResets) {
+  Open(0);
+  MarkSlot(s, 0);
+  s.CaptionSlotCount.assign(11, 1);
+  s.CaptionSlotOrder.resize(11);
+  ReleaseWindowSlot(s, -1);
+  EXPECT_EQ(s.HighestWindowSlot, -1);
+  for (std::size_t size :
+       {s.WindowSlots.size(), s.FrameRangeGrids.size(), s.DecorationOptions.size(),
+        s.WindowCaptions.size(), s.DeformationOutput.size(), s.AxialOutput.size(),
+        s.DecimalOptions.size(), s.ViewAngles.size(), s.DrawRangeInput.size(),
+        s.CaptionSlotCount.size(), s.CaptionSlotOrder.size(),
+        s.data.results.DisplacementCache.size(), s.data.results.StressCache.size(),
+        s.data.results.ReactionCache.size(), s.data.results.WindowCaseIds.size()})
+    EXPECT_EQ(size, 0u);
+  EXPECT_EQ(s.ReactionRangeInput.size(), 1u);
+  EXPECT_EQ(s.data.results.WindowResultLoaded.size(), 1u);
+  EXPECT_EQ(s.data.results.WindowCaseFileNumbers.size(), 1u);
+  EXPECT_EQ(s.WindowViews.size(), 1u);
+}
+
+TEST_F(Slots, ReloadThatFirstNamesLoadCasesGivesTheWindowsTheirLoadOptions) {
+  test::EngineFixture in;
+  in.s.data.dataKind = data::DataKind::Input3D;
+  ASSERT_TRUE(GrowWindowArrays(in.s, 0));
+  ASSERT_TRUE(GrowWindowArrays(in.s, 1));
+  EXPECT_TRUE(in.s.LoadDiagramOptions.empty());
+  in.s.LoadCaseTotal = 2;
+  in.s.NodalLoadMax = 3;
+  ASSERT_TRUE(ResizeWindowModelArrays(in.s, 0));
+  ASSERT_TRUE(ResizeWindowModelArrays(in.s, 1));
+  EXPECT_EQ(in.s.LoadDiagramOptions.size(), 2u);
+  EXPECT_EQ(in.s.NodalLoadCache.size(), 2u);
+  EXPECT_EQ(in.s.NodalLoadCache[1].size(), 4u);
 }
 
 } // namespace

@@ -104,16 +104,18 @@ TEST_F(DxfFrame, LabelEntitiesOfEveryTextLayer) {
       {"NodeNo", " 2", "-7", " 0", " 0", " 0", "1", " 1"},
       {"NodeNo", " 2", " 920.2001", " 0", " 927.2", " 0", "2", " 1"},
       {"NodeNo", " 2", " 920.2001", " 463.6", " 927.2", " 463.6", "3", " 1"},
-      // support code centred under the node
-      {"Bound", " 1", "-21", " 0", " 0", " 0", "111111", " 1"},
-      // beam number at 3/4, truss number at 3/4
-      {"BeamNo", " 0", " 695.4", " 0", " 695.4", " 0", "7", " 2"},
-      {"TrussNo", " 0", " 927.2", " 347.7", " 927.2", " 347.7", "8", " 2"},
+      // support code: its two points half a text width either side of the
+      // node
+      {"Bound", " 1", "-21", " 0", " 21", " 0", "111111", " 1"},
+      // beam number at 3/4, truss number at 3/4; the second point one text
+      // width (7 per character) further along x
+      {"BeamNo", " 0", " 695.4", " 0", " 702.4", " 0", "7", " 2"},
+      {"TrussNo", " 0", " 927.2", " 347.7", " 934.2", " 347.7", "8", " 2"},
       // section names at 1/4, trimmed
-      {"Sect", " 0", " 231.8", " 0", " 231.8", " 0", "G1", " 1"},
-      {"Sect", " 0", " 927.2", " 115.9", " 927.2", " 115.9", "T1", " 1"},
+      {"Sect", " 0", " 231.8", " 0", " 245.8", " 0", "G1", " 1"},
+      {"Sect", " 0", " 927.2", " 115.9", " 941.2", " 115.9", "T1", " 1"},
       // end codes: i end starts at node 1, j end ends at node 2
-      {"BemEnd", " 0", " 0", " 0", " 0", " 0", "1", " 2"},
+      {"BemEnd", " 0", " 0", " 0", " 7", " 0", "1", " 2"},
       {"BemEnd", " 2", " 913.2", " 0", " 927.2", " 0", "11", " 2"},
   };
   ASSERT_EQ(texts.size(), expected.size());

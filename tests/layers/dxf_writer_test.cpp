@@ -2,12 +2,16 @@
 // safe replacement of an existing file and read-back by an independent parser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "data/model.h"
 #include "engine/dxf_entities.h"
@@ -201,34 +205,76 @@ TEST_F(DxfFileTest, SuccessfulExportReplacesAnExistingFile) {
   EXPECT_EQ(testing_util::ReadDxfLines(dxf.DxfOutputPath).size(), 134u);
 }
 
-TEST(DxfLineWriterTest, LineFailureMessageNamesTheLineOnce) {
+// A device that takes no byte fails in the fixed sections: the line message
+// alone. A file size limit lets the fixed sections through and stops the
+// entities: one line message (not one per entity), then the export's message.
+// Either way the earlier file at the target stays as it was.
+TEST_F(DxfFileTest, WriteFailuresShowTheirMessagesAndKeepTheEarlierFile) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  // Writing through a path whose temporary cannot be created is an open
-  // failure; a full device is a line failure. Use the writer directly on a
-  // file opened on /dev/full by pointing the temporary there via a symlink.
-  fs::path dir = fs::temp_directory_path() / "qora_dxf_full";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::string target = (dir / "x.dxf").string();
-  fs::create_symlink("/dev/full", target + ".tmp" + std::to_string(::getpid()));
-  platform::ScriptedMessageBoxes boxes;
-  DxfState dxf;
-  dxf.DxfOutputPath = target;
-  bool ok = output::ExportDxfWith(dxf, &boxes, [&] {
-    auto &p = dxf.DxfEntityParameters;
-    p.LineLayer = "Beam";
-    p.LineType = "CONTINUOUS";
-    for (int i = 0; i < 20000; ++i)
-      WriteDxfLine(dxf);
-    EXPECT_EQ(dxf.DxfWriteError, 1);
-  });
-  EXPECT_FALSE(ok);
-  // One line-write message (not one per entity), then the export's message.
-  ASSERT_EQ(boxes.shown.size(), 2u);
-  EXPECT_NE(boxes.shown[0].text.find("\r\nﾌｧｲﾙに書けません。"), std::string::npos);
-  EXPECT_EQ(boxes.shown[1].text, "DXFファイル書き込みエラー");
-  EXPECT_FALSE(fs::exists(target));
-  fs::remove_all(dir);
+  struct Case {
+    const char *name;
+    bool fullDevice;
+    std::vector<std::string> fixedTexts; // the ends of the messages shown
+    int writeError;                      // DxfWriteError after the entity pass
+  } cases[] = {
+      {"full device", true, {"\r\nﾌｧｲﾙに書けません。"}, 0},
+      {"size limit", false, {"\r\nﾌｧｲﾙに書けません。", "DXFファイル書き込みエラー"}, 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      std::ofstream old(dxf.DxfOutputPath);
+      old << "earlier drawing";
+    }
+    const std::string temp = dxf.DxfOutputPath + ".tmp" + std::to_string(::getpid());
+    if (c.fullDevice) fs::create_symlink("/dev/full", temp);
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (!c.fullDevice) {
+      rlimit limit = before;
+      limit.rlim_cur = 64 * 1024;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    boxes.shown.clear();
+    dxf.DxfWriteError = 0;
+    const bool ok = output::ExportDxfWith(dxf, &boxes, [&] {
+      auto &p = dxf.DxfEntityParameters;
+      p.LineLayer = "梁";
+      p.LineType = "CONTINUOUS";
+      for (int i = 0; i < 20000; ++i)
+        WriteDxfLine(dxf);
+    });
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(dxf.DxfWriteError, c.writeError);
+    ASSERT_EQ(boxes.shown.size(), c.fixedTexts.size());
+    for (std::size_t i = 0; i < c.fixedTexts.size(); ++i) {
+      const std::string &text = boxes.shown[i].text;
+      const std::string &tail = c.fixedTexts[i];
+      EXPECT_TRUE(text.size() >= tail.size() &&
+                  text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+          << text;
+      EXPECT_EQ(boxes.shown[i].title, "");
+    }
+    // The line message names a line of the file, in the program's own text:
+    // the last of the fixed sections, or one of the entity's lines.
+    const std::string subject = boxes.shown[0].text.substr(0, boxes.shown[0].text.find("\r\n"));
+    const std::vector<std::string> entityLines = {"  0",        "LINE", "  8", "梁",  "  6",
+                                                  "CONTINUOUS", " 62",  " 0",  " 10", " 20",
+                                                  " 30",        " 11",  " 21", " 31"};
+    if (c.fullDevice)
+      EXPECT_EQ(subject, "ENDSEC");
+    else
+      EXPECT_NE(std::find(entityLines.begin(), entityLines.end(), subject), entityLines.end())
+          << subject;
+    std::ifstream in(dxf.DxfOutputPath);
+    std::string content((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(content, "earlier drawing");
+    fs::remove(temp);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  }
 }
 
 TEST_F(DxfFileTest, IndependentReaderReadsEntitiesAndLayers) {

@@ -306,6 +306,43 @@ TEST_F(FrameFixture, EndCodesFollowTheMemberDirection) {
             0u);
 }
 
+// Beams 11, 12 and 15 and truss 13: a beam list that names a number no beam
+// carries draws neither end codes nor local axes.
+TEST_F(FrameFixture, BeamListsNamingANonBeamDrawNothing) {
+  int a = node(1, 0, 0, 0), b = node(2, 8, 0, 0), c = node(3, 8, 6, 0), d = node(4, 0, 6, 0);
+  beam(11, a, b, "", "100", "001");
+  beam(12, b, c, "", "110", "011");
+  beam(15, d, a, "", "111", "010");
+  truss(13, c, d);
+  finish();
+  struct Case {
+    std::int32_t from, to;
+    std::vector<std::string> codes; // end codes drawn, in order
+  } cases[] = {
+      {11, 12, {"100", "001", "110", "011"}},
+      {12, 14, {"110", "011"}},                               // a range end needs no beam
+      {1, 99999, {"100", "001", "110", "011", "111", "010"}}, // the dialogs' "all beams"
+      {13, 15, {}},                                           // 13 is a truss
+      {14, 15, {}},                                           // 14 is nothing
+      {16, 20, {}},                                           // beyond the last beam
+      {15, 11, {}},                                           // from above to
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(std::to_string(k.from) + " to " + std::to_string(k.to));
+    for (RangeList *list : {&view().EndConditions.List, &view().LocalAxes.List}) {
+      *list = {};
+      (*list)[0] = k.from;
+      (*list)[1] = k.to;
+    }
+    std::vector<std::string> codes;
+    for (const auto &t : only(draw(LayerRenderer::MemberEndConditions), Kind::Text))
+      codes.push_back(t.text);
+    EXPECT_EQ(codes, k.codes);
+    auto arrows = draw(LayerRenderer::MemberLocalAxes);
+    EXPECT_EQ(arrows.empty(), k.codes.empty());
+  }
+}
+
 TEST(LocalAxes, ComputedFromTheOrientationVector) {
   data::ModelTables m;
   m.NodeTable = {{}, {1, 1, 0, 0, 0}, {2, 1, 5, 0, 0}};

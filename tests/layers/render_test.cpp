@@ -4,7 +4,9 @@
 #include "tools/qora-render/render_session.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -24,18 +26,80 @@ QApplication &app() {
   return application;
 }
 
-TEST(Render, InputFolderToPictureAndDxf) {
-  app();
+// A small generated frame as an input work folder.
+fs::path writeSmallFrame(const std::string &tag, qora::gen::Frame &frame) {
   const fs::path dir =
-      fs::temp_directory_path() / ("qora_render_test_" + std::to_string(::getpid()));
+      fs::temp_directory_path() / ("qora_render_" + tag + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   qora::gen::FrameSpec shape;
   shape.baysX = 2;
   shape.baysY = 1;
   shape.storeys = 2;
+  EXPECT_TRUE(qora::gen::buildFrame(shape, frame));
+  EXPECT_TRUE(qora::gen::writeInputFolder((dir / "in").string(), frame));
+  return dir;
+}
+
+// Pixels of `image` with no pixel of `reference` within one pixel of the
+// same place and within `tolerance` in every channel: anti-aliasing and a
+// glyph edge moved by a pixel do not count, a missing line or label does.
+int unmatchedPixels(const QImage &image, const QImage &reference, int tolerance) {
+  auto close = [tolerance](QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+  };
+  int unmatched = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      bool matched = false;
+      for (int dy = -1; dy <= 1 && !matched; ++dy)
+        for (int dx = -1; dx <= 1 && !matched; ++dx) {
+          const int rx = x + dx, ry = y + dy;
+          matched = rx >= 0 && ry >= 0 && rx < reference.width() && ry < reference.height() &&
+                    close(image.pixel(x, y), reference.pixel(rx, ry));
+        }
+      unmatched += !matched;
+    }
+  return unmatched;
+}
+
+// The first window of a small frame with every frame layer on, drawn through
+// the dispatcher and the layers, against the stored picture (both ways, so
+// that a missing label and a stray one both show).
+TEST(Render, SmallFrameMatchesTheStoredPicture) {
+  app();
   qora::gen::Frame frame;
-  ASSERT_TRUE(qora::gen::buildFrame(shape, frame));
-  ASSERT_TRUE(qora::gen::writeInputFolder((dir / "in").string(), frame));
+  const fs::path dir = writeSmallFrame("reference", frame);
+  qora::render::RenderSession r;
+  std::string error;
+  ASSERT_TRUE(qora::render::OpenDataSet(r, (dir / "in").string(), error)) << error;
+  ASSERT_TRUE(qora::render::OpenFirstWindow(r, 480, 320, true));
+  qora::render::DrawScreen(r);
+  const QImage image = r.screen->image().convertToFormat(QImage::Format_RGB32);
+  fs::remove_all(dir);
+
+  const QString referencePath = QStringLiteral(QORA_LAYERS_SOURCE_DIR "/frame_reference.png");
+  image.save(QStringLiteral(QORA_LAYERS_BINARY_DIR "/frame_output.png"), "PNG");
+  if (!QFile::exists(referencePath) && std::getenv("QORA_WRITE_REFERENCE")) {
+    ASSERT_TRUE(image.save(referencePath, "PNG"));
+    GTEST_SKIP() << "reference written; look at it before keeping it";
+  }
+  QImage reference(referencePath);
+  ASSERT_FALSE(reference.isNull()) << "missing " << referencePath.toStdString();
+  reference = reference.convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(image.size(), reference.size());
+  const int allowed = image.width() * image.height() / 500; // 0.2 %
+  EXPECT_LE(unmatchedPixels(image, reference, 48), allowed)
+      << "see " QORA_LAYERS_BINARY_DIR "/frame_output.png";
+  EXPECT_LE(unmatchedPixels(reference, image, 48), allowed)
+      << "see " QORA_LAYERS_BINARY_DIR "/frame_output.png";
+}
+
+TEST(Render, InputFolderToPictureAndDxf) {
+  app();
+  qora::gen::Frame frame;
+  const fs::path dir = writeSmallFrame("dxf", frame);
 
   qora::render::RenderSession r;
   std::string error;

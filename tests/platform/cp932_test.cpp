@@ -25,3 +25,18 @@ TEST(Cp932, ConvertsBothWaysAndMarksWhatDoesNotFit) {
   // A lone lead byte at the end does not stop the conversion.
   EXPECT_EQ(cp932ToUtf8("A\x90"), "A\xEF\xBF\xBD");
 }
+
+TEST(Cp932, LongTextsWithBadBytesConvertWhole) {
+  // Longer than one conversion buffer, with a bad byte in the middle.
+  std::string utf8, cp932;
+  for (int i = 0; i < 200; ++i) {
+    utf8 += "節点";
+    cp932 += "\x90\xdf\x93\x5f";
+  }
+  EXPECT_EQ(cp932ToUtf8(cp932 + "\x80" + cp932), utf8 + "\xEF\xBF\xBD" + utf8);
+  bool lossless = true;
+  EXPECT_EQ(utf8ToCp932(utf8 + "\xF0\x9F\x98\x80" + utf8, &lossless), cp932 + "?" + cp932);
+  EXPECT_FALSE(lossless);
+  // A cut-off UTF-8 sequence at the end.
+  EXPECT_EQ(utf8ToCp932(utf8 + "\xE7\xAF"), cp932 + "?");
+}

@@ -11,8 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 fs::path tempDir() {
-  auto d = fs::temp_directory_path() / ("qora-store-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  auto d =
+      fs::temp_directory_path() / ("qora-store-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::remove_all(d);
   fs::create_directories(d);
   return d;
@@ -76,4 +77,79 @@ TEST(SettingsStore, FailedWriteLeavesOldFileIntact) {
 TEST(SettingsStore, DefaultPathFollowsXdgConfigHome) {
   ::setenv("XDG_CONFIG_HOME", "/tmp/xdg-test", 1);
   EXPECT_EQ(SettingsStore::defaultFilePath("QoraWinVer5.0"), "/tmp/xdg-test/QoraWinVer5.0.ini");
+}
+
+TEST(SettingsStore, ValueFormsAsReadFromTheFile) {
+  auto dir = tempDir();
+  struct Case {
+    const char *line;  // as it stands in the file
+    const char *value; // as read
+  } cases[] = {
+      {"v=C:\\\\DATA\\\\FRAME1", "C:\\DATA\\FRAME1"}, // as this store writes it
+      {"v=C:\\DATA\\FRAME1", "C:\\DATA\\FRAME1"},     // single backslashes, written by hand
+      {"v=/data\\SAMPLE", "/data\\SAMPLE"},
+      {"v=/opt/qora\\", "/opt/qora\\"},
+      {"v=\\", "\\"},
+      {"v=a\\nb\\rc", "a\nb\rc"},
+      {"v= two words ", " two words "},
+      {"v=x=y", "x=y"},
+      {"v=", ""},
+      {"v=ends in CR\r", "ends in CR"},
+  };
+  for (const auto &c : cases) {
+    const auto path = (dir / "v.ini").string();
+    std::ofstream(path, std::ios::binary) << "[S]\n" << c.line << "\n";
+    EXPECT_EQ(SettingsStore::atPath(path).get("S", "v", "<none>"), c.value) << c.line;
+  }
+}
+
+TEST(SettingsStore, ByteOrderMarkDoesNotHideTheFirstSection) {
+  auto dir = tempDir();
+  const auto path = (dir / "bom.ini").string();
+  std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF[Calcurate Condition]\r\n"
+                                        << "DrawingType=3DResult\r\n";
+  EXPECT_EQ(SettingsStore::atPath(path).get("Calcurate Condition", "DrawingType"), "3DResult");
+}
+
+TEST(SettingsStore, EveryValueSurvivesAWriteAndARead) {
+  auto dir = tempDir();
+  const auto path = (dir / "rt.ini").string();
+  const std::string values[] = {"\\",
+                                "\\\\",
+                                "a\\nb",
+                                "\\r",
+                                "line\nbreak",
+                                "cr\rhere",
+                                " blank ",
+                                "=",
+                                "[not a section]",
+                                "; not a comment",
+                                "ＭＳ ゴシック",
+                                ""};
+  {
+    auto s = SettingsStore::atPath(path);
+    for (size_t i = 0; i < std::size(values); ++i)
+      s.set("S", "k" + std::to_string(i), values[i]);
+    ASSERT_TRUE(s.flush());
+  }
+  auto r = SettingsStore::atPath(path);
+  for (size_t i = 0; i < std::size(values); ++i)
+    EXPECT_EQ(r.get("S", "k" + std::to_string(i), "<none>"), values[i]) << values[i];
+}
+
+TEST(SettingsStore, SettingTheSameValuesLeavesTheFileAsItWas) {
+  auto dir = tempDir();
+  const auto path = (dir / "same.ini").string();
+  const std::string text = "; written by another program\n[S]\nk = v\n";
+  std::ofstream(path, std::ios::binary) << text;
+  auto s = SettingsStore::atPath(path);
+  s.set("S", "k", s.get("S", "k"));
+  ASSERT_TRUE(s.flush());
+  std::ifstream in(path, std::ios::binary);
+  std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(back, text);
+  // A new key, even with an empty value, is written.
+  s.set("S", "new", "");
+  ASSERT_TRUE(s.flush());
+  EXPECT_EQ(SettingsStore::atPath(path).get("S", "new", "<none>"), "");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <map>
 #include <optional>
 
 #include "data/data_session.h"
@@ -301,6 +302,71 @@ TEST_F(DrawingParameters, RoundTripOfEveryFieldKind4And3D) {
   EXPECT_EQ(b.PlotterPaperOrientation, 1);
   EXPECT_EQ(b.PlotterPaperCustomSize.Height, 84.1f);
   EXPECT_EQ(b.PlotterPaperCustomSize.Width, 59.4f);
+}
+
+// A store in which every key of the section holds a value other than its
+// default, in the form this program writes it.
+std::map<std::string, std::string> everyKeyChanged() {
+  const char *colours[] = {"Blue", "Olive", "Silver", "DarkGreen", "Gray", "Brawn", "NavyBlue"};
+  std::map<std::string, std::string> out;
+  int i = 0;
+  for (const auto &row : keyRows()) {
+    const std::string p = row.prefix;
+    out[p + "Color"] = colours[i % std::size(colours)];
+    if (row.style) {
+      out[p + "FontName"] = "Font " + std::to_string(i);
+      out[p + "FontSize"] = std::to_string(6 + i) + ".5";
+      out[p + "FontBold"] = "True";
+      out[p + "FontItalic"] = i % 2 ? "True" : "False";
+      out[p + "FontStrikethru"] = "True";
+      out[p + "FontUnderline"] = i % 2 ? "False" : "True";
+    }
+    ++i;
+  }
+  // The label options the other way round from their defaults.
+  const char *labels[] = {"False", "False", "True", "True", "True",  "1",
+                          "False", "False", "True", "True", "True",  "False",
+                          "False", "False", "True", "True", "False", "False"};
+  for (size_t k = 0; k < std::size(LabelKeys); ++k)
+    out[LabelKeys[k]] = labels[k];
+  const std::pair<const char *, const char *> print[] = {{"FrameDraw", "yes"},
+                                                         {"ColorPrint", "yes"},
+                                                         {"DrawModelScale", "250"},
+                                                         {"DrawUpperMargin", "1.25"},
+                                                         {"DrawUnderMargin", "0.5"},
+                                                         {"DrawLeftMargin", "3"},
+                                                         {"DrawRightMargin", "1.75"},
+                                                         {"DrawDisplacementScale", "10"},
+                                                         {"DrawMomentScale", "20"},
+                                                         {"DrawShearScale", "30.5"},
+                                                         {"DrawAxialScale", "40"},
+                                                         {"PlotterPaperSize", "B3"},
+                                                         {"PlotterPaperOrientation", "Landscape"},
+                                                         {"PlotterPaperHeight", "84.1"},
+                                                         {"PlotterPaperWidth", "59.4"}};
+  for (const auto &[key, value] : print)
+    out[key] = value;
+  return out;
+}
+
+TEST_F(DrawingParameters, EveryKeyComesBackFromMemoryAsStored) {
+  const auto stored = everyKeyChanged();
+  ASSERT_EQ(stored.size(), 220u);
+  for (const auto &[key, value] : stored)
+    store.set(Sec, key, value);
+  for (Variant v : {Variant::ThreeD, Variant::M}) {
+    for (int k : AllKinds) {
+      DrawingSettings s;
+      LoadDrawingParameters(store, v, DataKind(k), s);
+      const std::string path = dir.str("out.ini");
+      std::filesystem::remove(path);
+      auto out = SettingsStore::atPath(path);
+      SaveDrawingParameters(out, v, DataKind(k), s);
+      for (const auto &key : expectedKeys(v, k))
+        EXPECT_EQ(out.get(Sec, key, "<none>"), stored.at(key))
+            << key << ", variant " << int(v) << ", kind " << k;
+    }
+  }
 }
 
 TEST_F(DrawingParameters, AxialAndMomentScalesTravelUnderEachOthersKeys) {

@@ -3,6 +3,7 @@
 #include "data/data_kind_setting.h"
 #include "data/data_session.h"
 #include "data/open_dialogs.h"
+#include "data/settings_io.h"
 #include "data/work_folder.h"
 #include "platform/file_dialog.h"
 #include "platform/settings_store.h"
@@ -93,5 +94,27 @@ TEST(OpenDialogs, ChosenNamesAreSplitWhole) {
     ASSERT_TRUE(ShowOpenDialog(dialogs, "", "ple", "", name, folder)) << path;
     EXPECT_EQ(folder, expectFolder);
     EXPECT_EQ(name, expectName);
+  }
+}
+
+// The store as the sample script and the package's other programs leave it:
+// the data kind and a data-file value, its backslash doubled or single.
+TEST(StoreWrittenByOthers, DataKindAndDataSetAreFound) {
+  qora::testing::TempFolder dir;
+  for (const char *separator : {"\\\\", "\\", "/"}) {
+    const std::string data = dir.str("data");
+    qora::testing::writeFile(dir.str("QoraWinVer5.0.ini"),
+                             "[Calcurate Condition]\nDrawingType=3DResult\n\n[Data File]\n"
+                             "3DDataFileName=" +
+                                 data + separator + "SAMPLE\n");
+    auto store = platform::SettingsStore::atPath(dir.str("QoraWinVer5.0.ini"));
+    DataSession session;
+    session.store = &store;
+    session.dataKind = ReadDrawingType(store);
+    session.applicationFolder = "/opt/qora";
+    ASSERT_EQ(session.dataKind, DataKind::Result3D) << separator;
+    LoadSettings(session);
+    EXPECT_EQ(session.settings.DataFolder3D, data) << separator;
+    EXPECT_EQ(session.settings.DataName3D, "SAMPLE") << separator;
   }
 }

@@ -4,10 +4,12 @@
 #include "shell_fixture.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <fstream>
 
@@ -57,22 +59,36 @@ TEST_F(ShellWindow, StartsEveryDataKindWithOneWindowAndItsDrawingKinds) {
     const char *dialogAnswer; // the file the start-up dialog is answered with
     int analysisKind;
     const char *caption;
+    const char *mainCaption;
+    int leftTwips;
   };
+  // The input kinds name their windows by the first 20 characters of the
+  // model title, full-width ones counted as one.
+  const char *titled = "ＡＢＣＤＥabcdefghijklmno : 1";
   const Row rows[] = {
-      {DataKind::Result3D, "FRAME.PLT", 1, "FRAME : 1"},
-      {DataKind::EigenResult3D, "FRAME.PLE", 4, "FRAME : 1"},
-      {DataKind::Input3D, nullptr, -1, nullptr},
-      {DataKind::InputM, nullptr, 1, nullptr},
-      {DataKind::ResultM, "CHECK.PLM", 1, "断面算定（CHECK)  応力計算（FRAME） : 1"},
+      {DataKind::Result3D, "FRAME.PLT", 1, "FRAME : 1", "ＱＯＲＡ／３Ｄ 解析結果", 200},
+      {DataKind::EigenResult3D, "FRAME.PLE", 4, "FRAME : 1", "ＱＯＲＡ／３Ｄ－Ｅ 固有値解析結果",
+       200},
+      {DataKind::Input3D, nullptr, -1, titled, "ＱＯＲＡ／３Ｄ 入力", 7000},
+      {DataKind::InputM, nullptr, 1, titled, "ＱＯＲＡ／Ｍ 入力", 7000},
+      {DataKind::ResultM, "CHECK.PLM", 1, "断面算定（CHECK)  応力計算（FRAME） : 1",
+       "ＱＯＲＡ／Ｍ 計算結果", 200},
   };
+  gen::FrameSpec shape;
+  shape.title = "ＡＢＣＤＥabcdefghijklmnopqrst";
+  shape.subtitle = " ";
   for (const Row &r : rows) {
     SCOPED_TRACE(code(r.kind));
     TearDown();
     SetUp();
-    writeDataSet(r.kind);
+    writeDataSet(r.kind, shape);
     if (r.dialogAnswer) dialogs.answers.push_back((dataDir / r.dialogAnswer).string());
     ASSERT_TRUE(start()) << ::testing::PrintToString(shownTexts(messages));
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+    EXPECT_EQ(window->windowTitle().toStdString(), r.mainCaption);
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->pos().x() - avail.left(), twipsToPixels(r.leftTwips));
+    EXPECT_EQ(window->pos().y() - avail.top(), twipsToPixels(200));
     EXPECT_EQ(session->OpenWindowCount, 1);
     EXPECT_EQ(session->HighestWindowSlot, 0);
     EXPECT_EQ(subWindowCount(*window), 1);
@@ -82,8 +98,7 @@ TEST_F(ShellWindow, StartsEveryDataKindWithOneWindowAndItsDrawingKinds) {
                                      session->LoadCaseTotal);
     EXPECT_EQ(window->drawingKindWindow()->items(), expected);
     EXPECT_EQ(popupItems(*window), expected);
-    if (r.caption)
-      EXPECT_EQ(window->drawingWindow(0)->subWindow()->windowTitle().toStdString(), r.caption);
+    EXPECT_EQ(window->drawingWindow(0)->subWindow()->windowTitle().toStdString(), r.caption);
     // The frame was drawn: the picture is not blank.
     const QImage &img = window->drawingWindow(0)->picture()->image();
     bool inked = false;
