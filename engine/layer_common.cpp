@@ -91,26 +91,13 @@ void SelectStyleFont(Session &s, std::int16_t orientation, const data::DisplaySt
                  style.FontItalic != 0, style.FontStrikethru != 0, style.FontUnderline != 0);
 }
 
-std::int32_t LabelEscapement(const DrawContext &ctx, std::int16_t orientation) {
-  if (orientation == FontHorizontal) return 0;
-  float sx = ctx.TextBaselineStart[0], sy = ctx.TextBaselineStart[1];
-  float ex = ctx.TextBaselineEnd[0], ey = ctx.TextBaselineEnd[1];
-  AdjustDrawPoint(sx, sy);
-  AdjustDrawPoint(ex, ey);
-  const float dx = ex - sx, dy = ey - sy;
-  if (std::abs(dx) <= 0.00001f) return 900;
-  if (std::abs(dy) <= 0.00001f) return 0;
-  const float a = float(std::atan(double(dy / dx)));
-  return std::int32_t(std::nearbyint(double(a) * 10 * 180 / 3.14159));
-}
-
 void LabelFontRun::select(std::int16_t orientation, const data::DisplayStyle &style) {
   // The labels of one member share its baseline: its angle is worked out once.
   const DrawContext &ctx = s_.draw;
   const bool sameBaseline = open_ && orientation == orientation_ &&
                             ctx.TextBaselineStart == baselineStart_ &&
                             ctx.TextBaselineEnd == baselineEnd_;
-  const std::int32_t escapement = sameBaseline ? escapement_ : LabelEscapement(ctx, orientation);
+  const std::int32_t escapement = sameBaseline ? escapement_ : DrawFontEscapement(ctx, orientation);
   orientation_ = orientation;
   baselineStart_ = ctx.TextBaselineStart;
   baselineEnd_ = ctx.TextBaselineEnd;

@@ -135,10 +135,6 @@ private:
   std::array<float, 2> baselineStart_{}, baselineEnd_{};
 };
 
-// Escapement (tenths of a degree) of a label font of `orientation` for the
-// baseline in force, as the label fonts compute it.
-std::int32_t LabelEscapement(const DrawContext &ctx, std::int16_t orientation);
-
 // The display flags of a label layer's list in the window's scratch row,
 // positions 1 to `count` always present.
 void ExpandLabelFlags(const data::ModelTables &m, int kind, RangeList &list,

@@ -15,13 +15,19 @@ namespace qora::platform {
 namespace fs = std::filesystem;
 
 namespace {
-// Values are kept on one line; a line break inside a value is escaped so the
-// file stays line-oriented.
-std::string escapeValue(const std::string &v) {
-  std::string out;
+// Values are written as they are, so paths with single backslashes
+// ("C:\DATA\FRAME1") read the same by hand, by other programs and by this
+// store. Only a value that would not survive one line (a line break inside)
+// or that itself starts with a quote is written quoted, with \\, \", \n and
+// \r escaped inside the quotes.
+bool needsQuoting(const std::string &v) {
+  return v.find_first_of("\r\n") != std::string::npos || (!v.empty() && v.front() == '"');
+}
+std::string quoteValue(const std::string &v) {
+  std::string out = "\"";
   for (char c : v) {
-    if (c == '\\')
-      out += "\\\\";
+    if (c == '\\' || c == '"')
+      out += {'\\', c};
     else if (c == '\n')
       out += "\\n";
     else if (c == '\r')
@@ -29,18 +35,20 @@ std::string escapeValue(const std::string &v) {
     else
       out += c;
   }
-  return out;
+  return out + '"';
 }
-// Only the three escapes this store writes are undone. Any other backslash
-// is kept as it is, so a value written by hand or by another program with
-// single backslashes ("C:\DATA\FRAME1") reads back unchanged.
-std::string unescapeValue(const std::string &v) {
+std::string writtenValue(const std::string &v) {
+  return needsQuoting(v) ? quoteValue(v) : v;
+}
+// A value in quotes is undone as quoteValue wrote it; any other value is
+// taken as it stands.
+std::string readValue(const std::string &v) {
+  if (v.size() < 2 || v.front() != '"' || v.back() != '"') return v;
   std::string out;
-  for (size_t i = 0; i < v.size(); ++i) {
-    const char next = i + 1 < v.size() ? v[i + 1] : '\0';
-    if (v[i] == '\\' && (next == '\\' || next == 'n' || next == 'r')) {
-      out += next == 'n' ? '\n' : next == 'r' ? '\r' : '\\';
-      ++i;
+  for (size_t i = 1; i + 1 < v.size(); ++i) {
+    if (v[i] == '\\' && i + 2 < v.size()) {
+      const char next = v[++i];
+      out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
     } else {
       out += v[i];
     }
@@ -102,7 +110,7 @@ void SettingsStore::reload() {
     std::string key = trim(line.substr(0, eq));
     std::string value = line.substr(eq + 1);
     if (!value.empty() && value.back() == '\r') value.pop_back();
-    if (!key.empty()) sections_[section][key] = unescapeValue(value);
+    if (!key.empty()) sections_[section][key] = readValue(value);
   }
 }
 
@@ -141,7 +149,7 @@ bool SettingsStore::flush(std::string *error) {
   for (const auto &[section, keys] : sections_) {
     out << '[' << section << "]\n";
     for (const auto &[k, v] : keys)
-      out << k << '=' << escapeValue(v) << '\n';
+      out << k << '=' << writtenValue(v) << '\n';
     out << '\n';
   }
   std::error_code ec;

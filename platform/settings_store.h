@@ -4,10 +4,10 @@
 // ~/.config). Writes go through a temporary file and a rename, so a crash or a
 // full disk never leaves the store half written or empty.
 //
-// File form: "[section]" lines, then "key=value" lines. A value is kept on
-// one line: a backslash is written doubled, a line feed as "\n", a carriage
-// return as "\r". Reading undoes only these three escapes, so a value with
-// single backslashes written by other means reads back as it stands.
+// File form: "[section]" lines, then "key=value" lines. Values stand as
+// they are (single backslashes included); only a value with a line break in
+// it, or one that starts with a quote, is written in quotes with \\, \",
+// \n and \r escaped.
 #include <map>
 #include <optional>
 #include <string>

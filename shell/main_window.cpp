@@ -23,6 +23,7 @@
 #include <cstdio>
 
 #include "data/file_names.h"
+#include "data/unpack_common.h"
 #include "engine/dxf_entities.h"
 #include "engine/window_slots.h"
 #include "output/dxf_export.h"
@@ -494,6 +495,12 @@ struct BusyCursor {
   BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
   ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
+
+// The unpacker's own texts, so start-up says exactly what qora-dump says.
+void showUnpackFailure(platform::MessageBoxes &msg, int code) {
+  msg.show(std::string(data::unpackFailureText(data::UnpackCode(code))),
+           std::string(data::UnpackFailureTitle));
+}
 } // namespace
 
 bool MainWindow::OpenDataSet3D(int mode) {
@@ -590,9 +597,7 @@ bool MainWindow::OpenDataSet3D(int mode) {
         }
         if (r == 0) break;
         QApplication::restoreOverrideCursor();
-        msg.show(r == 2 ? "以前のバージョンのファイルですのでオープンできません"
-                        : "指定されたファイルをオープンできません",
-                 "ファイルオープンエラー");
+        showUnpackFailure(msg, r);
         bool chosen = choose("*.plt", st.DataFolder3D, st.DataName3D);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         if (!chosen) return giveUp();
@@ -603,9 +608,7 @@ bool MainWindow::OpenDataSet3D(int mode) {
       int r = calls::UnpackEigenDrawingFile(session_, path);
       if (r != 0) {
         QApplication::restoreOverrideCursor();
-        msg.show(r == 2 ? "以前のバージョンのファイルですのでオープンできません"
-                        : "指定されたファイルをオープンできません",
-                 "ファイルオープンエラー");
+        showUnpackFailure(msg, r);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return false;
       }

@@ -24,10 +24,8 @@ export XDG_CONFIG_HOME="$sample/config"
 export QORA_APP_FOLDER="$sample/app"
 settings="$XDG_CONFIG_HOME/QoraWinVer5.0.ini"
 if [[ ! -e "$settings" ]]; then
-  # Data-file keys hold the folder, one backslash and the base name; the
-  # store escapes a backslash in a value by doubling it.
+  # Data-file keys hold the folder, one backslash and the base name.
   value="$data\\SAMPLE"
-  value=${value//\\/\\\\}
   tmp="$settings.tmp$$"
   printf '[Calcurate Condition]\nDrawingType=3DResult\n\n[Data File]\n3DDataFileName=%s\n' \
     "$value" > "$tmp"

@@ -85,12 +85,14 @@ TEST(SettingsStore, ValueFormsAsReadFromTheFile) {
     const char *line;  // as it stands in the file
     const char *value; // as read
   } cases[] = {
-      {"v=C:\\\\DATA\\\\FRAME1", "C:\\DATA\\FRAME1"}, // as this store writes it
-      {"v=C:\\DATA\\FRAME1", "C:\\DATA\\FRAME1"},     // single backslashes, written by hand
+      {"v=C:\\DATA\\FRAME1", "C:\\DATA\\FRAME1"}, // as written by hand or by this store
+      {"v=C:\\new\\results", "C:\\new\\results"}, // "\\n" in a path is no line break
       {"v=/data\\SAMPLE", "/data\\SAMPLE"},
       {"v=/opt/qora\\", "/opt/qora\\"},
       {"v=\\", "\\"},
-      {"v=a\\nb\\rc", "a\nb\rc"},
+      {"v=\"a\\nb\\rc\\\\\\\"\"", "a\nb\rc\\\""}, // quoted: escapes undone
+      {"v=\"quoted\"", "quoted"},
+      {"v=\"", "\""},
       {"v= two words ", " two words "},
       {"v=x=y", "x=y"},
       {"v=", ""},
@@ -125,6 +127,9 @@ TEST(SettingsStore, EveryValueSurvivesAWriteAndARead) {
                                 "[not a section]",
                                 "; not a comment",
                                 "ＭＳ ゴシック",
+                                "\"starts with a quote",
+                                "\"in quotes\"",
+                                "C:\\new\\results",
                                 ""};
   {
     auto s = SettingsStore::atPath(path);
@@ -135,6 +140,10 @@ TEST(SettingsStore, EveryValueSurvivesAWriteAndARead) {
   auto r = SettingsStore::atPath(path);
   for (size_t i = 0; i < std::size(values); ++i)
     EXPECT_EQ(r.get("S", "k" + std::to_string(i), "<none>"), values[i]) << values[i];
+  // Paths stand in the file as they are, readable by hand and by other tools.
+  std::ifstream in(path, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(text.find("=C:\\new\\results\n"), std::string::npos) << text;
 }
 
 TEST(SettingsStore, SettingTheSameValuesLeavesTheFileAsItWas) {

@@ -98,10 +98,10 @@ TEST(OpenDialogs, ChosenNamesAreSplitWhole) {
 }
 
 // The store as the sample script and the package's other programs leave it:
-// the data kind and a data-file value, its backslash doubled or single.
+// the data kind and a data-file value with a backslash or a slash.
 TEST(StoreWrittenByOthers, DataKindAndDataSetAreFound) {
   qora::testing::TempFolder dir;
-  for (const char *separator : {"\\\\", "\\", "/"}) {
+  for (const char *separator : {"\\", "/"}) {
     const std::string data = dir.str("data");
     qora::testing::writeFile(dir.str("QoraWinVer5.0.ini"),
                              "[Calcurate Condition]\nDrawingType=3DResult\n\n[Data File]\n"

@@ -158,7 +158,9 @@ TEST_F(ShellCommands, CommandsNotBuiltYetSayPlainlySoAndChangeNothing) {
     EXPECT_EQ(session->DialogId, 0);
     EXPECT_EQ(session->OpenWindowCount, 2);
     EXPECT_EQ(dialogs.requests.size(), 1u); // only the start-up dialog
-    if (r.button) EXPECT_FALSE(window->toolbarButton(r.button)->isChecked());
+    if (r.button) {
+      EXPECT_FALSE(window->toolbarButton(r.button)->isChecked());
+    }
   }
 }
 

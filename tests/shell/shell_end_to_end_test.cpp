@@ -83,8 +83,7 @@ protected:
   }
 
   std::string dataValue(const std::string &name) const {
-    // The store keeps a backslash doubled.
-    return (root / "data").string() + "\\\\" + name;
+    return (root / "data").string() + "\\" + name;
   }
 
   bool noWorkFilesLeft() const {

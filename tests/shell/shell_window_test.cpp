@@ -93,7 +93,9 @@ TEST_F(ShellWindow, StartsEveryDataKindWithOneWindowAndItsDrawingKinds) {
     EXPECT_EQ(session->HighestWindowSlot, 0);
     EXPECT_EQ(subWindowCount(*window), 1);
     EXPECT_GT(session->data.model.NodeCount, 0);
-    if (r.analysisKind >= 0) EXPECT_EQ(int(session->data.model.AnalysisKind), r.analysisKind);
+    if (r.analysisKind >= 0) {
+      EXPECT_EQ(int(session->data.model.AnalysisKind), r.analysisKind);
+    }
     auto expected = drawingKindItems(r.kind, int(session->data.model.AnalysisKind), true,
                                      session->LoadCaseTotal);
     EXPECT_EQ(window->drawingKindWindow()->items(), expected);
