@@ -1,5 +1,6 @@
 #include "engine/session.h"
 
+#include "shell/command_areas.h"
 #include "shell/command_registry.h"
 #include "shell/shell_host.h"
 #include "views/frame_output_dialog.h"
@@ -19,6 +20,13 @@ void registerSubsystemCommands(CommandRegistry &registry) {
     dialog.exec();
     host.dialogClosed(&dialog);
   });
+  registerViewCommands(registry);
+  registerStressCommands(registry);
+  registerLoadCommands(registry);
+  registerCheckCommands(registry);
+  registerPrintCommands(registry);
+  registerAppearanceCommands(registry);
+  registerRegistrationCommands(registry);
 }
 
 } // namespace qora::shell

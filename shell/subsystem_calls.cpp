@@ -14,6 +14,7 @@
 #include "data/unpack_result.h"
 #include "data/work_files.h"
 #include "data/work_folder.h"
+#include "diagrams/diagram_layers.h"
 #include "engine/draw_font.h"
 #include "engine/layer_frame_model.h"
 #include "engine/projection.h"
@@ -134,6 +135,7 @@ void ClearLayerWords(engine::Session &s, int slot) {
 
 void RegisterLayerRenderers(engine::Session &s) {
   engine::RegisterFrameModelLayers(s.layers);
+  diagrams::RegisterDiagramLayers(s.layers);
 }
 
 } // namespace qora::shell::calls

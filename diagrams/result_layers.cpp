@@ -1,0 +1,11 @@
+#include "diagrams/diagram_layers.h"
+
+#include "engine/layer_registry.h"
+
+namespace qora::diagrams {
+
+void RegisterResultLayers(engine::LayerRegistry &layers) {
+  (void)layers;
+}
+
+} // namespace qora::diagrams
