@@ -64,7 +64,7 @@ void ComputeDiagramScale(const Session &s, std::int16_t kind, float &scale) {
   const int slot = PrintScaleSlotOf(kind);
   const float setting = slot >= 0 ? s.data.settings.StressDrawScales[std::size_t(slot)] : 0.0f;
   scale = DiagramScaleFor(kind, m, scaleHeight, s.draw.OutputDevice == DevicePrinter, setting,
-                          s.draw.PrintScale[0], s.data.model.DataUnitCode);
+                          s.draw.PrintScale[1], s.data.model.DataUnitCode);
 }
 
 } // namespace qora::engine

@@ -48,8 +48,8 @@ struct DrawContext {
   // Width of "0" in drawing units per output device (0 screen, 1 printer).
   std::array<float, 4> DigitWidth{};
 
-  // Printer page mapping: paper X = x * PrintScale[0] + PrintOffsetX,
-  // paper Y = -(y * PrintScale[0]) + PrintOffsetY (centimetres).
+  // Printer page mapping: paper X = x * PrintScale[1] + PrintOffsetX,
+  // paper Y = -(y * PrintScale[1]) + PrintOffsetY (centimetres).
   std::array<float, 3> PrintScale{1.0f, 100.0f, 1.0f};
   float PrintOffsetX = 0;
   float PrintOffsetY = 0;
@@ -57,6 +57,13 @@ struct DrawContext {
   std::array<float, 4> PrintAreaBox{};
   // 1 printer (platform text), 2 plotter (stroke text).
   std::int16_t PrintMode = 1;
+  // Page of the print in centimetres: height, width (the printable area, or
+  // the plotter drawing area). Legends go below the title on a page larger
+  // than 70 cm either way, at LegendAnchor (x, y).
+  std::array<float, 2> PageSize{};
+  std::array<float, 2> LegendAnchor{};
+  // Height and width in cm of the drawing area chosen for a plotter print.
+  std::array<float, 2> PlotterPaperArea{};
 
   // Label fonts -------------------------------------------------------------
   float TextAngle = 0; // degrees, handed to the stroke font in plotter mode

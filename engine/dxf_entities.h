@@ -139,6 +139,9 @@ struct DxfState {
   float DxfScale = 1.0f;
   std::int16_t DxfWriteError = 0;
   std::string DxfOutputPath;
+  // 1 when the layer-name dialog ended without a confirmed file (the export
+  // is then skipped), 0 when a file was chosen.
+  std::int16_t DxfCancelled = 0;
   DxfLayerNameTable DxfLayerNames = DefaultDxfLayerNames();
   ::qora::engine::DxfEntityParameters DxfEntityParameters;
   DxfLineWriter *DxfFileNumber = nullptr; // the open file while an export runs

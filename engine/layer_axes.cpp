@@ -71,7 +71,7 @@ void DrawGlobalAxes(Session &s) {
     sx = float(us.left) + 5 * ctx.DigitWidth[0];
     sy = float(us.top + us.height) + 5 * ctx.DigitWidth[0];
   } else {
-    const float scale = ctx.PrintScale[0];
+    const float scale = ctx.PrintScale[1];
     if (!(scale > 0)) return;
     sx = (ctx.PrintAreaBox[0] - ctx.PrintOffsetX) / scale + P;
     sy = -(ctx.PrintAreaBox[3] - ctx.PrintOffsetY) / scale + P;

@@ -99,7 +99,7 @@ void DrawFrameMembers(Session &s) {
     if (device != DeviceScreen) {
       // Paper centimetres back to drawing units; a page set-up that left no
       // positive scale gives no offset rather than a division by zero.
-      const float printScale = ctx.PrintScale[0];
+      const float printScale = ctx.PrintScale[1];
       h = (printScale > 0 && std::isfinite(printScale)) ? wallHalfWidth / printScale : 0.0f;
     }
     if (dxf) values.LineLayer = layerNames[DxfLayerWall];

@@ -76,8 +76,8 @@ void DrawNodeNumbers(Session &s) {
   }
   // The plotter writes numbers a little lower on paper.
   float plotterDrop = 0;
-  if (device == DevicePrinter && ctx.PrintMode == 2 && ctx.PrintScale[0] > 0)
-    plotterDrop = float(surface->textHeight("0")) * 4 / 7 * 0.2f / ctx.PrintScale[0];
+  if (device == DevicePrinter && ctx.PrintMode == 2 && ctx.PrintScale[1] > 0)
+    plotterDrop = float(surface->textHeight("0")) * 4 / 7 * 0.2f / ctx.PrintScale[1];
 
   // 3, 4. The numbers.
   std::vector<std::int16_t> &listed = *rows.listed;

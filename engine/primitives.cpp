@@ -84,7 +84,7 @@ void printerText(DrawContext &ctx, Surface &printer, std::string_view text, floa
 } // namespace
 
 void MapToPaper(const DrawContext &ctx, float x, float y, float &X, float &Y) {
-  const float s = ctx.PrintScale[0];
+  const float s = ctx.PrintScale[1];
   X = x * s + ctx.PrintOffsetX;
   Y = -(y * s) + ctx.PrintOffsetY;
 }
@@ -125,7 +125,7 @@ void DrawMomentCircle(const DrawContext &ctx, std::int16_t device, float x, floa
   } else {
     float X, Y;
     MapToPaper(ctx, x, y, X, Y);
-    s->arc(X, Y, radius * ctx.PrintScale[0], arcStart, arcEnd, colour);
+    s->arc(X, Y, radius * ctx.PrintScale[1], arcStart, arcEnd, colour);
   }
   if (arrowOn != 1) return;
   const float tx = float(x + radius * std::cos(double(QuarterPi)));

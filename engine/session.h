@@ -34,6 +34,13 @@ struct Session {
   std::int16_t ViewDirty = 0;
   std::int16_t RepaintNeeded = 0;
 
+  // The value-output record the open diagram chain edits (copied from and
+  // back into the window's record), and the flags by which a later dialog of
+  // the reaction or load chain tells the earlier one that it was cancelled.
+  ValueOutputOptions ValueOutputWork{};
+  std::int16_t ReactionChainCancelled = 0;
+  std::int16_t LoadChainCancelled = 0;
+
   // Per-window arrays grown by GrowWindowArrays (index = window slot) --------
   std::vector<WindowSlotState> WindowSlots;
   std::vector<FrameRangeGridSet> FrameRangeGrids;
@@ -51,6 +58,15 @@ struct Session {
   // Kind 14.
   std::vector<CheckOptionRecord> CheckOptions;
   std::vector<std::vector<CheckRatioRow>> CheckRatioTable; // [window][beam]
+  // Check case of the check values read last (1 to 5).
+  std::int16_t CheckCase = 0;
+  // The check-ratio options the open dialog chain edits (copied from and
+  // back into the window's CheckOptions).
+  CheckOptionRecord CheckOptionsWork{};
+  // Kind 11: the beams (G) and columns (C) designated for calculation, entries
+  // from 1 (index 0 unused); the program's, replaced at every reading.
+  std::vector<CalcGroupRecord> CalcGroupListG, CalcGroupListC;
+  std::int32_t CalcGroupCountG = 0, CalcGroupCountC = 0;
   std::vector<ViewAngleRecord> ViewAngles;
   std::vector<DrawRangeRecord> DrawRangeInput;
   // Kind 1 with load cases.
@@ -64,6 +80,16 @@ struct Session {
   std::int32_t LoadCaseTotal = 0;
   std::int32_t NodalLoadMax = 0, CmqLoadMax = 0, MemberLoadMax = 0;
   std::int32_t PreviousNodalLoadMax = 0, PreviousCmqLoadMax = 0, PreviousMemberLoadMax = 0;
+  // The rest of the load control file and the loads that belong to no case
+  // (rows from 1; index 0 unused). The two whole-file tables are shared by
+  // all windows and outlive them.
+  std::int32_t ForcedDisplacementCount = 0, TemperatureLoadCount = 0;
+  std::vector<LoadCaseEntry> LoadCaseTable;
+  std::vector<std::int32_t> NodalLoadStart, CmqLoadStart, MemberLoadStart;
+  std::int32_t CasesWithNodalLoads = 0, CasesWithCmqLoads = 0, CasesWithMemberLoads = 0;
+  std::vector<NodalLoadEntry> ForcedDisplacementTable;
+  std::vector<TemperatureLoadEntry> TemperatureLoadTable;
+  std::int16_t ForcedDisplacementsRead = 0, TemperatureLoadsRead = 0;
 
   // Per-window arrays grown by the opening of a window -------------------------
   std::vector<WindowView> WindowViews;

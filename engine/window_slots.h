@@ -69,6 +69,15 @@ struct CheckOptionRecord {
 // Largest M and Q ratio per beam, beams 1 to BeamCount.
 using CheckRatioRow = std::array<float, 2>;
 
+// One entry of a calculation-designation list: a beam by its user number
+// (1 or more) or the end of a range begun by the previous entry (below 1),
+// its group number and its label (six characters).
+struct CalcGroupRecord {
+  std::int32_t MemberRef = 0;
+  std::int32_t GroupNumber = 0;
+  std::string Label;
+};
+
 // Latitude, longitude, an unread value, base angle (degrees).
 using ViewAngleRecord = std::array<float, 4>;
 using DrawRangeRecord = std::array<float, 7>;
@@ -87,6 +96,24 @@ struct MemberLoadEntry {
   std::int32_t member = 0;
   float value = 0;
   std::int16_t code = 0;
+  // As the member-load file holds them: the load type number shown in the
+  // label and the direction code 1 to 9 (code mirrors it while it fits).
+  std::int32_t loadType = 0;
+  std::int32_t direction = 0;
+};
+
+// One entry of the load control file: a load case and its load counts.
+struct LoadCaseEntry {
+  std::int32_t caseNumber = 0;
+  std::int32_t nodalCount = 0;
+  std::int32_t cmqCount = 0;
+  std::int32_t memberCount = 0;
+};
+
+// A temperature load: node number and value.
+struct TemperatureLoadEntry {
+  std::int32_t node = 0;
+  float value = 0;
 };
 
 // Caption strings: 0 the base caption, 1 the caption shown, 2 spare.

@@ -40,6 +40,10 @@ public:
   virtual void bindCurrentScreen() = 0;
   // RefreshView of CurrentWindow on its own surface.
   virtual void refreshCurrentWindow() = 0;
+
+  // LoadDiagramsEnabled: whether the input kind's load diagrams are offered
+  // (the main window's version rule; hosts without loads say no).
+  virtual bool loadsOffered() const { return false; }
 };
 
 } // namespace qora::shell

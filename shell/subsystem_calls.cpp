@@ -15,6 +15,7 @@
 #include "data/work_files.h"
 #include "data/work_folder.h"
 #include "diagrams/diagram_layers.h"
+#include "diagrams/load_files.h"
 #include "engine/draw_font.h"
 #include "engine/layer_frame_model.h"
 #include "engine/projection.h"
@@ -88,16 +89,18 @@ bool LoadModelFromWorkFiles(engine::Session &s) {
   return data::LoadModelFromWorkFiles(s.data).ok;
 }
 
-// The load diagrams and their readers are not part of this build: no load
-// case is offered, so nothing is read and nothing claims to be drawn.
 bool ReadLoadControl(engine::Session &s) {
-  s.LoadCaseTotal = 0;
-  s.NodalLoadMax = s.CmqLoadMax = s.MemberLoadMax = 0;
-  return true;
+  return diagrams::ReadLoadControl(s);
 }
-void ClearLoadReadFlags(engine::Session &) {}
-void DiscardLoadStartTables(engine::Session &) {}
-void RereadWindowLoads(engine::Session &, int) {}
+void ClearLoadReadFlags(engine::Session &s) {
+  diagrams::ClearLoadReadFlags(s);
+}
+void DiscardLoadStartTables(engine::Session &s) {
+  diagrams::DiscardLoadStartTables(s);
+}
+void RereadWindowLoads(engine::Session &s, int slot) {
+  diagrams::RereadWindowLoads(s, slot);
+}
 
 void RefreshView(engine::Session &s) {
   engine::RefreshView(s);

@@ -74,7 +74,7 @@ TEST(DrawClippedLine, PrinterMapsToPaperAndClipsToThePrintableArea) {
   RecordingSurface printer;
   DrawContext ctx;
   ctx.printer = &printer;
-  ctx.PrintScale[0] = 0.5f;
+  ctx.PrintScale[1] = 0.5f;
   ctx.PrintOffsetX = 2;
   ctx.PrintOffsetY = 20;
   ctx.PrintAreaBox = {28, 1, 19, 1}; // pairs in either order

@@ -24,7 +24,7 @@ struct PrimitivesFixture : ::testing::Test {
     ctx.printer = &printer;
     ctx.VisibleRange = {0, 10, 0, 10};
     ctx.DigitWidth = {0.5f, 0.25f, 0, 0};
-    ctx.PrintScale[0] = 0.5f;
+    ctx.PrintScale[1] = 0.5f;
     ctx.PrintOffsetX = 2;
     ctx.PrintOffsetY = 20;
     ctx.PrintAreaBox = {1, 28, 1, 19};

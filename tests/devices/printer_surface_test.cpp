@@ -42,7 +42,7 @@ TEST(PrinterSurface, WritesThePagesToAPdfFile) {
   DrawContext ctx;
   ctx.printer = &printer;
   ctx.OutputDevice = DevicePrinter;
-  ctx.PrintScale[0] = 1;
+  ctx.PrintScale[1] = 1;
   ctx.PrintOffsetX = 2;
   ctx.PrintOffsetY = 15;
   ctx.PrintAreaBox = {1, float(us.width) - 1, 1, float(us.height) - 1};

@@ -173,7 +173,7 @@ TEST(DiagramScale, EachKindPrintsWithItsOwnScaleSlot) {
   f.s.data.results.WindowCaseFileNumbers[0] = 1;
   // Slots: displacement, axial force, shear force, moment.
   f.s.data.settings.StressDrawScales = {1, 2, 4, 8};
-  f.s.draw.PrintScale[0] = 1;
+  f.s.draw.PrintScale[1] = 1;
   f.s.draw.OutputDevice = DevicePrinter;
   struct Case {
     std::int16_t kind;

@@ -40,7 +40,7 @@ protected:
     s.draw.printer = &printer;
     s.draw.VisibleRange = {-10, 20, -10, 10};
     s.draw.DigitWidth = {0.2f, 0.2f, 0, 0};
-    s.draw.PrintScale = {1.0f, 100.0f, 1.0f};
+    s.draw.PrintScale = {1.0f, 1.0f, 1.0f}; // element 1: 1 cm per drawing unit
     s.draw.PrintOffsetX = 5;
     s.draw.PrintOffsetY = 15;
     s.draw.PrintAreaBox = {0, 40, 0, 30};

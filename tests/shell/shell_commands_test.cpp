@@ -4,14 +4,17 @@
 #include "shell_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "data/file_names.h"
+#include "output/qt/frm_layer.h"
 #include "shell/drawing_window.h"
 
 namespace qora::shell::testing {
@@ -164,6 +167,19 @@ TEST_F(ShellCommands, CommandsNotBuiltYetSayPlainlySoAndChangeNothing) {
   }
 }
 
+// Confirms the layer-name dialog that DXF output shows first, once it is up.
+void confirmLayerNames() {
+  QTimer::singleShot(0, [] {
+    auto *form = dynamic_cast<output::frmLayer *>(QApplication::activeModalWidget());
+    if (!form) {
+      ADD_FAILURE() << "the layer-name dialog did not come up";
+      if (QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
+      return;
+    }
+    form->cmdOK_Click();
+  });
+}
+
 TEST_F(ShellCommands, DxfOutputOfTheInputKindWritesTheChosenFile) {
   writeDataSet(DataKind::Input3D);
   ASSERT_TRUE(start());
@@ -174,6 +190,7 @@ TEST_F(ShellCommands, DxfOutputOfTheInputKindWritesTheChosenFile) {
 
   // Cancelled: nothing is written.
   dialogs.answers.push_back(std::nullopt);
+  confirmLayerNames();
   window->menuItem(0, 6)->trigger();
   EXPECT_TRUE(messages.shown.empty());
 
@@ -181,6 +198,7 @@ TEST_F(ShellCommands, DxfOutputOfTheInputKindWritesTheChosenFile) {
   for (const char *name : {"menu.dxf", "toolbar.dxf"}) {
     const fs::path out = dataDir / name;
     dialogs.answers.push_back(out.string());
+    confirmLayerNames();
     if (std::string(name) == "menu.dxf")
       window->menuItem(0, 6)->trigger();
     else

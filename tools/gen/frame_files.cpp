@@ -187,7 +187,7 @@ GenResult writePle(const std::string &path, const Frame &f) {
   return finish(s);
 }
 
-GenResult writeInputFolder(const std::string &folder, const Frame &f) {
+GenResult writeInputFolder(const std::string &folder, const Frame &f, bool withLoads) {
   if (!frameReady(f)) return failed("no frame built for " + folder);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
@@ -206,6 +206,7 @@ GenResult writeInputFolder(const std::string &folder, const Frame &f) {
   if (r) r = write("BEAMI.WOK", [&](RecordSink &s) { beamRecords(s, f, Form::Long); });
   if (r) r = write("TRUSSI.WOK", [&](RecordSink &s) { trussRecords(s, f, Form::Long); });
   if (r) r = write("WALLI.WOK", [&](RecordSink &s) { wallRecords(s, f, Form::Long); });
+  if (r && withLoads) r = writeLoadFiles(folder, f);
   return r;
 }
 

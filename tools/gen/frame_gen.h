@@ -209,6 +209,19 @@ GenResult writePlt(const std::string &path, const Frame &frame);
 GenResult writePle(const std::string &path, const Frame &frame);
 // Writes "CONTROLI.WOK", "DANMENI.WOK", "SETTENI.WOK", "BEAMI.WOK",
 // "TRUSSI.WOK" and "WALLI.WOK" into `folder` (created when missing).
-GenResult writeInputFolder(const std::string &folder, const Frame &frame);
+// With `withLoads` also the six load work files of the input program
+// (tools/gen/load_files.h), so that an input folder offers the load diagrams
+// as the input program's folders do; false writes the model files only.
+GenResult writeInputFolder(const std::string &folder, const Frame &frame, bool withLoads = true);
+
+// The load work files of the input program for the frame's basic cases
+// ("LOADC.WOK", "NODEF.WOK", "CMQF.WOK", "TYPEF.WOK", "DISPF.WOK", "TEMPF.WOK").
+GenResult writeLoadFiles(const std::string &folder, const Frame &frame);
+
+// The section-check files of the M kinds (tools/gen/check_files.h): the
+// check values of every beam element (".PLM"), and "MCAL.WOK" of the girders
+// and columns designated for calculation.
+GenResult writePlm(const std::string &path, const Frame &frame);
+GenResult writeCalcSpec(const std::string &path, const Frame &frame);
 
 } // namespace qora::gen

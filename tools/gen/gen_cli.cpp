@@ -33,11 +33,21 @@ double parseReal(const std::string &name, const std::string &v) {
 
 } // namespace
 
+// The check values at `target` and MCAL.WOK beside them.
+static GenResult writeCheckFiles(const std::string &target, const Frame &frame) {
+  if (GenResult r = writePlm(target, frame); !r) return r;
+  std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  return writeCalcSpec((folder / "MCAL.WOK").string(), frame);
+}
+
 std::string generatorUsage() {
-  return "usage: qora-gen plt|ple|input OUT [options]\n"
+  return "usage: qora-gen plt|ple|input|plm OUT [options]\n"
          "Writes a generated building frame: a static-analysis drawing file (plt),\n"
          "an eigen drawing file (ple), or the input program's model work files into\n"
          "the folder OUT (input).\n"
+         "plm writes the frame's section-check values OUT (.PLM) and, in the same\n"
+         "folder, its calculation designation MCAL.WOK; write the frame's plt with\n"
+         "the same options for the M data kinds.\n"
          "\n"
          "options:\n"
          "  --bays-x N          bays along x (default 3)\n"
@@ -116,8 +126,8 @@ int runGenerator(const std::vector<std::string> &args, std::ostream &out, std::o
     }
     if (positional.size() != 2) throw BadArgument{"expected plt, ple or input and OUT"};
     kind = positional[0], target = positional[1];
-    if (kind != "plt" && kind != "ple" && kind != "input")
-      throw BadArgument{"unknown kind '" + kind + "' (plt, ple or input)"};
+    if (kind != "plt" && kind != "ple" && kind != "input" && kind != "plm")
+      throw BadArgument{"unknown kind '" + kind + "' (plt, ple, input or plm)"};
     if (benchmark) shape = specForTarget();
     if (bx) shape.baysX = *bx;
     if (by) shape.baysY = *by;
@@ -147,6 +157,7 @@ int runGenerator(const std::vector<std::string> &args, std::ostream &out, std::o
   }
   GenResult r = kind == "plt"   ? writePlt(target, frame)
                 : kind == "ple" ? writePle(target, frame)
+                : kind == "plm" ? writeCheckFiles(target, frame)
                                 : writeInputFolder(target, frame);
   if (!r) {
     err << "qora-gen: " << r.error << "\n";

@@ -187,7 +187,7 @@ bool WritePdf(RenderSession &r, const std::string &path, std::string &error) {
   const float viewW = std::max(box[1] - box[0], 1e-6f), viewH = std::max(box[3] - box[2], 1e-6f);
   const float areaW = pageW - 2 * margin, areaH = pageH - 2 * margin;
   const float scale = std::min(areaW / viewW, areaH / viewH);
-  ctx.PrintScale[0] = scale;
+  ctx.PrintScale[1] = scale;
   ctx.PrintOffsetX = margin + (areaW - viewW * scale) / 2 - box[0] * scale;
   ctx.PrintOffsetY = margin + (areaH - viewH * scale) / 2 + box[3] * scale;
   ctx.PrintMode = 1;

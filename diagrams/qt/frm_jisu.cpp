@@ -1,0 +1,95 @@
+#include "diagrams/qt/frm_jisu.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "diagrams/chain_prepare.h"
+#include "diagrams/mode_choice.h"
+#include "diagrams/qt/frm_zu_scale.h"
+#include "engine/session.h"
+#include "platform/qt/numeric_key_filter.h"
+
+namespace qora::diagrams {
+
+frmJisu::frmJisu(engine::Session &session, FormServices services)
+    : QDialog(services.parent), session_(session), services_(std::move(services)) {
+  setWindowTitle(QString::fromUtf8("計算次数指定"));
+  setModal(true);
+  auto *layout = new QVBoxLayout(this);
+  auto *row = new QHBoxLayout;
+  auto *label = new QLabel(QString::fromUtf8("図化を行う固有モード次数"), this);
+  label->setObjectName(QStringLiteral("lbl1"));
+  txt1_ = new QLineEdit(this);
+  txt1_->setObjectName(QStringLiteral("txt1"));
+  txt1_->setMaxLength(3);
+  row->addWidget(label);
+  row->addWidget(txt1_);
+  layout->addLayout(row);
+  auto *buttons = new QHBoxLayout;
+  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
+  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
+  ok->setObjectName(QStringLiteral("cmdOK"));
+  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  platform::attachNumericKeyFilter(txt1_, platform::NumericFilter::Digit, *session_.data.messages,
+                                   ok);
+  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+
+  const std::string shown = OpenModeChoice(session_);
+  services_.Place(this);
+  txt1_->setText(QString::fromStdString(shown));
+}
+
+bool frmJisu::confirm() {
+  if (answered_) return valid_;
+  answered_ = true;
+  if (!services_.WindowOpen()) {
+    CancelModeChoice(session_);
+    QDialog::reject();
+    return false;
+  }
+  valid_ = ConfirmModeChoice(session_, *session_.data.messages, txt1_->text().toStdString());
+  if (valid_)
+    accept();
+  else
+    QDialog::reject();
+  return valid_;
+}
+
+void frmJisu::reject() {
+  if (!answered_) {
+    answered_ = true;
+    CancelModeChoice(session_);
+  }
+  QDialog::reject();
+}
+
+void frmJisu::done(int result) {
+  // Closing hands back no chain: a valid choice starts the mode chain anew.
+  session_.DialogId = 0;
+  QDialog::done(result);
+}
+
+bool frmJisu::Run(engine::Session &session, const FormServices &services) {
+  bool valid = false;
+  {
+    frmJisu form(session, services);
+    services.Run(form, session.DialogId);
+    valid = form.valid_;
+  }
+  if (!valid || !services.WindowOpen()) return false;
+  session.DialogId = 15;
+  if (!ApplyModeNumber(session, *session.data.messages)) return true;
+  services.Refresh(session);
+  if (services.WindowOpen()) frmZuScale::Run(session, services);
+  return true;
+}
+
+} // namespace qora::diagrams

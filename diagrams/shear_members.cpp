@@ -1,0 +1,36 @@
+#include "diagrams/shear_members.h"
+
+#include <cmath>
+
+#include "diagrams/curve_marks.h"
+#include "engine/diagram_scale.h"
+
+namespace qora::diagrams {
+
+ShearPass PrepareShearPass(engine::Session &s) {
+  ShearPass p;
+  p.record = &WindowOutputRecord(s, s.ShearOutput);
+  if (p.record->ListMode != 3) MarkStressDiagramMembers(s, ShearMarks);
+  p.scale = ResultDiagramScale(s, engine::ShearDiagram, *p.record);
+  p.colour = engine::LayerColour(s, s.draw.OutputDevice, s.data.settings.ShearForceStyle.Color);
+  p.decimals = WindowDecimals(s, 2);
+  return p;
+}
+
+ShearElement ShearElementDirections(engine::Session &s, int element, std::int16_t code,
+                                    std::int16_t listMode, int beams, int trussEnd) {
+  ShearElement out;
+  if (element > beams && element <= trussEnd) return out;
+  if (code <= 0) return out;
+  int k = int(std::lround(code / 10.0));
+  if (listMode != 3 && k == 0) return out;
+  Vec3 x;
+  ComputeMemberDirection(s, element, x, out.axis1, out.axis2);
+  if (listMode == 3) k = CompareProjectedLengths(s, out.axis1, out.axis2);
+  // A wall panel has the first direction only.
+  if (element > trussEnd) k = (k == 1 || k == 3) ? 1 : 0;
+  out.directions = k;
+  return out;
+}
+
+} // namespace qora::diagrams

@@ -1,0 +1,166 @@
+#include "registration/entry_store.h"
+
+#include <algorithm>
+
+#include "data/file_ops.h"
+#include "engine/session.h"
+#include "registration/entry_codec.h"
+#include "registration/entry_files.h"
+#include "registration/entry_window.h"
+
+namespace qora::registration {
+
+namespace {
+
+// Bytes of a file, empty when it does not exist; false after a message when
+// it exists but cannot be read.
+bool readIfPresent(engine::Session &s, const std::string &path, Bytes &out) {
+  out.clear();
+  if (!FileSize(path)) return true;
+  return ReadWholeFile(s, path, out);
+}
+
+// `bytes` with `record` as record `number` (from 1) of length `length`; the
+// file grows with zeros up to it when shorter.
+void putRecord(Bytes &bytes, int number, const Bytes &record) {
+  const std::size_t at = std::size_t(number - 1) * record.size();
+  if (bytes.size() < at + record.size()) bytes.resize(at + record.size(), 0);
+  std::copy(record.begin(), record.end(), bytes.begin() + std::ptrdiff_t(at));
+}
+
+bool validNumber(int number) {
+  return number >= 1 && number <= MaxEntries;
+}
+
+} // namespace
+
+std::vector<std::string> LoadRegistrationList(engine::Session &s, EntryState &state) {
+  std::vector<std::string> titles;
+  state.EntryCount = 0;
+  const EntryPaths p = RegistrationPaths(s);
+  if (!FileSize(p.en2)) return titles;
+  Bytes bytes;
+  if (!ReadWholeFile(s, p.en2, bytes)) return titles;
+  const std::size_t whole = bytes.size() / EntryIndexRecordLength;
+  const std::size_t count = std::min<std::size_t>(whole, MaxEntries);
+  for (std::size_t k = 0; k < count; ++k) {
+    state.EntryIndexBuffer = DecodeEntryIndexRecord(bytes.data() + k * EntryIndexRecordLength);
+    titles.push_back(TitleText(state.EntryIndexBuffer.Title));
+  }
+  state.EntryCount = static_cast<std::int16_t>(count);
+  if (whole < MaxEntries && bytes.size() % EntryIndexRecordLength != 0)
+    ShowFileProblem(s, p.en2, data::TextFileTooShort);
+  return titles;
+}
+
+std::int16_t WriteRegistrationTitle(engine::Session &s, EntryState &state, int activeRow,
+                                    const std::string &title) {
+  const EntryPaths p = RegistrationPaths(s);
+  int number;
+  if (state.EntryCount < activeRow)
+    number = state.EntryCount + 1;
+  else
+    number = activeRow;
+  if (!validNumber(number)) return 0;
+  Bytes bytes;
+  if (!readIfPresent(s, p.en2, bytes)) return 0;
+  EntryIndexRecord index;
+  index.Number = static_cast<std::int16_t>(number);
+  index.Title = TitleFromText(title);
+  putRecord(bytes, number, EncodeEntryIndexRecord(index));
+  const FileReplacement f{p.en2, p.temp2, &bytes};
+  if (!ReplaceFiles(s, &f, 1)) return 0;
+  state.EntryIndexBuffer = index;
+  if (number > state.EntryCount) state.EntryCount = static_cast<std::int16_t>(number);
+  return static_cast<std::int16_t>(number);
+}
+
+bool FillEntryRecord(engine::Session &s, EntryState &state, std::int16_t number) {
+  if (!validNumber(number)) return false;
+  if (!FillEntryFromWindow(s, state.EntryIndexBuffer, state.EntryBuffer)) return false;
+  const EntryPaths p = RegistrationPaths(s);
+  Bytes bytes;
+  if (!readIfPresent(s, p.ent, bytes)) return false;
+  putRecord(bytes, number, EncodeEntryRecord(state.EntryBuffer));
+  const FileReplacement f{p.ent, p.temp1, &bytes};
+  return ReplaceFiles(s, &f, 1);
+}
+
+bool ReadEntryRecord(engine::Session &s, EntryState &state, std::int16_t number,
+                     EntryGeneration generation) {
+  const int length = RecordLengthOf(generation);
+  if (length == 0 || !validNumber(number)) return false;
+  const EntryPaths p = RegistrationPaths(s);
+  if (!FileSize(p.ent)) {
+    ShowFileProblem(s, p.ent, TextCannotRead);
+    return false;
+  }
+  Bytes bytes;
+  if (!ReadWholeFile(s, p.ent, bytes)) return false;
+  const std::size_t at = std::size_t(number - 1) * std::size_t(length);
+  if (bytes.size() < at + std::size_t(length)) {
+    ShowFileProblem(s, p.ent, data::TextFileTooShort);
+    return false;
+  }
+  state.EntryBuffer = generation == EntryGeneration::Current
+                          ? DecodeEntryRecord(bytes.data() + at)
+                          : DecodeOldEntryRecord(bytes.data() + at, generation);
+  return true;
+}
+
+namespace {
+
+bool applyGeneration(engine::Session &s, EntryState &state, std::int16_t number,
+                     EntryGeneration g) {
+  if (!ReadEntryRecord(s, state, number, g)) return false;
+  return ApplyEntryToWindow(s, state.EntryBuffer, g);
+}
+
+} // namespace
+
+bool ApplyEntryRecord(engine::Session &s, EntryState &state, std::int16_t number) {
+  return applyGeneration(s, state, number, EntryGeneration::Current);
+}
+bool ApplyEntryRecord2600(engine::Session &s, EntryState &state, std::int16_t number) {
+  return applyGeneration(s, state, number, EntryGeneration::G2600);
+}
+bool ApplyEntryRecord2522(engine::Session &s, EntryState &state, std::int16_t number) {
+  return applyGeneration(s, state, number, EntryGeneration::G2522);
+}
+bool ApplyEntryRecord2222(engine::Session &s, EntryState &state, std::int16_t number) {
+  return applyGeneration(s, state, number, EntryGeneration::G2222);
+}
+
+bool ConvertEntryFile(engine::Session &s, EntryState &state, EntryGeneration from) {
+  const int length = RecordLengthOf(from);
+  if (length == 0 || from == EntryGeneration::Current) return false;
+  const EntryPaths p = RegistrationPaths(s);
+  Bytes old;
+  if (!ReadWholeFile(s, p.ent, old)) return false;
+  const int count = state.EntryCount;
+  if (old.size() < std::size_t(count) * std::size_t(length)) {
+    ShowFileProblem(s, p.ent, data::TextFileTooShort);
+    return false;
+  }
+  Bytes converted;
+  converted.reserve(std::size_t(count) * EntryRecordLength);
+  for (int i = 0; i < count; ++i) {
+    state.EntryBuffer = DecodeOldEntryRecord(old.data() + std::size_t(i) * length, from);
+    const Bytes record = EncodeEntryRecord(state.EntryBuffer);
+    converted.insert(converted.end(), record.begin(), record.end());
+  }
+  const FileReplacement f{p.ent, p.temp1, &converted};
+  return ReplaceFiles(s, &f, 1);
+}
+
+bool ConvertEntryFile2600(engine::Session &s, EntryState &state) {
+  return ConvertEntryFile(s, state, EntryGeneration::G2600);
+}
+bool ConvertEntryFile2522(engine::Session &s, EntryState &state) {
+  return ConvertEntryFile(s, state, EntryGeneration::G2522);
+}
+bool ConvertEntryFile2222(engine::Session &s, EntryState &state) {
+  return ConvertEntryFile(s, state, EntryGeneration::G2222);
+}
+
+} // namespace qora::registration

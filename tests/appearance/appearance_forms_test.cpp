@@ -1,0 +1,157 @@
+// The three forms driven through their controls (offscreen): the layer-name
+// grid with its save dialog, the colour and font editor with scripted font
+// and colour dialogs, and the colour list rendered to a picture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPixmap>
+#include <QTableWidget>
+#include <filesystem>
+
+#include "engine/session.h"
+#include "output/appearance_defaults.h"
+#include "output/qt/frm_fcolor_list.h"
+#include "output/qt/frm_font_color.h"
+#include "output/qt/frm_layer.h"
+
+namespace {
+
+using namespace qora;
+
+QApplication &app() {
+  static int argc = 1;
+  static char name[] = "appearance_forms_test";
+  static char *argv[] = {name, nullptr};
+  static QApplication a(argc, argv);
+  return a;
+}
+
+TEST(LayerForm, GridEditsReachTheNamesAndTheSaveDialog) {
+  app();
+  engine::Session s;
+  platform::ScriptedFileDialogs dialogs;
+  s.data.fileDialogs = &dialogs;
+  s.data.settings.DataFolder3D = "/nowhere";
+  s.data.settings.DataName3D = "model";
+  s.dxf.DxfCancelled = 0; // as a previous command left it
+  output::frmLayer form(s);
+  EXPECT_EQ(form.windowTitle(), "レイヤー名一覧");
+  // Until OK the command counts as cancelled.
+  EXPECT_EQ(s.dxf.DxfCancelled, 1);
+  QTableWidget *grid = form.vaSpread1();
+  ASSERT_EQ(grid->rowCount(), 13);
+  ASSERT_EQ(grid->columnCount(), 2);
+  EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "レイヤー名");
+  EXPECT_EQ(grid->item(0, 0)->text(), "架構図(節点)");
+  EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_EQ(grid->item(12, 1)->text(), "Title");
+  grid->item(1, 1)->setText("  Hari ");
+  dialogs.answers.push_back("/tmp/chosen.dxf");
+  form.cmdOK_Click();
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(s.dxf.DxfLayerNames[2], "Hari");
+  EXPECT_EQ(s.dxf.DxfOutputPath, "/tmp/chosen.dxf");
+  EXPECT_EQ(s.dxf.DxfCancelled, 0);
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].initialPath, "/nowhere/model.dxf");
+}
+
+TEST(FontColorForm, ControlsFollowTheRowAndOkStoresAndRepaints) {
+  app();
+  data::DrawingSettings st = output::DefaultDisplayStyles();
+  int repaints = 0;
+  output::frmFontColor form(st, data::DataKind::Result3D, true, [&] { ++repaints; });
+  form.show();
+  EXPECT_EQ(form.windowTitle(), "表示色・フォントの変更");
+  EXPECT_EQ(form.Combo1()->count(), 19);
+  EXPECT_EQ(form.Combo1()->currentText(), "架構図");
+  EXPECT_TRUE(form.Combo3()->isVisible());
+  EXPECT_FALSE(form.Combo2()->isVisible());
+
+  int fontAsked = 0, colourAsked = 0;
+  form.setFontDialog([&](const output::FontChoice &preset, QWidget *) {
+    ++fontAsked;
+    EXPECT_EQ(preset.name, "ＭＳ ゴシック");
+    EXPECT_EQ(preset.size, 8.0f);
+    return std::optional<output::FontChoice>(output::FontChoice{"Serif", 10.5f, true, true});
+  });
+  form.setColourDialog([&](data::DisplayColor, QWidget *) {
+    ++colourAsked;
+    return std::optional<data::DisplayColor>(0x00FF00);
+  });
+
+  int row = form.Combo1()->findText("変形図");
+  ASSERT_GE(row, 0);
+  form.Combo1()->setCurrentIndex(row);
+  form.Combo1_Click(row);
+  EXPECT_FALSE(form.Combo3()->isVisible());
+  EXPECT_TRUE(form.Combo2()->isVisible());
+  EXPECT_EQ(form.Combo2()->currentIndex(), 2);
+  form.cmdChange_Click();
+  EXPECT_EQ(fontAsked, 1);
+  EXPECT_EQ(colourAsked, 1);
+  form.Combo2()->setCurrentIndex(3);
+  emit form.Combo2()->activated(3);
+  form.cmdOK_Click();
+  EXPECT_EQ(repaints, 1);
+  EXPECT_EQ(st.DisplacementStyle.FontName, "Serif");
+  EXPECT_EQ(st.DisplacementStyle.FontSize, 10.5f);
+  EXPECT_EQ(st.DisplacementStyle.FontBold, -1);
+  EXPECT_EQ(st.DisplacementStyle.Color, 0x00FF00);
+  EXPECT_EQ(st.DeformationLineType, 3);
+  if (const char *out = std::getenv("QORA_APPEARANCE_EDITOR_PNG"))
+    form.grab().toImage().save(QString::fromUtf8(out));
+}
+
+TEST(FontColorForm, CancelledFontDialogAndCancelChangeNothing) {
+  app();
+  data::DrawingSettings st = output::DefaultDisplayStyles();
+  int repaints = 0, colourAsked = 0;
+  output::frmFontColor form(st, data::DataKind::Input3D, false, [&] { ++repaints; });
+  EXPECT_EQ(form.Combo1()->count(), 14);
+  form.setFontDialog(
+      [](const output::FontChoice &, QWidget *) { return std::optional<output::FontChoice>(); });
+  form.setColourDialog([&](data::DisplayColor, QWidget *) {
+    ++colourAsked;
+    return std::optional<data::DisplayColor>(0);
+  });
+  form.Combo1_Click(form.Combo1()->findText("節点番号"));
+  form.cmdChange_Click();
+  EXPECT_EQ(colourAsked, 0);
+  EXPECT_EQ(form.editor().controls().fontName, "ＭＳ ゴシック");
+  form.cmdCLR_Click();
+  form.cmdCancel_Click();
+  EXPECT_EQ(form.result(), QDialog::Rejected);
+  EXPECT_EQ(repaints, 0);
+  EXPECT_EQ(st.NodeStyle.Color, 0x0000FF);
+}
+
+TEST(ColourListForm, RowsAndPicture) {
+  app();
+  data::DrawingSettings st = output::DefaultDisplayStyles();
+  st.NodeStyle.FontSize = 10.5f;
+  output::frmFColorList form(data::DataKind::Result3D, st);
+  EXPECT_EQ(form.windowTitle(), "表示色・フォント一覧");
+  QTableWidget *grid = form.vaSpread1();
+  ASSERT_EQ(grid->rowCount(), 20);
+  ASSERT_EQ(grid->columnCount(), 4);
+  EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "ﾌｫﾝﾄ種類");
+  EXPECT_EQ(grid->item(0, 1)->text(), "□");
+  EXPECT_EQ(grid->item(0, 1)->foreground().color(), QColor(0, 0, 0));
+  EXPECT_EQ(grid->item(3, 1)->foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(grid->item(3, 3)->text(), "10.5");
+  EXPECT_EQ(grid->item(1, 2)->text(), "─");
+  EXPECT_FALSE(grid->item(3, 2)->flags() & Qt::ItemIsEditable);
+  form.show();
+  QApplication::processEvents();
+  QImage picture = form.grab().toImage();
+  EXPECT_GT(picture.width(), 200);
+  // Every row is visible without scrolling.
+  EXPECT_GE(grid->viewport()->height(), grid->rowViewportPosition(19) + grid->rowHeight(19));
+  const char *out = std::getenv("QORA_APPEARANCE_PNG");
+  if (out) picture.save(QString::fromUtf8(out));
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The print forms map their controls to the dialog logic: each is built,
+// its controls set as a user would, and its OK handler called directly.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "output/qt/frm_paper.h"
+#include "output/qt/frm_print.h"
+#include "output/qt/frm_printer_set_c.h"
+#include "output/qt/frm_scale.h"
+#include "tests/print/print_fixture.h"
+
+namespace print_test {
+namespace {
+
+QApplication &app() {
+  static int argc = 1;
+  static char name[] = "test_print_forms";
+  static char *argv[] = {name, nullptr};
+  static QApplication application(argc, argv);
+  return application;
+}
+
+template <class T> T *child(QWidget &w, const char *name) {
+  T *c = w.findChild<T *>(QString::fromUtf8(name));
+  EXPECT_NE(c, nullptr) << name;
+  return c;
+}
+
+class Forms : public PrintFixture {
+protected:
+  Forms() { app(); }
+};
+
+TEST_F(Forms, PrintDialogStoresTheControlsAndPrintsInPrinterMode) {
+  view().PrintTitle.TitleOption = 2;
+  view().PrintTitle.NewTitle = engine::FixedText("OLD", 40);
+  output::frmTitle dialog(s, nullptr);
+  EXPECT_EQ(s.DialogId, 21);
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("印刷"));
+  auto *text1 = child<QLineEdit>(dialog, "Text1");
+  EXPECT_EQ(text1->text().trimmed(), QStringLiteral("OLD"));
+  EXPECT_TRUE(child<QRadioButton>(dialog, "Option2_0")->isChecked());
+  int printed = 0, paper = 0;
+  dialog.printNow = [&] { ++printed; };
+  dialog.showPaperDialog = [&] { ++paper; };
+  text1->setText(QStringLiteral("  New title  "));
+  child<QCheckBox>(dialog, "Check2")->setChecked(true);
+  child<QCheckBox>(dialog, "Check3")->setChecked(true);
+  dialog.cmdOK_Click();
+  EXPECT_EQ(printed, 1);
+  EXPECT_EQ(paper, 0);
+  EXPECT_EQ(s.DialogId, 0);
+  EXPECT_EQ(view().PrintTitle.NewTitle, engine::FixedText("New title", 40));
+  EXPECT_EQ(s.data.settings.FrameDraw, 1);
+  EXPECT_EQ(s.data.settings.ColorPrint, 1);
+  EXPECT_EQ(s.draw.PrintMode, 1);
+}
+
+TEST_F(Forms, PrintDialogPlotterGoesToThePaperDialogAndCancelStoresNothing) {
+  {
+    output::frmTitle dialog(s, nullptr);
+    int printed = 0, paper = 0;
+    dialog.printNow = [&] { ++printed; };
+    dialog.showPaperDialog = [&] { ++paper; };
+    child<QRadioButton>(dialog, "Option2_1")->setChecked(true);
+    dialog.cmdOK_Click();
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(paper, 1);
+    EXPECT_EQ(s.draw.PrintMode, 2);
+  }
+  {
+    s.data.dataKind = data::DataKind::InputM;
+    output::frmTitle dialog(s, nullptr);
+    EXPECT_FALSE(child<QGroupBox>(dialog, "Frame2")->isVisibleTo(&dialog));
+    EXPECT_FALSE(child<QCheckBox>(dialog, "Check1")->isEnabled());
+    child<QCheckBox>(dialog, "Check2")->setChecked(true);
+    dialog.cmdCancel_Click();
+    EXPECT_EQ(s.DialogId, 0);
+    EXPECT_EQ(s.data.settings.FrameDraw, 0);
+  }
+}
+
+TEST_F(Forms, ScaleDialogStoresTheBoxes) {
+  s.data.UnitSystem = 1;
+  s.data.settings.PrintMargins = {2.5f, 2.0f, 2.0f, 2.0f};
+  output::frmScale dialog(s);
+  EXPECT_EQ(child<QLabel>(dialog, "lblUnit")->text(), QString::fromUtf8("t･m"));
+  EXPECT_EQ(child<QLineEdit>(dialog, "txtYl")->text(), QStringLiteral("2.5"));
+  EXPECT_EQ(child<QLineEdit>(dialog, "txtYt")->text(), QStringLiteral("2"));
+  dialog.txtScale()->setText(QStringLiteral("1 50"));
+  child<QLineEdit>(dialog, "txtYb")->setText(QString());
+  child<QLineEdit>(dialog, "txtStrs_3")->setText(QStringLiteral("20"));
+  dialog.cmdOK_Click();
+  EXPECT_EQ(s.data.settings.DrawModelScale, 150);
+  EXPECT_EQ(s.data.settings.PrintMargins.Under, 0);
+  EXPECT_EQ(s.data.settings.StressDrawScales[3], 20);
+
+  s.data.UnitSystem = 0;
+  output::frmScale forced(s);
+  EXPECT_FALSE(forced.txtScale()->isEnabled());
+  EXPECT_EQ(forced.txtScale()->text(), QStringLiteral("0"));
+  forced.cmdCancel_Click();
+  EXPECT_EQ(s.data.settings.DrawModelScale, 150);
+}
+
+class LandscapePrinter : public output::PrinterObject {
+public:
+  std::string deviceName() const override { return "Plotter"; }
+  std::string port() const override { return {}; }
+  std::int32_t paperSize() const override { return paper; }
+  void setPaperSize(std::int32_t c) override { paper = c; }
+  std::int32_t orientation() const override { return orient; }
+  void setOrientation(std::int32_t o) override { orient = o; }
+  int supportedPaperCodes(std::vector<std::int32_t> &codes) const override {
+    codes = {9, 8, 265};
+    return 3;
+  }
+  std::int32_t paper = 9, orient = 2;
+};
+
+TEST_F(Forms, PaperDialogShowsTheStoredSizeAndStartsThePrint) {
+  s.data.settings.PlotterPaperSizeIndex = 6;
+  s.data.settings.PlotterPaperOrientation = 1;
+  output::frmPaper dialog(s, nullptr);
+  EXPECT_EQ(s.DialogId, 22);
+  EXPECT_EQ(dialog.Text1()->text(), QStringLiteral("50.4"));
+  EXPECT_EQ(dialog.Text2()->text(), QStringLiteral("71.8"));
+  EXPECT_FALSE(dialog.Text1()->isEnabled());
+  EXPECT_TRUE(dialog.Option1(1)->isChecked());
+
+  dialog.Combo1()->setCurrentIndex(10);
+  EXPECT_TRUE(dialog.Text1()->isEnabled());
+  EXPECT_FALSE(dialog.Option1(0)->isEnabled());
+  dialog.Text1()->setText(QStringLiteral("100"));
+  dialog.Text1_LostFocus();
+  EXPECT_EQ(dialog.Text1()->text(), QStringLiteral("100.0"));
+
+  LandscapePrinter printer;
+  int printed = 0;
+  dialog.probePrinter = &printer;
+  dialog.printNow = [&] {
+    ++printed;
+    EXPECT_EQ(s.draw.PlotterPaperArea, (std::array<float, 2>{100.0f, 71.8f}));
+  };
+  dialog.cmdOK_Click();
+  EXPECT_EQ(printed, 1);
+  EXPECT_EQ(s.DialogId, 0);
+  EXPECT_EQ(s.data.settings.PlotterPaperSizeIndex, 10);
+  EXPECT_EQ(s.data.settings.PlotterPaperOrientation, 0);
+  EXPECT_EQ(s.data.settings.PlotterPaperCustomSize.Height, 100.0f);
+}
+
+TEST_F(Forms, PrinterSetupDialogAppliesPaperAndOrientation) {
+  LandscapePrinter printer;
+  output::frmPrinterSetC dialog(printer, &boxes);
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("プリンタの設定"));
+  EXPECT_EQ(dialog.cmbPaperSize()->count(), 3);
+  EXPECT_EQ(dialog.cmbPaperSize()->currentText(), QStringLiteral("A4"));
+  EXPECT_TRUE(dialog.optOrient(1)->isChecked());
+  dialog.cmbPaperSize()->setCurrentIndex(2);
+  dialog.optOrient(0)->setChecked(true);
+  dialog.Command1_Click();
+  EXPECT_EQ(printer.paper, 265);
+  EXPECT_EQ(printer.orient, 1);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+} // namespace
+} // namespace print_test
