@@ -26,6 +26,11 @@ function(qora_test name)
   if(NOT Q_LABELS)
     set(Q_LABELS misc)
   endif()
+  # The file-reader tests also run under the sanitizers; this target builds
+  # just them.
+  if("readers" IN_LIST Q_LABELS)
+    add_dependencies(reader_tests ${name})
+  endif()
   gtest_discover_tests(${name}
     PROPERTIES LABELS "${Q_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)

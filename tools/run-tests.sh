@@ -8,11 +8,11 @@ bash "$here/tools/install-deps.sh"
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$here/build" -j "$jobs"
 ctest --test-dir "$here/build" -j "$jobs" --output-on-failure
 
 cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQORA_SANITIZE=ON -DQORA_READERS_ONLY=ON
-cmake --build "$here/build-asan" -j "$jobs"
+cmake --build "$here/build-asan" -j "$jobs" --target reader_tests
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$here/build-asan" -j "$jobs" -L readers --output-on-failure

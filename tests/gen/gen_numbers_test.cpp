@@ -102,7 +102,7 @@ TEST(GenNumbers, GravityFollowsTheFixedAndPinnedBeamFormulas) {
       EXPECT_FLOAT_EQ(v.header[5], float(w * L * L / 12));   // end i
       EXPECT_FLOAT_EQ(v.header[11], float(-w * L * L / 12)); // end j
       EXPECT_FLOAT_EQ(v.header[14], float(w * L * L / 24));  // centre
-      EXPECT_FLOAT_EQ(v.header[2], float(-w * L / 2));
+      EXPECT_FLOAT_EQ(v.header[1], float(-w * L / 2));
       girder = true;
     }
     if (b.role == MemberRole::SecondaryY && !pinned) { // 12 kN/m, pin-ended

@@ -304,16 +304,17 @@ int beamPointCount(const Frame &f, int beam, int k) {
 
 // Member-end forces in the package's sign pattern: end i carries the negated
 // section force, end j the section force itself; a stretch between two
-// points is written like a member of its own.
+// points is written like a member of its own. The first shear goes with the
+// second moment (Qy with Mz) and the second shear with the first.
 BeamResultValues beamResultValues(const Frame &f, const CaseResults &r, int beam, int k) {
   const Beam &b = f.beams.at(beam - 1);
   const MemberForces &m = r.beams.at(beam - 1);
   const double L = b.length, N = m.axial;
   BeamResultValues out;
   auto &s = out.header;
-  s[0] = float(-N), s[1] = float(-shear(m.m1, 0)), s[2] = float(-shear(m.m2, 0)), s[3] = 0;
+  s[0] = float(-N), s[1] = float(-shear(m.m2, 0)), s[2] = float(-shear(m.m1, 0)), s[3] = 0;
   s[4] = float(-moment(m.m1, 0)), s[5] = float(-moment(m.m2, 0));
-  s[6] = float(N), s[7] = float(shear(m.m1, L)), s[8] = float(shear(m.m2, L)), s[9] = 0;
+  s[6] = float(N), s[7] = float(shear(m.m2, L)), s[8] = float(shear(m.m1, L)), s[9] = 0;
   s[10] = float(moment(m.m1, L)), s[11] = float(moment(m.m2, L)), s[12] = 0;
   s[13] = float(moment(m.m1, L / 2)), s[14] = float(moment(m.m2, L / 2));
   int n = beamPointCount(f, beam, k);
@@ -324,14 +325,14 @@ BeamResultValues beamResultValues(const Frame &f, const CaseResults &r, int beam
     auto &q = out.point[p - 1];
     q = {float(x1),
          float(-N),
-         float(-shear(m.m1, x0)),
          float(-shear(m.m2, x0)),
+         float(-shear(m.m1, x0)),
          0.0f,
          float(-moment(m.m1, x0)),
          float(-moment(m.m2, x0)),
          float(N),
-         float(shear(m.m1, x1)),
          float(shear(m.m2, x1)),
+         float(shear(m.m1, x1)),
          0.0f,
          float(moment(m.m1, x1)),
          float(moment(m.m2, x1)),
