@@ -53,9 +53,39 @@ bool drawn(std::int16_t code, std::int16_t listMode) {
 }
 
 float modelLength(const MemberEnds &e) {
-  return float(std::sqrt(double(e.j[0] - e.i[0]) * (e.j[0] - e.i[0]) +
-                         double(e.j[1] - e.i[1]) * (e.j[1] - e.i[1]) +
-                         double(e.j[2] - e.i[2]) * (e.j[2] - e.i[2])));
+  return float(MemberModelLength(e));
+}
+
+// The stored stations of a member drawn from `pi` to `pj` of model length
+// `L`, in order: `visit(row, prev, P, dx, dy)` with the station's values,
+// the projected previous station (end i first) and this one, and a tenth of
+// the step between them.
+template <class Visit>
+void forEachStation(const data::MemberStressEntry &entry, int stations, float L, Pt pi, Pt pj,
+                    Visit &&visit) {
+  Pt prev = pi;
+  for (int k = 1; k <= stations; ++k) {
+    const auto &row = entry.points[std::size_t(k - 1)];
+    const float t = row[0] / L;
+    const Pt P{pi.x + (pj.x - pi.x) * t, pi.y + (pj.y - pi.y) * t};
+    const float dx = 0.1f * std::fabs(P.x - prev.x), dy = 0.1f * std::fabs(P.y - prev.y);
+    visit(row, prev, P, dx, dy);
+    prev = P;
+  }
+}
+
+// Each element of the window the axial diagram draws, with its stress entry.
+template <class Draw>
+void forEachDrawnElement(Session &s, const engine::WindowRows &rows, std::int16_t listMode,
+                         Draw &&draw) {
+  const engine::ModelCounts c = engine::SafeCounts(s.data.model);
+  const int total = c.beams + c.trusses + c.walls;
+  const std::vector<std::int16_t> &codes = *rows.drawCodes;
+  for (int e = 1; e <= total; ++e) {
+    if (!drawn(codes[std::size_t(e)], listMode)) continue;
+    const data::MemberStressEntry *entry = WindowStressEntry(s, e);
+    if (entry) draw(e, *entry);
+  }
 }
 
 // The band and its labels.
@@ -68,17 +98,10 @@ public:
     engine::WindowRows rows;
     if (!engine::CurrentWindowRows(s_, rows)) return;
     pass_ = prepare(s_);
-    SavedTextAlign keepAlign(surface_);
-    surface_->setTextAlign(engine::textAlignFromFlags(engine::AlignCentreBottom));
-    if (s_.draw.OutputDevice == engine::DevicePrinter) s_.draw.TextAlignCode = 10;
-    const engine::ModelCounts c = engine::SafeCounts(s_.data.model);
-    const int total = c.beams + c.trusses + c.walls;
-    const std::vector<std::int16_t> &codes = *rows.drawCodes;
-    for (int e = 1; e <= total; ++e) {
-      if (!drawn(codes[std::size_t(e)], pass_.record->ListMode)) continue;
-      const data::MemberStressEntry *entry = WindowStressEntry(s_, e);
-      if (entry) drawElement(e, *entry);
-    }
+    SavedTextAlign keepAlign(s_, surface_, engine::AlignCentreBottom, 10);
+    forEachDrawnElement(
+        s_, rows, pass_.record->ListMode,
+        [this](int e, const data::MemberStressEntry &entry) { drawElement(e, entry); });
     labels_.end();
   }
 
@@ -121,28 +144,14 @@ private:
     const float dX = ends.Xj - ends.Xi, dY = ends.Yj - ends.Yi;
     if (std::sqrt(dX * dX + dY * dY) <= 0.0001f) return;
     const int m = ComputeAxialCurvePoints(s_, tables_, A, B, 2 * n + 2, ends.i, ends.j, D);
-    engine::DrawContext &ctx = s_.draw;
-    const std::int16_t device = ctx.OutputDevice;
-    const auto &pts = tables_.CurvePoints;
-    const engine::Colour colour = pass_.colour;
-    engine::DrawClippedLine(ctx, device, ends.Xi, ends.Yi, pts[1][0], pts[1][1], colour);
-    for (int p = 2; p <= m; ++p)
-      engine::DrawClippedLine(ctx, device, pts[std::size_t(p - 1)][0], pts[std::size_t(p - 1)][1],
-                              pts[std::size_t(p)][0], pts[std::size_t(p)][1], colour);
-    engine::DrawClippedLine(ctx, device, pts[std::size_t(m)][0], pts[std::size_t(m)][1], ends.Xj,
-                            ends.Yj, colour);
+    DrawBandCurve(s_, tables_, m, ends, pass_.colour);
     if (pass_.record->ShowValues != 0) writeLabels(entry, Ni, Nj, stored, L, ends);
   }
 
   void writeLabels(const data::MemberStressEntry &entry, float Ni, float Nj, int stations, float L,
                    const MemberEnds &ends) {
-    engine::DrawContext &ctx = s_.draw;
-    ctx.TextBaselineStart = {ends.Xi, ends.Yi};
-    ctx.TextBaselineEnd = pass_.parallel ? std::array<float, 2>{ends.Xj, ends.Yj}
-                                         : std::array<float, 2>{ends.Xi - (ends.Yj - ends.Yi),
-                                                                ends.Yi + (ends.Xj - ends.Xi)};
-    surface_->setForeColour(pass_.colour);
-    const bool printer = ctx.OutputDevice == engine::DevicePrinter;
+    SetValueLabelBaseline(s_, surface_, ends, pass_.parallel, pass_.colour);
+    const bool printer = s_.draw.OutputDevice == engine::DevicePrinter;
     const Pt pi{ends.Xi, ends.Yi}, pj{ends.Xj, ends.Yj};
     const bool iRight = ends.Xi >= ends.Xj;
     const bool automatic = pass_.automatic;
@@ -160,18 +169,12 @@ private:
     const std::int16_t innerCode = pass_.parallel ? 10 : 1;
     if (std::fabs(Nj) >= 1e-6f && ((automatic && sum <= 1e-6f) || (!automatic && pass_.posCentre)))
       label(Nj, {(pi.x + pj.x) / 2, (pi.y + pj.y) / 2}, innerAlign, innerCode);
-    if (!automatic && pass_.posSpot && stations >= 2 && L > 0) {
-      Pt prev = pi;
-      for (int k = 1; k <= stations; ++k) {
-        const auto &row = entry.points[std::size_t(k - 1)];
-        const float t = row[0] / L;
-        const Pt P{pi.x + (pj.x - pi.x) * t, pi.y + (pj.y - pi.y) * t};
-        const float dx = 0.1f * std::fabs(P.x - prev.x), dy = 0.1f * std::fabs(P.y - prev.y);
-        label(-row[AxialFirst], {prev.x + dx, prev.y + dy}, innerAlign, innerCode);
-        label(row[AxialSecond], {P.x - dx, P.y - dy}, innerAlign, innerCode);
-        prev = P;
-      }
-    }
+    if (!automatic && pass_.posSpot && stations >= 2 && L > 0)
+      forEachStation(entry, stations, L, pi, pj,
+                     [&](const auto &row, Pt prev, Pt P, float dx, float dy) {
+                       label(-row[AxialFirst], {prev.x + dx, prev.y + dy}, innerAlign, innerCode);
+                       label(row[AxialSecond], {P.x - dx, P.y - dy}, innerAlign, innerCode);
+                     });
   }
 
   Session &s_;
@@ -191,19 +194,12 @@ public:
     if (!engine::CurrentWindowRows(s_, rows)) return;
     pass_ = prepare(s_);
     if (pass_.record->ShowValues != 1) pass_.decimals = -9999;
-    SavedTextAlign keepAlign(surface_);
-    surface_->setTextAlign(engine::textAlignFromFlags(engine::AlignCentreBottom));
-    if (s_.draw.OutputDevice == engine::DevicePrinter) s_.draw.TextAlignCode = 10;
+    SavedTextAlign keepAlign(s_, surface_, engine::AlignCentreBottom, 10);
     // The offset follows the window's picture, also on paper.
     offset_ = s_.draw.screen ? 0.015f * float(s_.draw.screen->userScale().width) : 0.0f;
-    const engine::ModelCounts c = engine::SafeCounts(s_.data.model);
-    const int total = c.beams + c.trusses + c.walls;
-    const std::vector<std::int16_t> &codes = *rows.drawCodes;
-    for (int e = 1; e <= total; ++e) {
-      if (!drawn(codes[std::size_t(e)], pass_.record->ListMode)) continue;
-      const data::MemberStressEntry *entry = WindowStressEntry(s_, e);
-      if (entry) drawElement(e, *entry);
-    }
+    forEachDrawnElement(
+        s_, rows, pass_.record->ListMode,
+        [this](int e, const data::MemberStressEntry &entry) { drawElement(e, entry); });
   }
 
 private:
@@ -245,25 +241,17 @@ private:
     if (pass_.posCentre && std::fabs(Nj) >= 1e-6f) arrow(Nj, M);
     const int n = WindowPointCount(s_, e);
     const float L = modelLength(ends);
-    if (pass_.posSpot && n >= 2 && L > 0) {
-      Pt prev = pi;
-      for (int k = 1; k <= n; ++k) {
-        const auto &row = entry.points[std::size_t(k - 1)];
-        const float t = row[0] / L;
-        const Pt P{pi.x + (pj.x - pi.x) * t, pi.y + (pj.y - pi.y) * t};
-        const float dx = 0.1f * std::fabs(P.x - prev.x), dy = 0.1f * std::fabs(P.y - prev.y);
+    if (pass_.posSpot && n >= 2 && L > 0)
+      forEachStation(entry, n, L, pi, pj, [&](const auto &row, Pt prev, Pt P, float dx, float dy) {
         const float c1 = row[AxialFirst], c6 = row[AxialSecond];
-        if (std::fabs(c1) >= 1e-6f) {
-          if (std::fabs(c1 + c6) <= 1e-7f) {
-            arrow(-c1, {(prev.x + P.x) / 2, (prev.y + P.y) / 2});
-          } else {
-            arrow(-c1, {prev.x + dx, prev.y + dy});
-            if (std::fabs(c6) >= 1e-6f) arrow(c6, {P.x - dx, P.y - dy});
-          }
+        if (std::fabs(c1) < 1e-6f) return;
+        if (std::fabs(c1 + c6) <= 1e-7f) {
+          arrow(-c1, {(prev.x + P.x) / 2, (prev.y + P.y) / 2});
+        } else {
+          arrow(-c1, {prev.x + dx, prev.y + dy});
+          if (std::fabs(c6) >= 1e-6f) arrow(c6, {P.x - dx, P.y - dy});
         }
-        prev = P;
-      }
-    }
+      });
   }
 
   // An arrow centred beside the member point `on`.
@@ -285,15 +273,11 @@ private:
 } // namespace
 
 void DrawAxialForceDiagram(engine::Session &s) {
-  engine::Surface *surface = engine::DeviceSurface(s, s.draw.OutputDevice);
-  if (!surface) return;
-  AxialBand(s, surface).run();
+  RunOnDeviceSurface<AxialBand>(s);
 }
 
 void DrawAxialForceArrows(engine::Session &s) {
-  engine::Surface *surface = engine::DeviceSurface(s, s.draw.OutputDevice);
-  if (!surface) return;
-  AxialArrows(s, surface).run();
+  RunOnDeviceSurface<AxialArrows>(s);
 }
 
 } // namespace qora::diagrams

@@ -92,4 +92,40 @@ float PlotterTextShift(const engine::Session &s) {
   return float(std::fabs(ctx.printer->textHeight("0"))) * 4 / 7 * 0.2f / ctx.PrintScale[1];
 }
 
+SavedTextAlign::SavedTextAlign(engine::Session &s, engine::Surface *surface, int flags,
+                               std::int16_t printerCode)
+    : SavedTextAlign(surface) {
+  if (surface_) surface_->setTextAlign(engine::textAlignFromFlags(flags));
+  if (s.draw.OutputDevice == engine::DevicePrinter) s.draw.TextAlignCode = printerCode;
+}
+
+double MemberModelLength(const MemberEnds &e) {
+  return std::sqrt(double(e.j[0] - e.i[0]) * (e.j[0] - e.i[0]) +
+                   double(e.j[1] - e.i[1]) * (e.j[1] - e.i[1]) +
+                   double(e.j[2] - e.i[2]) * (e.j[2] - e.i[2]));
+}
+
+void DrawBandCurve(engine::Session &s, const CurveTables &t, int m, const MemberEnds &ends,
+                   engine::Colour colour) {
+  engine::DrawContext &ctx = s.draw;
+  const std::int16_t device = ctx.OutputDevice;
+  const auto &pts = t.CurvePoints;
+  engine::DrawClippedLine(ctx, device, ends.Xi, ends.Yi, pts[1][0], pts[1][1], colour);
+  for (int p = 2; p <= m; ++p)
+    engine::DrawClippedLine(ctx, device, pts[std::size_t(p - 1)][0], pts[std::size_t(p - 1)][1],
+                            pts[std::size_t(p)][0], pts[std::size_t(p)][1], colour);
+  engine::DrawClippedLine(ctx, device, pts[std::size_t(m)][0], pts[std::size_t(m)][1], ends.Xj,
+                          ends.Yj, colour);
+}
+
+void SetValueLabelBaseline(engine::Session &s, engine::Surface *surface, const MemberEnds &ends,
+                           bool parallel, engine::Colour colour) {
+  engine::DrawContext &ctx = s.draw;
+  ctx.TextBaselineStart = {ends.Xi, ends.Yi};
+  ctx.TextBaselineEnd =
+      parallel ? std::array<float, 2>{ends.Xj, ends.Yj}
+               : std::array<float, 2>{ends.Xi - (ends.Yj - ends.Yi), ends.Yi + (ends.Xj - ends.Xi)};
+  surface->setForeColour(colour);
+}
+
 } // namespace qora::diagrams

@@ -57,6 +57,9 @@ class SavedTextAlign {
 public:
   explicit SavedTextAlign(engine::Surface *surface)
       : surface_(surface), previous_(surface ? surface->textAlign() : engine::TextAlign{}) {}
+  // Also sets the renderer's own alignment `flags`, and on the printer the
+  // stroke-font anchor `printerCode`.
+  SavedTextAlign(engine::Session &s, engine::Surface *surface, int flags, std::int16_t printerCode);
   ~SavedTextAlign() {
     if (surface_) surface_->setTextAlign(previous_);
   }
@@ -87,6 +90,26 @@ private:
   const data::DisplayStyle &style_;
   engine::LabelFontRun fonts_;
 };
+
+// Runs a renderer `R(s, surface).run()` on the surface of the output
+// device; nothing without one.
+template <class R> void RunOnDeviceSurface(engine::Session &s) {
+  engine::Surface *surface = engine::DeviceSurface(s, s.draw.OutputDevice);
+  if (surface) R(s, surface).run();
+}
+
+// Length of the member between its model end points.
+double MemberModelLength(const MemberEnds &e);
+
+// The band of a result diagram: from end i through curve points 1 to `m` of
+// `t` back to end j, each piece clipped to the picture.
+void DrawBandCurve(engine::Session &s, const CurveTables &t, int m, const MemberEnds &ends,
+                   engine::Colour colour);
+
+// The baseline of the value labels of a member (along it when `parallel`,
+// else across it) and their colour.
+void SetValueLabelBaseline(engine::Session &s, engine::Surface *surface, const MemberEnds &ends,
+                           bool parallel, engine::Colour colour);
 
 // Shift of plotter text: 0.2 of a stroke character (4/7 of the height of
 // "0") in drawing units; 0 unless printing in plotter mode.

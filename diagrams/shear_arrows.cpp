@@ -23,42 +23,22 @@ public:
     if (!engine::CurrentWindowRows(s_, rows)) return;
     pass_ = PrepareShearPass(s_);
     decimals_ = pass_.record->ShowValues == 0 ? std::int16_t(-9999) : pass_.decimals;
-    SavedTextAlign keepAlign(surface_);
-    surface_->setTextAlign(engine::textAlignFromFlags(engine::AlignRightBottom));
-    if (s_.draw.OutputDevice == engine::DevicePrinter) s_.draw.TextAlignCode = 8;
-    const auto &opt = s_.data.settings.StressLabelOptions;
-    automatic_ = opt[data::ShearCharAutoDisp] == data::SettingTrue;
-    posEnd_ = opt[data::ShearCharPosiEnd] == data::SettingTrue;
-    posCentre_ = opt[data::ShearCharPosiCent] == data::SettingTrue;
-    posSpot_ = opt[data::ShearCharPosiSpot] == data::SettingTrue;
-
-    const engine::ModelCounts c = engine::SafeCounts(s_.data.model);
-    const int trussEnd = c.beams + c.trusses, total = trussEnd + c.walls;
-    const std::vector<std::int16_t> &codes = *rows.drawCodes;
-    for (int e = 1; e <= total; ++e) {
-      const ShearElement el = ShearElementDirections(s_, e, codes[std::size_t(e)],
-                                                     pass_.record->ListMode, c.beams, trussEnd);
-      if (el.directions == 0) continue;
-      const data::MemberStressEntry *entry = WindowStressEntry(s_, e);
-      if (!entry) continue;
-      axis1_ = el.axis1, axis2_ = el.axis2;
-      for (int n = 1; n <= 2; ++n) {
-        if (n == 1 && !(el.directions == 1 || el.directions == 3)) continue;
-        if (n == 2 && !(el.directions == 2 || el.directions == 3)) continue;
-        if (!drawDirection(e, n, *entry)) break;
-      }
-    }
+    SavedTextAlign keepAlign(s_, surface_, engine::AlignRightBottom, 8);
+    ForEachShearDirection(
+        s_, *rows.drawCodes, pass_.record->ListMode,
+        [this](int e, int n, const data::MemberStressEntry &entry, const ShearElement &el) {
+          axis1_ = el.axis1, axis2_ = el.axis2;
+          return drawDirection(e, n, entry);
+        });
   }
 
 private:
   bool drawDirection(int e, int n, const data::MemberStressEntry &entry) {
     const ShearColumns &col = ShearDirection[n];
-    const float Qi = ShearZeroed(StressValue(entry, col.endI));
-    const float Qj = ShearZeroed(StressValue(entry, col.endJ));
-    MemberEnds ends = ProjectMemberEnds(s_, e);
-    if (!ends.ok) return false;
-    ends.Xi = ShearCoordinate(ends.Xi), ends.Yi = ShearCoordinate(ends.Yi);
-    ends.Xj = ShearCoordinate(ends.Xj), ends.Yj = ShearCoordinate(ends.Yj);
+    ShearDirectionEnds d;
+    if (!ProjectShearDirection(s_, e, col, entry, d)) return false;
+    const float Qi = d.Qi, Qj = d.Qj;
+    const MemberEnds &ends = d.ends;
     ends_ = ends;
     const float dX = ends.Xj - ends.Xi, dY = ends.Yj - ends.Yi;
     const float Lp = std::sqrt(dX * dX + dY * dY);
@@ -74,7 +54,7 @@ private:
     direction_ = n;
 
     const bool varying = std::fabs(Qi + Qj) > 0.000001f;
-    if (automatic_) {
+    if (pass_.automatic) {
       if (varying) {
         arrow(Qi, nearI, 0.1f, SingleHead);
         arrow(Qj, nearJ, 0.9f, SingleHead);
@@ -83,7 +63,7 @@ private:
       }
       return true;
     }
-    if (posEnd_) {
+    if (pass_.posEnd) {
       if (varying) {
         arrow(Qi, nearI, 0.1f, SingleHead);
         arrow(Qj, nearJ, 0.9f, SingleHead);
@@ -92,12 +72,10 @@ private:
         arrow(Qj, nearJ, 0.9f, ShearPair);
       }
     }
-    if (posCentre_) arrow(Qj, mid, 0.5f, varying ? SingleHead : ShearPair);
+    if (pass_.posCentre) arrow(Qj, mid, 0.5f, varying ? SingleHead : ShearPair);
     const int P = WindowPointCount(s_, e);
-    if (posSpot_ && P > 1) {
-      const double L = std::sqrt(double(ends.j[0] - ends.i[0]) * (ends.j[0] - ends.i[0]) +
-                                 double(ends.j[1] - ends.i[1]) * (ends.j[1] - ends.i[1]) +
-                                 double(ends.j[2] - ends.i[2]) * (ends.j[2] - ends.i[2]));
+    if (pass_.posSpot && P > 1) {
+      const double L = MemberModelLength(ends);
       if (L <= 0) return true;
       Pt R = pi;
       float prev = 0;
@@ -153,7 +131,6 @@ private:
   engine::Surface *surface_;
   ShearPass pass_;
   std::int16_t decimals_ = 0;
-  bool automatic_ = false, posEnd_ = false, posCentre_ = false, posSpot_ = false;
   MemberEnds ends_;
   Vec3 axis1_{}, axis2_{};
   float cos_ = 1, sin_ = 0;
@@ -164,9 +141,7 @@ private:
 } // namespace
 
 void DrawShearForceArrows(engine::Session &s) {
-  engine::Surface *surface = engine::DeviceSurface(s, s.draw.OutputDevice);
-  if (!surface) return;
-  ShearArrows(s, surface).run();
+  RunOnDeviceSurface<ShearArrows>(s);
 }
 
 } // namespace qora::diagrams

@@ -26,31 +26,12 @@ public:
     engine::WindowRows rows;
     if (!engine::CurrentWindowRows(s_, rows)) return;
     pass_ = PrepareShearPass(s_);
-    SavedTextAlign keepAlign(surface_);
-    surface_->setTextAlign(engine::textAlignFromFlags(engine::AlignRightBottom));
-    if (s_.draw.OutputDevice == engine::DevicePrinter) s_.draw.TextAlignCode = 8;
-    const auto &opt = s_.data.settings.StressLabelOptions;
-    automatic_ = opt[data::ShearCharAutoDisp] == data::SettingTrue;
-    posEnd_ = opt[data::ShearCharPosiEnd] == data::SettingTrue;
-    posCentre_ = opt[data::ShearCharPosiCent] == data::SettingTrue;
-    posSpot_ = opt[data::ShearCharPosiSpot] == data::SettingTrue;
-    parallel_ = opt[data::ShearCharDirctPara] == data::SettingTrue;
-
-    const engine::ModelCounts c = engine::SafeCounts(s_.data.model);
-    const int trussEnd = c.beams + c.trusses, total = trussEnd + c.walls;
-    const std::vector<std::int16_t> &codes = *rows.drawCodes;
-    for (int e = 1; e <= total; ++e) {
-      const ShearElement el = ShearElementDirections(s_, e, codes[std::size_t(e)],
-                                                     pass_.record->ListMode, c.beams, trussEnd);
-      if (el.directions == 0) continue;
-      const data::MemberStressEntry *entry = WindowStressEntry(s_, e);
-      if (!entry) continue;
-      for (int n = 1; n <= 2; ++n) {
-        if (n == 1 && !(el.directions == 1 || el.directions == 3)) continue;
-        if (n == 2 && !(el.directions == 2 || el.directions == 3)) continue;
-        if (!drawDirection(e, n, *entry, n == 1 ? el.axis1 : el.axis2)) break;
-      }
-    }
+    SavedTextAlign keepAlign(s_, surface_, engine::AlignRightBottom, 8);
+    ForEachShearDirection(
+        s_, *rows.drawCodes, pass_.record->ListMode,
+        [this](int e, int n, const data::MemberStressEntry &entry, const ShearElement &el) {
+          return drawDirection(e, n, entry, n == 1 ? el.axis1 : el.axis2);
+        });
     labels_.end();
   }
 
@@ -58,12 +39,10 @@ private:
   // False when the element is skipped.
   bool drawDirection(int e, int n, const data::MemberStressEntry &entry, const Vec3 &axis) {
     const ShearColumns &col = ShearDirection[n];
-    const float Qi = ShearZeroed(StressValue(entry, col.endI));
-    const float Qj = ShearZeroed(StressValue(entry, col.endJ));
-    MemberEnds ends = ProjectMemberEnds(s_, e);
-    if (!ends.ok) return false;
-    ends.Xi = ShearCoordinate(ends.Xi), ends.Yi = ShearCoordinate(ends.Yi);
-    ends.Xj = ShearCoordinate(ends.Xj), ends.Yj = ShearCoordinate(ends.Yj);
+    ShearDirectionEnds d;
+    if (!ProjectShearDirection(s_, e, col, entry, d)) return false;
+    const float Qi = d.Qi, Qj = d.Qj;
+    const MemberEnds &ends = d.ends;
     const float dX = ends.Xj - ends.Xi, dY = ends.Yj - ends.Yi;
     const float projected = std::sqrt(dX * dX + dY * dY);
     if (projected < 0.001f && std::fabs(ends.i[2] - ends.j[2]) < 0.001f) return false;
@@ -93,25 +72,14 @@ private:
       // The band returns to the j-end value at the member's end: placing it
       // at the last station would draw a false step there and a slope back
       // to the member when the stations stop short of end j.
-      const double L = std::sqrt(double(ends.j[0] - ends.i[0]) * (ends.j[0] - ends.i[0]) +
-                                 double(ends.j[1] - ends.i[1]) * (ends.j[1] - ends.i[1]) +
-                                 double(ends.j[2] - ends.i[2]) * (ends.j[2] - ends.i[2]));
+      const double L = MemberModelLength(ends);
       const float last = entry.points[std::size_t(P - 1)][0];
       tables_.CurveStations[std::size_t(2 * P + 2)] = {std::max(last, float(L)), B};
     }
     if (projected <= 0.0001f) return false;
 
     const int m = ComputeAxialCurvePoints(s_, tables_, A, B, 2 * P + 2, ends.i, ends.j, axis);
-    engine::DrawContext &ctx = s_.draw;
-    const std::int16_t device = ctx.OutputDevice;
-    const auto &pts = tables_.CurvePoints;
-    const engine::Colour colour = pass_.colour;
-    engine::DrawClippedLine(ctx, device, ends.Xi, ends.Yi, pts[1][0], pts[1][1], colour);
-    for (int p = 2; p <= m; ++p)
-      engine::DrawClippedLine(ctx, device, pts[std::size_t(p - 1)][0], pts[std::size_t(p - 1)][1],
-                              pts[std::size_t(p)][0], pts[std::size_t(p)][1], colour);
-    engine::DrawClippedLine(ctx, device, pts[std::size_t(m)][0], pts[std::size_t(m)][1], ends.Xj,
-                            ends.Yj, colour);
+    DrawBandCurve(s_, tables_, m, ends, pass_.colour);
 
     if (pass_.record->ShowValues != 0) writeLabels(entry, col, Qi, Qj, storedPoints, ends);
     return true;
@@ -123,23 +91,17 @@ private:
 
   void writeLabels(const data::MemberStressEntry &entry, const ShearColumns &col, float Qi,
                    float Qj, int P, const MemberEnds &ends) {
-    engine::DrawContext &ctx = s_.draw;
-    ctx.TextBaselineStart = {ends.Xi, ends.Yi};
-    ctx.TextBaselineEnd = parallel_ ? std::array<float, 2>{ends.Xj, ends.Yj}
-                                    : std::array<float, 2>{ends.Xi - (ends.Yj - ends.Yi),
-                                                           ends.Yi + (ends.Xj - ends.Xi)};
-    surface_->setForeColour(pass_.colour);
+    SetValueLabelBaseline(s_, surface_, ends, pass_.parallel, pass_.colour);
     const Pt pi{ends.Xi, ends.Yi}, pj{ends.Xj, ends.Yj};
-    if (automatic_ || posEnd_) {
+    if (pass_.automatic || pass_.posEnd) {
       if (Qi != 0) label(Qi, {pi.x + (pj.x - pi.x) / 8, pi.y + (pj.y - pi.y) / 8}, 10, 8);
       if (Qj != 0) label(Qj, {pj.x - (pj.x - pi.x) / 8, pj.y - (pj.y - pi.y) / 8}, 10, 8);
     }
-    if (!automatic_ && posCentre_ && Qj != 0)
-      label(Qj, {(pi.x + pj.x) / 2, (pi.y + pj.y) / 2}, parallel_ ? 14 : 10, parallel_ ? 10 : 8);
-    if (!automatic_ && posSpot_ && P > 1) {
-      const double L = std::sqrt(double(ends.j[0] - ends.i[0]) * (ends.j[0] - ends.i[0]) +
-                                 double(ends.j[1] - ends.i[1]) * (ends.j[1] - ends.i[1]) +
-                                 double(ends.j[2] - ends.i[2]) * (ends.j[2] - ends.i[2]));
+    if (!pass_.automatic && pass_.posCentre && Qj != 0)
+      label(Qj, {(pi.x + pj.x) / 2, (pi.y + pj.y) / 2}, pass_.parallel ? 14 : 10,
+            pass_.parallel ? 10 : 8);
+    if (!pass_.automatic && pass_.posSpot && P > 1) {
+      const double L = MemberModelLength(ends);
       if (L <= 0) return;
       Pt R = pi;
       for (int k = 1; k <= P; ++k) {
@@ -163,15 +125,12 @@ private:
   ValueLabelWriter labels_;
   CurveTables tables_;
   ShearPass pass_;
-  bool automatic_ = false, posEnd_ = false, posCentre_ = false, posSpot_ = false, parallel_ = false;
 };
 
 } // namespace
 
 void DrawShearForceDiagram(engine::Session &s) {
-  engine::Surface *surface = engine::DeviceSurface(s, s.draw.OutputDevice);
-  if (!surface) return;
-  ShearBand(s, surface).run();
+  RunOnDeviceSurface<ShearBand>(s);
 }
 
 } // namespace qora::diagrams

@@ -14,7 +14,25 @@ ShearPass PrepareShearPass(engine::Session &s) {
   p.scale = ResultDiagramScale(s, engine::ShearDiagram, *p.record);
   p.colour = engine::LayerColour(s, s.draw.OutputDevice, s.data.settings.ShearForceStyle.Color);
   p.decimals = WindowDecimals(s, 2);
+  const auto &opt = s.data.settings.StressLabelOptions;
+  p.automatic = opt[data::ShearCharAutoDisp] == data::SettingTrue;
+  p.posEnd = opt[data::ShearCharPosiEnd] == data::SettingTrue;
+  p.posCentre = opt[data::ShearCharPosiCent] == data::SettingTrue;
+  p.posSpot = opt[data::ShearCharPosiSpot] == data::SettingTrue;
+  p.parallel = opt[data::ShearCharDirctPara] == data::SettingTrue;
   return p;
+}
+
+bool ProjectShearDirection(const engine::Session &s, int element, const ShearColumns &col,
+                           const data::MemberStressEntry &entry, ShearDirectionEnds &out) {
+  out.Qi = ShearZeroed(StressValue(entry, col.endI));
+  out.Qj = ShearZeroed(StressValue(entry, col.endJ));
+  MemberEnds &ends = out.ends;
+  ends = ProjectMemberEnds(s, element);
+  if (!ends.ok) return false;
+  ends.Xi = ShearCoordinate(ends.Xi), ends.Yi = ShearCoordinate(ends.Yi);
+  ends.Xj = ShearCoordinate(ends.Xj), ends.Yj = ShearCoordinate(ends.Yj);
+  return true;
 }
 
 ShearElement ShearElementDirections(engine::Session &s, int element, std::int16_t code,

@@ -5,6 +5,7 @@
 
 #include "data/lookups.h"
 #include "engine/draw_font.h"
+#include "engine/dxf_entities.h"
 #include "engine/primitives.h"
 #include "engine/projection.h"
 #include "engine/ranges.h"
@@ -58,6 +59,26 @@ bool CurrentWindowRows(Session &s, WindowRows &rows) {
   if (rows.listed->size() < nodes) rows.listed->resize(nodes, 0);
   if (rows.ofDrawnMember->size() < nodes) rows.ofDrawnMember->resize(nodes, 0);
   return true;
+}
+
+bool OpenLayerTarget(Session &s, LayerTarget &target) {
+  if (!CurrentWindowRows(s, target.rows)) return false;
+  target.device = s.draw.OutputDevice;
+  target.dxf = target.device == DeviceDxf;
+  target.surface = DeviceSurface(s, target.device);
+  target.counts = SafeCounts(s.data.model);
+  return target.dxf || target.surface;
+}
+
+void SetUpLabelText(Session &s, const LayerTarget &target, const std::string &dxfLayer,
+                    std::int16_t dxfColour, std::int16_t alignH, std::int16_t alignV,
+                    const data::DisplayStyle &style, std::int16_t printerAlign) {
+  if (target.dxf) {
+    SetDxfLabelTextValues(s.dxf, dxfLayer, dxfColour, alignH, alignV);
+    return;
+  }
+  target.surface->setForeColour(LayerColour(s, target.device, style.Color));
+  if (target.device == DevicePrinter) s.draw.TextAlignCode = printerAlign;
 }
 
 void ProjectedNodes::build(const Session &s, int nodeCount) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,27 @@ struct WindowRows {
 };
 // False when CurrentWindow names no window with rows.
 bool CurrentWindowRows(Session &s, WindowRows &rows);
+
+// Where a layer draws: the window's flag rows, the output device and its
+// surface (none for DXF), and the counts of the model's tables.
+struct LayerTarget {
+  WindowRows rows;
+  std::int16_t device = 0;
+  bool dxf = false;
+  Surface *surface = nullptr;
+  ModelCounts counts;
+};
+// False when CurrentWindow names no window with rows, or the device is
+// neither DXF nor one with a surface: the layer then draws nothing.
+bool OpenLayerTarget(Session &s, LayerTarget &target);
+
+// The text set-up of a label layer drawn in one style: on DXF the label
+// text values (SetDxfLabelTextValues) on `dxfLayer` in `dxfColour`, justified
+// by `alignH` and `alignV`; on a surface the style's colour by the printer
+// rule and, on the printer, the stroke-font anchor `printerAlign`.
+void SetUpLabelText(Session &s, const LayerTarget &target, const std::string &dxfLayer,
+                    std::int16_t dxfColour, std::int16_t alignH, std::int16_t alignV,
+                    const data::DisplayStyle &style, std::int16_t printerAlign);
 
 // Projected (X, Y) of every node of the model in the current window, indexed
 // like the node table. Built once per layer call so that a node shared by

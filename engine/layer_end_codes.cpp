@@ -29,16 +29,12 @@ void WriteMemberEndDxfText(Session &s, float x, float y, float z, std::string_vi
 }
 
 void DrawMemberEndConditions(Session &s) {
-  WindowRows rows;
-  if (!CurrentWindowRows(s, rows)) return;
+  LayerTarget target;
+  if (!OpenLayerTarget(s, target)) return;
+  const auto &[rows, device, dxf, surface, c] = target;
   const data::ModelTables &m = s.data.model;
-  const std::int16_t device = s.draw.OutputDevice;
-  const bool dxf = device == DeviceDxf;
-  Surface *surface = DeviceSurface(s, device);
-  if (!dxf && !surface) return;
   DrawContext &ctx = s.draw;
   WindowView &view = s.currentView();
-  const ModelCounts c = SafeCounts(m);
 
   // 1, 2.
   if (c.beams == 0) return;

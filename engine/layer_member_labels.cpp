@@ -86,17 +86,13 @@ int countOf(const ModelCounts &c, int kind) {
 } // namespace
 
 void DrawMemberNumbers(Session &s) {
-  WindowRows rows;
-  if (!CurrentWindowRows(s, rows)) return;
+  LayerTarget target;
+  if (!OpenLayerTarget(s, target)) return;
+  const auto &[rows, device, dxf, surface, c] = target;
   const data::ModelTables &m = s.data.model;
   const data::DrawingSettings &settings = s.data.settings;
   WindowView &view = s.currentView();
-  const std::int16_t device = s.draw.OutputDevice;
-  const bool dxf = device == DeviceDxf;
-  Surface *surface = DeviceSurface(s, device);
-  if (!dxf && !surface) return;
   DrawContext &ctx = s.draw;
-  const ModelCounts c = SafeCounts(m);
   const bool mVariant = s.data.variant == Variant::M;
 
   // 1. DXF set-up, once for all kinds (the layer follows each kind).
@@ -162,17 +158,13 @@ void DrawMemberNumbers(Session &s) {
 }
 
 void DrawSectionNames(Session &s) {
-  WindowRows rows;
-  if (!CurrentWindowRows(s, rows)) return;
+  LayerTarget target;
+  if (!OpenLayerTarget(s, target)) return;
+  const auto &[rows, device, dxf, surface, c] = target;
   const data::ModelTables &m = s.data.model;
   const data::DrawingSettings &settings = s.data.settings;
   WindowView &view = s.currentView();
-  const std::int16_t device = s.draw.OutputDevice;
-  const bool dxf = device == DeviceDxf;
-  Surface *surface = DeviceSurface(s, device);
-  if (!dxf && !surface) return;
   DrawContext &ctx = s.draw;
-  const ModelCounts c = SafeCounts(m);
   const bool mVariant = s.data.variant == Variant::M;
   const data::DisplayStyle &style = settings.SectionNameStyle;
 

@@ -9,13 +9,10 @@
 namespace qora::engine {
 
 void DrawNodeMarks(Session &s) {
-  WindowRows rows;
-  if (!CurrentWindowRows(s, rows)) return;
+  LayerTarget target;
+  if (!OpenLayerTarget(s, target)) return;
+  const auto &[rows, device, dxf, surface, c] = target;
   const data::ModelTables &m = s.data.model;
-  const std::int16_t device = s.draw.OutputDevice;
-  const bool dxf = device == DeviceDxf;
-  Surface *surface = DeviceSurface(s, device);
-  if (!dxf && !surface) return;
   DxfEntityParameters &values = s.dxf.DxfEntityParameters;
 
   // 1. Device set-up. On paper a white colour stays white.
@@ -30,7 +27,6 @@ void DrawNodeMarks(Session &s) {
   }
 
   // 2, 3. The marked nodes.
-  const ModelCounts c = SafeCounts(m);
   const bool independentOnly = s.currentView().NodeMarks.Option == 1;
   const std::vector<std::int16_t> &listed = *rows.listed;
   ProjectedNodes projected;
@@ -49,18 +45,14 @@ void DrawNodeMarks(Session &s) {
 }
 
 void DrawNodeNumbers(Session &s) {
-  WindowRows rows;
-  if (!CurrentWindowRows(s, rows)) return;
+  LayerTarget target;
+  if (!OpenLayerTarget(s, target)) return;
+  const auto &[rows, device, dxf, surface, c] = target;
   const data::ModelTables &m = s.data.model;
   const data::DrawingSettings &settings = s.data.settings;
   WindowView &view = s.currentView();
-  const std::int16_t device = s.draw.OutputDevice;
-  const bool dxf = device == DeviceDxf;
-  Surface *surface = DeviceSurface(s, device);
-  if (!dxf && !surface) return;
   DrawContext &ctx = s.draw;
   DxfEntityParameters &values = s.dxf.DxfEntityParameters;
-  const ModelCounts c = SafeCounts(m);
 
   // 1. Display flags.
   std::vector<std::int16_t> &flags = *rows.inRange;
@@ -68,12 +60,8 @@ void DrawNodeNumbers(Session &s) {
 
   // 2. Device set-up.
   TextAlignScope align(dxf ? nullptr : surface, AlignRightBottom);
-  if (dxf) {
-    SetDxfLabelTextValues(s.dxf, s.dxf.DxfLayerNames[DxfLayerNodeNumber], 1, 2, 1);
-  } else {
-    surface->setForeColour(LayerColour(s, device, settings.NodeStyle.Color));
-    if (device == DevicePrinter) ctx.TextAlignCode = 3;
-  }
+  SetUpLabelText(s, target, s.dxf.DxfLayerNames[DxfLayerNodeNumber], 1, 2, 1, settings.NodeStyle,
+                 3);
   // The plotter writes numbers a little lower on paper.
   float plotterDrop = 0;
   if (device == DevicePrinter && ctx.PrintMode == 2 && ctx.PrintScale[1] > 0)

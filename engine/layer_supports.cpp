@@ -24,18 +24,14 @@ std::string ShownSupportCode(const std::string &code, const std::array<std::int1
 }
 
 void DrawSupportConditions(Session &s) {
-  WindowRows rows;
-  if (!CurrentWindowRows(s, rows)) return;
+  LayerTarget target;
+  if (!OpenLayerTarget(s, target)) return;
+  const auto &[rows, device, dxf, surface, c] = target;
   const data::ModelTables &m = s.data.model;
   const data::DrawingSettings &settings = s.data.settings;
   WindowView &view = s.currentView();
-  const std::int16_t device = s.draw.OutputDevice;
-  const bool dxf = device == DeviceDxf;
-  Surface *surface = DeviceSurface(s, device);
-  if (!dxf && !surface) return;
   DrawContext &ctx = s.draw;
   DxfEntityParameters &values = s.dxf.DxfEntityParameters;
-  const ModelCounts c = SafeCounts(m);
 
   // 1. Degrees of freedom: none shown means all six, from now on.
   auto &dof = view.Supports.DofShown;
@@ -50,12 +46,8 @@ void DrawSupportConditions(Session &s) {
 
   // 3. Device set-up.
   TextAlignScope align(dxf ? nullptr : surface, AlignCentreTop);
-  if (dxf) {
-    SetDxfLabelTextValues(s.dxf, s.dxf.DxfLayerNames[DxfLayerBound], 1, 1, 3);
-  } else {
-    surface->setForeColour(LayerColour(s, device, settings.BoundaryConditionStyle.Color));
-    if (device == DevicePrinter) ctx.TextAlignCode = 6;
-  }
+  SetUpLabelText(s, target, s.dxf.DxfLayerNames[DxfLayerBound], 1, 1, 3,
+                 settings.BoundaryConditionStyle, 6);
 
   // 4, 5. The codes.
   const std::vector<std::int16_t> &listed = *rows.listed;

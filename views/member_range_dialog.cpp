@@ -21,32 +21,12 @@ MemberRangeDialog::MemberRangeDialog(engine::Session &session, platform::Message
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QString::fromUtf8(label), this));
   auto *row = new QHBoxLayout;
-  from_ = new NumberRangeField(messages_, this);
-  to_ = new NumberRangeField(messages_, this);
-  from_->setObjectName(QStringLiteral("txt1_0"));
-  to_->setObjectName(QStringLiteral("txt1_1"));
-  row->addWidget(from_);
-  row->addWidget(new QLabel(QString::fromUtf8("～"), this));
-  row->addWidget(to_);
+  addRangeFields(row, from_, to_);
   layout->addLayout(row);
 
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
-  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  for (QPushButton *b : {ok, cancel}) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  QPushButton *ok = addOkCancelRow(layout, [this] { confirm(); });
   from_->setNextControl(to_);
   to_->setNextControl(ok);
-  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 
   // Load.
   openAs(place);

@@ -2,6 +2,12 @@
 
 #include "engine/session.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "views/number_range_field.h"
+
 namespace qora::views {
 
 OptionDialogBase::OptionDialogBase(engine::Session &session, platform::MessageBoxes &messages,
@@ -19,6 +25,36 @@ void OptionDialogBase::openAs(const PlaceDialog &place) {
   session_.DialogId = id_;
   adjustSize();
   if (place) place(this);
+}
+
+void OptionDialogBase::addRangeFields(QBoxLayout *row, NumberRangeField *&from,
+                                      NumberRangeField *&to) {
+  from = new NumberRangeField(messages_, this);
+  to = new NumberRangeField(messages_, this);
+  from->setObjectName(QStringLiteral("txt1_0"));
+  to->setObjectName(QStringLiteral("txt1_1"));
+  row->addWidget(from);
+  row->addWidget(new QLabel(QString::fromUtf8("～"), this));
+  row->addWidget(to);
+}
+
+QPushButton *OptionDialogBase::addOkCancelRow(QBoxLayout *layout, std::function<void()> confirm) {
+  auto *buttons = new QHBoxLayout;
+  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
+  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
+  ok->setObjectName(QStringLiteral("cmdOK"));
+  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  for (QPushButton *b : {ok, cancel}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, std::move(confirm));
+  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+  return ok;
 }
 
 void OptionDialogBase::done(int result) {

@@ -9,6 +9,9 @@
 
 #include "engine/view_dialog_common.h"
 
+class QBoxLayout;
+class QPushButton;
+
 namespace qora::engine {
 struct Session;
 }
@@ -17,6 +20,8 @@ class MessageBoxes;
 }
 
 namespace qora::views {
+
+class NumberRangeField;
 
 // Positions a dialog by the dialog id in force (the main window's
 // PlaceOptionDialog); may be empty.
@@ -34,6 +39,13 @@ protected:
   // The load step: the dialog id, then the place (call once the controls
   // exist, so the size is known).
   void openAs(const PlaceDialog &place);
+  // The from and to boxes of a number range ("txt1_0" ～ "txt1_1"), added
+  // to `row`.
+  void addRangeFields(QBoxLayout *row, NumberRangeField *&from, NumberRangeField *&to);
+  // The "Ｏ Ｋ" ("cmdOK") and "ｷｬﾝｾﾙ" ("cmdCancel") buttons at the right of a
+  // row added to `layout`, neither a default button: OK runs `confirm`,
+  // Cancel rejects. Returns the OK button.
+  QPushButton *addOkCancelRow(QBoxLayout *layout, std::function<void()> confirm);
 
   engine::Session &session_;
   platform::MessageBoxes &messages_;

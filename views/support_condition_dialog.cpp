@@ -32,13 +32,7 @@ frmKyoukai::frmKyoukai(engine::Session &session, platform::MessageBoxes &message
   auto *layout = new QVBoxLayout(this);
   auto *rangeRow = new QHBoxLayout;
   rangeRow->addWidget(new QLabel(QString::fromUtf8("境界条件 図化範囲"), this));
-  from_ = new NumberRangeField(messages_, this);
-  to_ = new NumberRangeField(messages_, this);
-  from_->setObjectName(QStringLiteral("txt1_0"));
-  to_->setObjectName(QStringLiteral("txt1_1"));
-  rangeRow->addWidget(from_);
-  rangeRow->addWidget(new QLabel(QString::fromUtf8("～"), this));
-  rangeRow->addWidget(to_);
+  addRangeFields(rangeRow, from_, to_);
   layout->addLayout(rangeRow);
 
   layout->addWidget(new QLabel(QString::fromUtf8("変位成分の図化指定(する：1 しない：0)"), this));
@@ -59,21 +53,7 @@ frmKyoukai::frmKyoukai(engine::Session &session, platform::MessageBoxes &message
   from_->setNextControl(to_);
   to_->setNextControl(grid_);
 
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
-  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  for (QPushButton *b : {ok, cancel}) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+  addOkCancelRow(layout, [this] { confirm(); });
   connect(grid_, &QTableWidget::cellDoubleClicked, this,
           [this](int r, int c) { cellDoubleClicked(r, c); });
 
