@@ -94,6 +94,10 @@ void takeCaseResults(DataSession &s, ResultStore &fresh) {
 
 void invalidateWorkFiles(DataSession &s) {
   ::unlink(workFilePath(s, ControlWorkFile).c_str());
+  // The per-case files may now be partly those of the new file: the case
+  // maxima and point counts of the data set in use no longer describe them,
+  // so its cases answer "no data" instead of reading them.
+  s.results.resetCases(0);
 }
 
 } // namespace qora::data

@@ -75,7 +75,8 @@ void takeCaseResults(DataSession &s, ResultStore &fresh);
 
 // After a failed write the work folder holds a mixture of two data sets:
 // removing the control work file makes every later model load fail instead
-// of reading it.
+// of reading it, and the session drops its cases, so no result loader reads
+// a case file with the counts of the other data set.
 void invalidateWorkFiles(DataSession &s);
 
 } // namespace qora::data

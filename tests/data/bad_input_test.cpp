@@ -2,10 +2,12 @@
 // message of its check, and nothing in use is touched.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "data/model_loader.h"
 #include "data/records.h"
+#include "data/result_loaders.h"
 #include "data/unpack_eigen.h"
 #include "data/unpack_result.h"
 #include "fixture.h"
@@ -122,6 +124,59 @@ TEST(BadDrawingFile, EigenFileChecksCountsAndLength) {
     c.spoil(ple);
     EXPECT_EQ(UnpackEigenDrawingFile(fx.session, fx.drawingFile(ple, "F.PLE")).code, c.expected);
     EXPECT_TRUE(fx.workNames().empty());
+  }
+}
+
+// A work file that cannot be written (here a folder in its place) stops the
+// unpacking after the files before it were written over: the data set in use
+// must not go on reading its cases from that mixture.
+TEST(BadDrawingFile, AFailedWriteLeavesNoMixtureInUse) {
+  struct Case {
+    const char *name;
+    DataKind kind;
+    const char *blocked;
+  };
+  const Case cases[] = {
+      {"Plt", DataKind::Result3D, "STRS3.WOK"},
+      {"Ple", DataKind::EigenResult3D, "EIGEN3.WOK"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool eigen = c.kind == DataKind::EigenResult3D;
+    SessionFixture fx(c.kind);
+    MiniFrame old = sampleFrame(2);
+    old.modes.resize(2);
+    const std::string oldPath = fx.drawingFile(eigen ? buildPle(old) : buildPlt(old), "OLD");
+    ASSERT_TRUE((eigen ? UnpackEigenDrawingFile(fx.session, oldPath)
+                       : UnpackResultDrawingFile(fx.session, oldPath))
+                    .ok());
+    ASSERT_TRUE(LoadModelFromWorkFiles(fx.session).ok);
+    ASSERT_EQ(fx.session.results.caseCount(), 2);
+
+    std::filesystem::create_directory(fx.work(c.blocked));
+    MiniFrame next = sampleFrame(3);
+    next.control.title = "NEXT";
+    const std::string path = fx.drawingFile(eigen ? buildPle(next) : buildPlt(next), "NEXT");
+    UnpackResult r = eigen ? UnpackEigenDrawingFile(fx.session, path)
+                           : UnpackResultDrawingFile(fx.session, path);
+    EXPECT_EQ(r.code, UnpackCode::WriteFailed);
+    EXPECT_NE(r.detail.find(fx.work(c.blocked)), std::string::npos) << r.detail;
+
+    // Cases 1 and 2 were written over: the data set in use has no cases any
+    // more, and no model can be loaded from the work folder.
+    EXPECT_EQ(fx.session.results.caseCount(), 0);
+    EXPECT_EQ(fx.session.results.caseMaxDisplacement(1), 0.0f);
+    fx.session.results.startWindow(0);
+    fx.session.results.WindowCaseIds[0] = "1    ";
+    ResultLoadStatus st =
+        eigen ? ReadEigenModeFile(fx.session, 0) : ReadNodeDisplacements(fx.session, 0);
+    EXPECT_EQ(st.code, ResultLoadCode::NoData);
+    if (!eigen) {
+      EXPECT_EQ(LoadStressResults(fx.session, 0).code, ResultLoadCode::NoData);
+    }
+    EXPECT_FALSE(std::filesystem::exists(fx.work("CONTROL.WOK")));
+    EXPECT_FALSE(LoadModelFromWorkFiles(fx.session).ok);
+    EXPECT_EQ(fx.session.model.NodeCount, 4); // the model in memory stays
   }
 }
 
