@@ -52,6 +52,21 @@ TEST(FileOps, TextFilesAndTheirMessages) {
   EXPECT_EQ(fx.boxes.shown.back().text, "DXF line\r\nBad file descriptor\r\nﾌｧｲﾙに書けません。");
 }
 
+// A full disk: the buffered line is lost when the file is closed, and the
+// close names the file number with the error text run into the fixed text.
+TEST(FileOps, AFailedCloseShowsTheFileNumber) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  SessionFixture fx;
+  std::int16_t n = 0;
+  ASSERT_TRUE(OpenTextFile(fx.session, "/dev/full", n, 1));
+  EXPECT_TRUE(PrintFileLine(fx.session, n, "LINE"));
+  CloseFileChecked(fx.session, n);
+  ASSERT_EQ(fx.boxes.shown.size(), 1u);
+  EXPECT_EQ(fx.boxes.shown[0].text,
+            std::to_string(n) + "\r\nNo space left on deviceﾌｧｲﾙがクローズできません。");
+  EXPECT_EQ(fx.boxes.shown[0].buttons, platform::Buttons::Ok);
+}
+
 TEST(FileOps, DeleteMissingIsSilentOtherFailuresShow) {
   SessionFixture fx;
   EXPECT_TRUE(DeleteFileChecked(fx.session, fx.folder.file("none")));
