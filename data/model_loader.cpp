@@ -131,7 +131,9 @@ std::int16_t analysisKindOf(const ControlRecord &c) {
   return static_cast<std::int16_t>(c.L1);
 }
 
-bool checkCounts(const ControlRecord &c, ModelLoadResult &r) {
+// `sectionsRead`: whether the data kind has section records at all; an
+// eigen drawing file has none and its section count is never used.
+bool checkCounts(const ControlRecord &c, bool sectionsRead, ModelLoadResult &r) {
   if (c.L2 == 0) {
     WorkFile::fail(r, std::string(NoNodesText));
     return false;
@@ -144,7 +146,7 @@ bool checkCounts(const ControlRecord &c, ModelLoadResult &r) {
     WorkFile::fail(r, std::string(MemberCountText));
     return false;
   }
-  if (c.L6 < 0 || c.L6 > std::numeric_limits<std::int32_t>::max() / 2) {
+  if (sectionsRead && (c.L6 < 0 || c.L6 > std::numeric_limits<std::int32_t>::max() / 2)) {
     WorkFile::fail(r, std::string(SectionCountText));
     return false;
   }
@@ -374,7 +376,7 @@ ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &m) {
   if (!control.read(s, f.control, 1, ControlFileSize, r)) return r;
   const ControlRecord c = decodeControlRecord(control.at(0));
   const ControlRecord2 c2 = decodeControlRecord2(control.at(ControlRecordSize));
-  if (!checkCounts(c, r)) return r;
+  if (!checkCounts(c, !f.shortForms, r)) return r;
 
   m.AnalysisKind = static_cast<AnalysisKind>(analysisKindOf(c));
   m.NodeCount = c.L2;

@@ -94,6 +94,22 @@ TEST(ModelLoader, EigenKindReadsShortForms) {
   EXPECT_EQ(m.SectionTable.size(), 0u);
 }
 
+// An eigen drawing file holds no section records: whatever its control
+// record says about sections neither stops the unpacking nor the load.
+TEST(ModelLoader, EigenKindIgnoresTheSectionCount) {
+  for (std::int32_t sections : {5, -1, 0x7FFFFFFF}) {
+    SCOPED_TRACE(sections);
+    SessionFixture fx(DataKind::EigenResult3D);
+    Bytes ple = buildPle(sampleFrame(1));
+    putI32(ple.data() + 1 + 21, sections);
+    ASSERT_TRUE(UnpackEigenDrawingFile(fx.session, fx.drawingFile(ple, "F.PLE")).ok());
+    ModelLoadResult r = LoadModelFromWorkFiles(fx.session);
+    ASSERT_TRUE(r.ok) << (r.messages.empty() ? "" : r.messages[0]);
+    EXPECT_EQ(fx.session.model.NodeCount, 4);
+    EXPECT_EQ(fx.session.model.SectionTable.size(), 0u);
+  }
+}
+
 TEST(ModelLoader, InputKindReadsTheInputProgramsFiles) {
   SessionFixture fx(DataKind::Input3D);
   MiniFrame f = sampleFrame(1);
