@@ -37,7 +37,12 @@ bool checkLayout(const std::string &path, const MappedFile &file, DataKind kind,
                    out.model))
     return bad(ReasonBadCount);
   out.perCase = c.L1 == 1 && kind == DataKind::Result3D;
-  if (out.perCase && !countInRange(c.L7, MaxCaseCount)) return bad(ReasonBadCount);
+  // The case counts of a static analysis, as the model loader takes them
+  // (16-bit kind): refused here already, so that such a file never replaces
+  // the data set in use.
+  if (static_cast<std::int16_t>(c.L1) == 1 &&
+      (!countInRange(c.L7, MaxCaseCount) || !countInRange(c.L8, c.L7)))
+    return bad(ReasonBadCount);
   std::uint64_t at = out.model.end;
   if (at > size) return bad(ReasonTruncated);
   if (!out.perCase) return true;

@@ -40,6 +40,8 @@ const std::vector<BadFile> &badPltFiles() {
       {"NegativeSections", [](Bytes &b) { setCount(b, 6, -1); }, UnpackCode::Damaged},
       {"NegativeCases", [](Bytes &b) { setCount(b, 7, -1); }, UnpackCode::Damaged},
       {"CasesPast16Bits", [](Bytes &b) { setCount(b, 7, 40000); }, UnpackCode::Damaged},
+      {"CombinationsAboveCases", [](Bytes &b) { setCount(b, 8, 3); }, UnpackCode::Damaged},
+      {"NegativeCombinations", [](Bytes &b) { setCount(b, 8, -1); }, UnpackCode::Damaged},
       {"TooManyElements", [](Bytes &b) { setCount(b, 3, 18001); }, UnpackCode::Damaged},
       {"HugeNodeCount", [](Bytes &b) { setCount(b, 2, 0x7FFFFFFF); }, UnpackCode::Damaged},
       {"MoreCasesThanTheFileHolds", [](Bytes &b) { setCount(b, 7, 3); }, UnpackCode::Damaged},
