@@ -92,6 +92,11 @@ void ProjectPoint(const Session &s, float x, float y, float z, float &X, float &
   ProjectPoint(s.WindowViews[std::size_t(s.CurrentWindow)], x, y, z, X, Y);
 }
 
-void ViewChangedHook(Session &) {}
+void ViewChangedHook(Session &s) {
+  // The view-changing commands mark the view dirty before they call this;
+  // the re-read of the model on the DDE command "Redraw" announces itself
+  // only here, and a changed model must be measured and fitted again.
+  s.ViewDirty = 1;
+}
 
 } // namespace qora::engine
