@@ -45,6 +45,8 @@ struct Pt {
 // The projected nodes of a table entry: two for a line member, four corners
 // for a wall.
 bool projectedNodes(Session &s, int kind, int index, Pt p[4]) {
+  // No window, no picture plane to place a label on.
+  if (s.CurrentWindow < 0 || std::size_t(s.CurrentWindow) >= s.WindowViews.size()) return false;
   const data::ModelTables &m = s.data.model;
   int ids[4] = {0, 0, 0, 0};
   int count = 0;

@@ -82,9 +82,21 @@ void ProjectPoint(const WindowView &view, float x, float y, float z, float &X, f
 }
 
 void ProjectPoint(const Session &s, float x, float y, float z, float &X, float &Y) {
-  ProjectPoint(s.currentView(), x, y, z, X, Y);
+  // Without a window there is no view to project with; the point goes to the
+  // origin rather than ending the program.
+  if (s.CurrentWindow < 0 || std::size_t(s.CurrentWindow) >= s.WindowViews.size()) {
+    X = 0;
+    Y = 0;
+    return;
+  }
+  ProjectPoint(s.WindowViews[std::size_t(s.CurrentWindow)], x, y, z, X, Y);
 }
 
-void ViewChangedHook(Session &) {}
+void ViewChangedHook(Session &s) {
+  // The view-changing commands mark the view dirty before they call this;
+  // the re-read of the model on the DDE command "Redraw" announces itself
+  // only here, and a changed model must be measured and fitted again.
+  s.ViewDirty = 1;
+}
 
 } // namespace qora::engine

@@ -16,7 +16,8 @@ void ProjectPoint(const WindowView &view, float x, float y, float z, float &X, f
 // Projects for the window `CurrentWindow`.
 void ProjectPoint(const Session &s, float x, float y, float z, float &X, float &Y);
 
-// Announces a changed view; callers call it right after setting ViewDirty.
+// Announces a changed view or model: the next redraw measures and fits the
+// view again (ViewDirty).
 void ViewChangedHook(Session &s);
 
 } // namespace qora::engine

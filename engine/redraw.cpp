@@ -169,12 +169,13 @@ void ClearViewLayers(Session &s) {
     s.CaptionSlotOrder[w].fill(0);
   }
   v.PrintContent.ScreenText = std::string(30, ' ');
-  // Every layer off but the node marks, which keep their word; the frame
-  // is asked for again.
+  // Every layer off but the node marks, which stay on; the frame is asked
+  // for again. Node marks that were on the picture are drawn again with it,
+  // so that the cleared picture shows what the layer words say is kept.
   const std::int16_t marks = v.NodeMarks.Order;
   for (std::int16_t *word : LayerWords(v))
     *word = LayerState::Off;
-  v.NodeMarks.Order = marks;
+  v.NodeMarks.Order = marks == LayerState::Kept ? LayerState::Pending : marks;
   v.FrameDrawing.Order = LayerState::Pending;
   if (std::size_t(w) < s.WindowCaptions.size()) s.WindowCaptions[w][1] = s.WindowCaptions[w][0];
   RefreshView(s);

@@ -102,10 +102,14 @@ void FixDegenerateExtents(Session &s) {
   }
   float t = b[0];
   if (b[0] > b[1]) t = b[1];
+  // A flat side is widened around its own centre: around 0 of the picture
+  // plane, a single column or a frame seen edge-on away from the origin
+  // would lie outside the fitted picture.
   for (int k = 0; k < 2; ++k) {
     if (degenerate[k]) {
-      pe[2 * k] = -0.5f * t;
-      pe[2 * k + 1] = 0.5f * t;
+      const float centre = (pe[2 * k] + pe[2 * k + 1]) * 0.5f;
+      pe[2 * k] = centre - 0.5f * t;
+      pe[2 * k + 1] = centre + 0.5f * t;
     }
   }
 }

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "engine/member_geometry.h"
 #include "engine/projection.h"
+#include "engine/ranges.h"
 #include "engine/redraw.h"
 #include "engine/view_fit.h"
 #include "engine_fixture.h"
@@ -98,15 +100,46 @@ TEST(Fitting, RefreshFitsTheWholeFrameInsideThePicture) {
   EXPECT_NEAR((pe[0] + pe[1]) / 2, (vr[0] + vr[1]) / 2, 1e-4);
 }
 
-TEST(Fitting, NodesOnOneVerticalLineWidenAroundZero) {
+TEST(Fitting, NodesOnOneLineWidenAroundTheirOwnCentre) {
+  // A column seen face-on projects onto a vertical line, a beam seen from
+  // above onto a horizontal one; the flat side takes the length of the
+  // other around the line, wherever the line lies on the picture plane.
+  struct Case {
+    const char *name;
+    std::array<float, 3> eye;
+    float x;
+    std::array<float, 4> box;
+  };
+  const Case cases[] = {
+      {"column near the origin", {0, -1, 0}, 4, {-1, 9, 0, 10}},
+      {"column far from the origin", {0, -1, 0}, 100, {95, 105, 0, 10}},
+      {"column far to the left", {0, -1, 0}, -250, {-255, -245, 0, 10}},
+  };
+  for (const auto &c : cases) {
+    EngineFixture f;
+    test::SetModel(f.s, {{1, c.x, 0, 0}, {2, c.x, 0, 10}}, {{1, 1, 2}}, {}, {});
+    f.OpenWindow(0);
+    f.s.WindowViews[0].Eye = c.eye;
+    ComputeModelExtents(f.s);
+    EXPECT_EQ(f.s.ProjectedExtents, c.box) << c.name;
+    EXPECT_EQ(f.s.WindowViews[0].ViewBox, f.s.ProjectedExtents) << c.name;
+    EXPECT_FLOAT_EQ(f.s.ModelSize, 10) << c.name;
+    // After a redraw the column stands inside the picture.
+    f.s.ViewDirty = 1;
+    RefreshView(f.s);
+    const auto &vr = f.s.draw.VisibleRange;
+    EXPECT_LE(vr[0], c.x) << c.name;
+    EXPECT_GE(vr[1], c.x) << c.name;
+    EXPECT_LE(vr[2], 0) << c.name;
+    EXPECT_GE(vr[3], 10) << c.name;
+  }
+  // A beam seen from above: the vertical side is the flat one.
   EngineFixture f;
-  test::SetModel(f.s, {{1, 4, 0, 0}, {2, 4, 0, 10}}, {{1, 1, 2}}, {}, {});
+  test::SetModel(f.s, {{1, 0, 30, 5}, {2, 8, 30, 5}}, {{1, 1, 2}}, {}, {});
   f.OpenWindow(0);
-  f.s.WindowViews[0].Eye = {0, -1, 0};
+  f.s.WindowViews[0].Eye = {0, 0, 1};
   ComputeModelExtents(f.s);
-  EXPECT_EQ(f.s.ProjectedExtents, (std::array<float, 4>{-5, 5, 0, 10}));
-  EXPECT_EQ(f.s.WindowViews[0].ViewBox, f.s.ProjectedExtents);
-  EXPECT_FLOAT_EQ(f.s.ModelSize, 10);
+  EXPECT_EQ(f.s.ProjectedExtents, (std::array<float, 4>{0, 8, 26, 34}));
 }
 
 TEST(Fitting, OneNodeAndNoNodesKeepThePreviousScale) {
@@ -211,6 +244,34 @@ TEST(EyeCheck, SingleNodeModelMovesTheEyeOffTheNode) {
   v.Eye = {2, 2, 2};
   CheckViewPoint(f.s);
   EXPECT_NE(v.Eye, v.Target);
+}
+
+TEST(WindowSlotOutOfRange, ViewRoutinesLeaveEverythingAlone) {
+  for (std::int16_t slot : {std::int16_t(7), std::int16_t(-1)}) {
+    EngineFixture f;
+    f.OpenWindow(0);
+    RefreshView(f.s);
+    const WindowView before = f.s.WindowViews[0];
+    const float scale = f.s.ViewScale;
+    f.s.CurrentWindow = slot;
+    float X = -1, Y = -1;
+    ProjectPoint(f.s, 3, 4, 5, X, Y);
+    EXPECT_EQ(X, 0) << slot;
+    EXPECT_EQ(Y, 0) << slot;
+    float mx = -1, my = -1;
+    EXPECT_FALSE(GetMemberMidPoint(f.s, mx, my, BeamMember, 1)) << slot;
+    EXPECT_FALSE(GetMemberNumberPoint(f.s, mx, my, BeamMember, 1)) << slot;
+    CheckViewPoint(f.s);
+    ComputeModelExtents(f.s);
+    ComputeSelectionExtents(f.s);
+    FitViewScale(f.s, 0);
+    ApplyDrawingRanges(f.s);
+    f.s.ViewDirty = 1;
+    RefreshView(f.s);
+    EXPECT_EQ(f.s.ViewScale, scale) << slot;
+    EXPECT_EQ(f.s.WindowViews[0].ViewBox, before.ViewBox) << slot;
+    EXPECT_EQ(f.s.WindowViews[0].Eye, before.Eye) << slot;
+  }
 }
 
 } // namespace

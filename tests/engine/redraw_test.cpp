@@ -197,16 +197,24 @@ TEST_F(Dispatcher, ClearViewLayersLeavesTheBareFrame) {
   AllWords(100);
   drawn.clear();
   ClearViewLayers(f.s);
-  EXPECT_EQ(drawn, (std::vector<std::string>{"frame"}));
+  // The frame and the node marks that were on the picture, drawn again at
+  // once; nothing else.
+  EXPECT_EQ(drawn, (std::vector<std::string>{"frame", "node-marks"}));
   const auto words = LayerWords(v());
-  EXPECT_EQ(*words[0], 100); // the frame, drawn again at once
-  EXPECT_EQ(*words[1], 100); // the node marks keep their word
+  EXPECT_EQ(*words[0], 100);
+  EXPECT_EQ(*words[1], 100);
   for (std::size_t k = 2; k < words.size(); ++k)
     EXPECT_EQ(*words[k], 0) << k;
   EXPECT_EQ(v().CaptionTable[1][CaptionMoment], 0);
   EXPECT_EQ(f.s.CaptionSlotCount[0], 0);
   EXPECT_EQ(f.s.WindowCaptions[0][1], "base : 1");
   EXPECT_EQ(v().PrintContent.ScreenText, std::string(30, ' '));
+  // Node marks that are off stay off.
+  v().NodeMarks.Order = 0;
+  drawn.clear();
+  ClearViewLayers(f.s);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"frame"}));
+  EXPECT_EQ(v().NodeMarks.Order, 0);
 }
 
 TEST_F(Dispatcher, SwitchesBringTheFrameBackOnlyForMemberLayers) {

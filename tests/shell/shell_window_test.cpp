@@ -15,6 +15,8 @@
 
 #include "data/file_names.h"
 #include "data/work_files.h"
+#include "engine/painter_surface.h"
+#include "engine/projection.h"
 #include "shell/about_box.h"
 #include "shell/dde_address.h"
 #include "shell/drawing_kind_window.h"
@@ -409,6 +411,36 @@ TEST_F(ShellWindow, RedrawKeepsThePreviousModelWhenTheNewOneFailsItsChecks) {
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(session->data.model.NodeCount, nodes);
   EXPECT_EQ(session->HighestWindowSlot, 1);
+}
+
+TEST_F(ShellWindow, RedrawFitsEveryWindowToTheReReadModel) {
+  // The input program has grown the frame: after "Redraw" every node of the
+  // new model stands inside the picture of each window.
+  gen::FrameSpec small;
+  small.baysX = 1, small.baysY = 1, small.storeys = 1;
+  writeDataSet(DataKind::Input3D, small);
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  gen::FrameSpec grown;
+  grown.baysX = 4, grown.baysY = 3, grown.storeys = 6, grown.spanX = 9;
+  writeDataSet(DataKind::Input3D, grown);
+  window->onDdeExecute("Redraw");
+  engine::Session &s = *session;
+  const auto &m = s.data.model;
+  ASSERT_GT(m.NodeCount, 50);
+  for (int w = 0; w <= 1; ++w) {
+    s.CurrentWindow = std::int16_t(w);
+    const engine::UserScale us = window->drawingWindow(w)->picture()->surface()->userScale();
+    for (int i = 1; i <= m.NodeCount; ++i) {
+      float X, Y;
+      engine::ProjectPoint(s, m.NodeTable[i].x, m.NodeTable[i].y, m.NodeTable[i].z, X, Y);
+      EXPECT_GE(X, us.left) << w << " " << i;
+      EXPECT_LE(X, us.left + us.width) << w << " " << i;
+      EXPECT_LE(Y, us.top) << w << " " << i;
+      EXPECT_GE(Y, us.top + us.height) << w << " " << i;
+    }
+  }
+  EXPECT_EQ(s.ViewDirty, 0);
 }
 
 TEST_F(ShellWindow, RedrawResetsTheRangeBoxOfWindowsNotFittedByTheRangeDialog) {
