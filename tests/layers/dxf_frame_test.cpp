@@ -104,18 +104,17 @@ TEST_F(DxfFrame, LabelEntitiesOfEveryTextLayer) {
       {"NodeNo", " 2", "-7", " 0", " 0", " 0", "1", " 1"},
       {"NodeNo", " 2", " 920.2001", " 0", " 927.2", " 0", "2", " 1"},
       {"NodeNo", " 2", " 920.2001", " 463.6", " 927.2", " 463.6", "3", " 1"},
-      // support code: its two points half a text width either side of the
-      // node
-      {"Bound", " 1", "-21", " 0", " 21", " 0", "111111", " 1"},
-      // beam number at 3/4, truss number at 3/4; the second point one text
-      // width (7 per character) further along x
-      {"BeamNo", " 0", " 695.4", " 0", " 702.4", " 0", "7", " 2"},
-      {"TrussNo", " 0", " 927.2", " 347.7", " 934.2", " 347.7", "8", " 2"},
+      // support code: centred on the node, the first point half a text
+      // width to its left
+      {"Bound", " 1", "-21", " 0", " 0", " 0", "111111", " 1"},
+      // beam number at 3/4, truss number at 3/4, both points at the anchor
+      {"BeamNo", " 0", " 695.4", " 0", " 695.4", " 0", "7", " 2"},
+      {"TrussNo", " 0", " 927.2", " 347.7", " 927.2", " 347.7", "8", " 2"},
       // section names at 1/4, trimmed
-      {"Sect", " 0", " 231.8", " 0", " 245.8", " 0", "G1", " 1"},
-      {"Sect", " 0", " 927.2", " 115.9", " 941.2", " 115.9", "T1", " 1"},
+      {"Sect", " 0", " 231.8", " 0", " 231.8", " 0", "G1", " 1"},
+      {"Sect", " 0", " 927.2", " 115.9", " 927.2", " 115.9", "T1", " 1"},
       // end codes: i end starts at node 1, j end ends at node 2
-      {"BemEnd", " 0", " 0", " 0", " 7", " 0", "1", " 2"},
+      {"BemEnd", " 0", " 0", " 0", " 0", " 0", "1", " 2"},
       {"BemEnd", " 2", " 913.2", " 0", " 927.2", " 0", "11", " 2"},
   };
   ASSERT_EQ(texts.size(), expected.size());
@@ -158,6 +157,39 @@ TEST_F(DxfFrame, IndependentReaderCountsEntitiesPerLayer) {
                                                       "TEXT TrussNo 1\n"
                                                       "TEXT 断面 2\n"
                                                       "ok\n");
+}
+
+// Where an independent reader puts each label: by the justification and the
+// point it reads, turned back into world coordinates (scale 92.72).
+TEST_F(DxfFrame, IndependentReaderPlacesLabelsAtTheirAnchors) {
+  std::string python = testing_util::PythonWithEzdxf();
+  if (python.empty()) GTEST_SKIP() << "python3-ezdxf is not installed; DXF read-back not checked";
+  auto &v = view();
+  v.NodeNumbers.Order = LayerState::Kept;
+  v.NodeNumbers.List[0] = AllItems;
+  v.Supports.Order = LayerState::Kept;
+  v.Supports.List[0] = AllItems;
+  v.MemberNumbers.Orders = {LayerState::Kept, LayerState::Kept, 0};
+  v.MemberNumbers.Lists[0][0] = AllItems;
+  v.MemberNumbers.Lists[1][0] = AllItems;
+  v.SectionNames.Order = LayerState::Kept;
+  v.SectionNames.Shown = {1, 1, 1};
+  v.EndConditions.Order = LayerState::Kept;
+  v.EndConditions.List[0] = AllItems;
+  s.data.model.ModelTitle = "T";
+  ASSERT_TRUE(output::ExportDxf(s));
+  EXPECT_EQ(testing_util::EzdxfTextPlacements(python, path),
+            "Title T BOTTOM_RIGHT 0.0 830.0 0.0\n"
+            "NodeNo 1 BOTTOM_RIGHT 0.0 0.0 0.0\n"
+            "NodeNo 2 BOTTOM_RIGHT 927.2 0.0 0.0\n"
+            "NodeNo 3 BOTTOM_RIGHT 927.2 0.0 463.6\n"
+            "Bound 111111 TOP_CENTER 0.0 0.0 0.0\n"
+            "BeamNo 7 BOTTOM_LEFT 695.4 0.0 0.0\n"
+            "TrussNo 8 BOTTOM_LEFT 927.2 0.0 347.7\n"
+            "Sect G1 BOTTOM_LEFT 231.8 0.0 0.0\n"
+            "Sect T1 BOTTOM_LEFT 927.2 0.0 115.9\n"
+            "BemEnd 1 BOTTOM_LEFT 0.0 0.0 0.0\n"
+            "BemEnd 11 BOTTOM_RIGHT 927.2 0.0 0.0\n");
 }
 
 TEST_F(DxfFrame, NoLayerDrawnGivesAnEmptyEntitiesSection) {
