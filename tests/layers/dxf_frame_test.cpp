@@ -192,6 +192,68 @@ TEST_F(DxfFrame, IndependentReaderPlacesLabelsAtTheirAnchors) {
             "BemEnd 11 BOTTOM_RIGHT 927.2 0.0 0.0\n");
 }
 
+// The bad input of the screen test, exported: members with both ends on one
+// node, panels without extent, coincident nodes (all at one plan position, so
+// the scale is the largest there is), names outside the code page and lists
+// naming no member. The file is complete, every number finite, the names
+// written with their unmappable characters replaced, and a reader opens it.
+TEST_F(FrameFixture, DxfOfBadInputIsCompleteAndFinite) {
+  const std::string path = (fs::temp_directory_path() / "qora_dxf_bad_input.dxf").string();
+  int a = node(1, 0, 0, 0, "111111"), b = node(2, 0, 0, 0, "110000"), c = node(3, 0, 0, 4);
+  beam(1, a, a, "😀", "111", "111", {0, 0, 0});
+  beam(2, a, b, "H-😀", "101", "101", {1, 0, 0});
+  beam(3, a, 77, "X");
+  truss(1, c, c, "");
+  wall(1, {c, c, c, c}, "😀");
+  wall(2, {a, b, c, 99});
+  s.data.model.ModelTitle = "題😀";
+  finish();
+  ComputeDxfScale(s.dxf, s.data.model);
+  EXPECT_FLOAT_EQ(s.dxf.DxfScale, 67280000.0f);
+  s.dxf.DxfOutputPath = path;
+  auto &v = view();
+  v.FrameDrawing.Order = LayerState::Kept;
+  v.NodeMarks.Order = LayerState::Kept;
+  v.NodeMarks.Option = 0;
+  v.NodeNumbers.Order = LayerState::Kept;
+  v.NodeNumbers.List[0] = AllItems;
+  v.Supports.Order = LayerState::Kept;
+  v.Supports.List[0] = AllItems;
+  v.MemberNumbers.Orders = {LayerState::Kept, LayerState::Kept, LayerState::Kept};
+  v.MemberNumbers.Lists[0][0] = 600; // from 600 to 700: beyond every beam
+  v.MemberNumbers.Lists[0][1] = 700;
+  v.MemberNumbers.Lists[1][0] = AllItems;
+  v.MemberNumbers.Lists[2][0] = AllItems;
+  v.SectionNames.Order = LayerState::Kept;
+  v.SectionNames.Shown = {1, 1, 1};
+  v.EndConditions.Order = LayerState::Kept;
+  v.EndConditions.List[0] = 600;
+  v.EndConditions.List[1] = 700;
+  ASSERT_TRUE(output::ExportDxf(s));
+  EXPECT_TRUE(boxes.shown.empty());
+  const auto lines = testing_util::ReadDxfLines(path);
+  ASSERT_GE(lines.size(), 134u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+            (std::vector<std::string>{"  0", "ENDSEC", "  0", "EOF"}));
+  int beamNumbers = 0, endCodes = 0;
+  for (std::size_t i = 130; i + 1 < lines.size(); i += 2) {
+    const std::string &value = lines[i + 1];
+    EXPECT_EQ(value.find("nan"), std::string::npos) << lines[i];
+    EXPECT_EQ(value.find("inf"), std::string::npos) << lines[i];
+    if (lines[i] == "  8" && value == "BeamNo") ++beamNumbers;
+    if (lines[i] == "  8" && value == "BemEnd") ++endCodes;
+  }
+  EXPECT_EQ(beamNumbers, 0);
+  EXPECT_EQ(endCodes, 0);
+  // Section names: the emoji of "H-😀" becomes one "?"; the title keeps 題.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "H-?"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "\x91\xe8?"), lines.end());
+  std::string python = testing_util::PythonWithEzdxf();
+  if (!python.empty())
+    EXPECT_NE(testing_util::EzdxfSummary(python, path).find("ok\n"), std::string::npos);
+  fs::remove(path);
+}
+
 TEST_F(DxfFrame, NoLayerDrawnGivesAnEmptyEntitiesSection) {
   ClearLayerWords(view());
   ASSERT_TRUE(output::ExportDxf(s));
