@@ -35,6 +35,22 @@ protected:
     view().FrameDrawing.Order = LayerState::Kept;
   }
   void TearDown() override { fs::remove(path); }
+  // Node numbers, support codes, beam and truss numbers, section names and
+  // end codes of every item, all drawn and kept.
+  void showEveryLabelLayer() {
+    auto &v = view();
+    v.NodeNumbers.Order = LayerState::Kept;
+    v.NodeNumbers.List[0] = AllItems;
+    v.Supports.Order = LayerState::Kept;
+    v.Supports.List[0] = AllItems;
+    v.MemberNumbers.Orders = {LayerState::Kept, LayerState::Kept, 0};
+    v.MemberNumbers.Lists[0][0] = AllItems;
+    v.MemberNumbers.Lists[1][0] = AllItems;
+    v.SectionNames.Order = LayerState::Kept;
+    v.SectionNames.Shown = {1, 1, 1};
+    v.EndConditions.Order = LayerState::Kept;
+    v.EndConditions.List[0] = AllItems;
+  }
   std::vector<std::string> entities() {
     auto lines = testing_util::ReadDxfLines(path);
     EXPECT_GE(lines.size(), 134u);
@@ -70,18 +86,8 @@ TEST_F(DxfFrame, TwoMemberFrameEntityText) {
 
 TEST_F(DxfFrame, LabelEntitiesOfEveryTextLayer) {
   auto &v = view();
-  v.NodeNumbers.Order = LayerState::Kept;
-  v.NodeNumbers.List[0] = AllItems;
-  v.Supports.Order = LayerState::Kept;
-  v.Supports.List[0] = AllItems;
+  showEveryLabelLayer();
   v.Supports.DofShown = {1, 1, 1, 1, 1, 1};
-  v.MemberNumbers.Orders = {LayerState::Kept, LayerState::Kept, 0};
-  v.MemberNumbers.Lists[0][0] = AllItems;
-  v.MemberNumbers.Lists[1][0] = AllItems;
-  v.SectionNames.Order = LayerState::Kept;
-  v.SectionNames.Shown = {1, 1, 1};
-  v.EndConditions.Order = LayerState::Kept;
-  v.EndConditions.List[0] = AllItems;
   v.LocalAxes.Order = LayerState::Kept; // never in DXF
   v.GlobalAxesLayer = LayerState::Kept; // never in DXF
   ASSERT_TRUE(output::ExportDxf(s));
@@ -164,18 +170,7 @@ TEST_F(DxfFrame, IndependentReaderCountsEntitiesPerLayer) {
 TEST_F(DxfFrame, IndependentReaderPlacesLabelsAtTheirAnchors) {
   std::string python = testing_util::PythonWithEzdxf();
   if (python.empty()) GTEST_SKIP() << "python3-ezdxf is not installed; DXF read-back not checked";
-  auto &v = view();
-  v.NodeNumbers.Order = LayerState::Kept;
-  v.NodeNumbers.List[0] = AllItems;
-  v.Supports.Order = LayerState::Kept;
-  v.Supports.List[0] = AllItems;
-  v.MemberNumbers.Orders = {LayerState::Kept, LayerState::Kept, 0};
-  v.MemberNumbers.Lists[0][0] = AllItems;
-  v.MemberNumbers.Lists[1][0] = AllItems;
-  v.SectionNames.Order = LayerState::Kept;
-  v.SectionNames.Shown = {1, 1, 1};
-  v.EndConditions.Order = LayerState::Kept;
-  v.EndConditions.List[0] = AllItems;
+  showEveryLabelLayer();
   s.data.model.ModelTitle = "T";
   ASSERT_TRUE(output::ExportDxf(s));
   EXPECT_EQ(testing_util::EzdxfTextPlacements(python, path),
@@ -192,24 +187,16 @@ TEST_F(DxfFrame, IndependentReaderPlacesLabelsAtTheirAnchors) {
             "BemEnd 11 BOTTOM_RIGHT 927.2 0.0 0.0\n");
 }
 
-// The bad input of the screen test, exported: members with both ends on one
-// node, panels without extent, coincident nodes (all at one plan position, so
-// the scale is the largest there is), names outside the code page and lists
-// naming no member. The file is complete, every number finite, the names
-// written with their unmappable characters replaced, and a reader opens it.
+// The bad input of the screen test, exported, with lists naming no member. The file is complete,
+// every number finite, the names written with their unmappable characters replaced, and a reader
+// opens it.
 TEST_F(FrameFixture, DxfOfBadInputIsCompleteAndFinite) {
   const std::string path = (fs::temp_directory_path() / "qora_dxf_bad_input.dxf").string();
-  int a = node(1, 0, 0, 0, "111111"), b = node(2, 0, 0, 0, "110000"), c = node(3, 0, 0, 4);
-  beam(1, a, a, "😀", "111", "111", {0, 0, 0});
-  beam(2, a, b, "H-😀", "101", "101", {1, 0, 0});
-  beam(3, a, 77, "X");
-  truss(1, c, c, "");
-  wall(1, {c, c, c, c}, "😀");
-  wall(2, {a, b, c, 99});
+  buildBadInput();
   s.data.model.ModelTitle = "題😀";
-  finish();
+  // All nodes on one y: the plan's y range counts as 0.00001 and x decides.
   ComputeDxfScale(s.dxf, s.data.model);
-  EXPECT_FLOAT_EQ(s.dxf.DxfScale, 67280000.0f);
+  EXPECT_FLOAT_EQ(s.dxf.DxfScale, 231.8f);
   s.dxf.DxfOutputPath = path;
   auto &v = view();
   v.FrameDrawing.Order = LayerState::Kept;

@@ -423,18 +423,10 @@ TEST_F(FrameFixture, GlobalAxesInTheLowerLeftCorner) {
     EXPECT_EQ(l.colour, 0u);
 }
 
-// Members with both ends on one node, a zero-size wall, coincident nodes,
-// node references outside the table and names outside the code page: the
-// layers draw what they can and never a coordinate that is not finite.
+// The layers draw what they can of bad input and never a coordinate that is
+// not finite.
 TEST_F(FrameFixture, BadInputDrawsNothingAtInfinity) {
-  int a = node(1, 0, 0, 0), b = node(2, 0, 0, 0), c = node(3, 4, 0, 0);
-  beam(1, a, a, "😀", "111", "111", {0, 0, 0});
-  beam(2, a, b, "H-😀", "101", "101", {1, 0, 0});
-  beam(3, a, 77, "X");
-  truss(1, c, c, "");
-  wall(1, {c, c, c, c}, "😀");
-  wall(2, {a, b, c, 99});
-  finish();
+  buildBadInput();
   auto &v = view();
   v.MemberNumbers.Orders = {1, 1, 1};
   v.SectionNames.Shown = {1, 1, 1};
