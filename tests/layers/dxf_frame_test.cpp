@@ -4,6 +4,7 @@
 #include "tests/layers/layer_fixture.h"
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "engine/dxf_entities.h"
 #include "engine/redraw.h"
@@ -15,13 +16,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A file name of this process alone: test programs of other builds may run at
+// the same time on the same machine.
+std::string TempDxfPath(const std::string &tag) {
+  return (fs::temp_directory_path() /
+          ("qora_dxf_frame_" + tag + "_" + std::to_string(::getpid()) + ".dxf"))
+      .string();
+}
+
 class DxfFrame : public FrameFixture {
 protected:
   void SetUp() override {
-    path = (fs::temp_directory_path() /
-            ("qora_dxf_frame_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dxf"))
-               .string();
+    path = TempDxfPath(::testing::UnitTest::GetInstance()->current_test_info()->name());
     s.data.model.ModelTitle = "試験架構";
     a = node(1, 0, 0, 0, "111111");
     b = node(2, 10, 0, 0);
@@ -191,7 +197,7 @@ TEST_F(DxfFrame, IndependentReaderPlacesLabelsAtTheirAnchors) {
 // every number finite, the names written with their unmappable characters replaced, and a reader
 // opens it.
 TEST_F(FrameFixture, DxfOfBadInputIsCompleteAndFinite) {
-  const std::string path = (fs::temp_directory_path() / "qora_dxf_bad_input.dxf").string();
+  const std::string path = TempDxfPath("bad_input");
   buildBadInput();
   s.data.model.ModelTitle = "題😀";
   // All nodes on one y: the plan's y range counts as 0.00001 and x decides.
