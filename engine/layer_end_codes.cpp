@@ -18,12 +18,13 @@ void WriteMemberEndDxfText(Session &s, float x, float y, float z, std::string_vi
   std::size_t length = 0;
   for (std::size_t i = 0; i < code.size() && i < 3; ++i)
     if (code[i] == '1') text[length++] = '1';
-  // The two points span the text's estimated width, from the point (side 1)
-  // or up to it.
+  // The second point is where a reader places the text by its justification,
+  // so it stays at the end's point; the first point is the text's left end,
+  // one estimated text width before the point when the text ends there.
   const float w = DxfTextWidth(s.dxf, length);
   DxfEntityParameters &values = s.dxf.DxfEntityParameters;
   values.TextFirstPoint = DxfObjectXZ(side == 1 ? x : x - w, y, z);
-  values.TextSecondPoint = DxfObjectXZ(side == 1 ? x + w : x, y, z);
+  values.TextSecondPoint = DxfObjectXZ(x, y, z);
   values.TextValue.assign(text, length);
   WriteDxfText(s.dxf);
 }

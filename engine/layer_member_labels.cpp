@@ -58,12 +58,13 @@ Point3 dxfAnchor(const data::ModelTables &m, int kind, const std::array<int, 4> 
   return number ? mid(mid(c4, c3), centre) : mid(mid(c1, c2), centre);
 }
 
-// A left-justified label: its first point at the anchor, its second one the
-// label's estimated width further along x.
+// A label justified left and bottom: both points at the anchor. A reader
+// places such a text by its second point, so moving that one would shift the
+// label off its member.
 void writeDxfLabel(Session &s, Point3 p, std::string_view text) {
   DxfEntityParameters &values = s.dxf.DxfEntityParameters;
   values.TextFirstPoint = DxfObjectXZ(p.x, p.y, p.z);
-  values.TextSecondPoint = DxfObjectXZ(p.x + DxfTextWidth(s.dxf, text.size()), p.y, p.z);
+  values.TextSecondPoint = values.TextFirstPoint;
   values.TextValue.assign(text);
   WriteDxfText(s.dxf);
 }

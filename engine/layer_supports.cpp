@@ -65,10 +65,11 @@ void DrawSupportConditions(Session &s) {
     if (flags[std::size_t(n)] <= 0) continue;
     const data::NodeEntry &e = m.NodeTable[std::size_t(n)];
     if (dxf) {
-      // The two points span the code's estimated width about the node.
+      // Centred on the node: the second point, by which a reader places a
+      // centred text, is the node; the first is the code's estimated left end.
       const float half = DxfTextWidth(s.dxf, shown.size()) / 2;
       values.TextFirstPoint = DxfObjectXZ(e.x - half, e.y, e.z);
-      values.TextSecondPoint = DxfObjectXZ(e.x + half, e.y, e.z);
+      values.TextSecondPoint = DxfObjectXZ(e.x, e.y, e.z);
       values.TextValue = shown;
       WriteDxfText(s.dxf);
       continue;

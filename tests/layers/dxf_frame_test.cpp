@@ -4,6 +4,7 @@
 #include "tests/layers/layer_fixture.h"
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "engine/dxf_entities.h"
 #include "engine/redraw.h"
@@ -15,13 +16,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A file name of this process alone: test programs of other builds may run at
+// the same time on the same machine.
+std::string TempDxfPath(const std::string &tag) {
+  return (fs::temp_directory_path() /
+          ("qora_dxf_frame_" + tag + "_" + std::to_string(::getpid()) + ".dxf"))
+      .string();
+}
+
 class DxfFrame : public FrameFixture {
 protected:
   void SetUp() override {
-    path = (fs::temp_directory_path() /
-            ("qora_dxf_frame_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dxf"))
-               .string();
+    path = TempDxfPath(::testing::UnitTest::GetInstance()->current_test_info()->name());
     s.data.model.ModelTitle = "試験架構";
     a = node(1, 0, 0, 0, "111111");
     b = node(2, 10, 0, 0);
@@ -35,6 +41,22 @@ protected:
     view().FrameDrawing.Order = LayerState::Kept;
   }
   void TearDown() override { fs::remove(path); }
+  // Node numbers, support codes, beam and truss numbers, section names and
+  // end codes of every item, all drawn and kept.
+  void showEveryLabelLayer() {
+    auto &v = view();
+    v.NodeNumbers.Order = LayerState::Kept;
+    v.NodeNumbers.List[0] = AllItems;
+    v.Supports.Order = LayerState::Kept;
+    v.Supports.List[0] = AllItems;
+    v.MemberNumbers.Orders = {LayerState::Kept, LayerState::Kept, 0};
+    v.MemberNumbers.Lists[0][0] = AllItems;
+    v.MemberNumbers.Lists[1][0] = AllItems;
+    v.SectionNames.Order = LayerState::Kept;
+    v.SectionNames.Shown = {1, 1, 1};
+    v.EndConditions.Order = LayerState::Kept;
+    v.EndConditions.List[0] = AllItems;
+  }
   std::vector<std::string> entities() {
     auto lines = testing_util::ReadDxfLines(path);
     EXPECT_GE(lines.size(), 134u);
@@ -70,18 +92,8 @@ TEST_F(DxfFrame, TwoMemberFrameEntityText) {
 
 TEST_F(DxfFrame, LabelEntitiesOfEveryTextLayer) {
   auto &v = view();
-  v.NodeNumbers.Order = LayerState::Kept;
-  v.NodeNumbers.List[0] = AllItems;
-  v.Supports.Order = LayerState::Kept;
-  v.Supports.List[0] = AllItems;
+  showEveryLabelLayer();
   v.Supports.DofShown = {1, 1, 1, 1, 1, 1};
-  v.MemberNumbers.Orders = {LayerState::Kept, LayerState::Kept, 0};
-  v.MemberNumbers.Lists[0][0] = AllItems;
-  v.MemberNumbers.Lists[1][0] = AllItems;
-  v.SectionNames.Order = LayerState::Kept;
-  v.SectionNames.Shown = {1, 1, 1};
-  v.EndConditions.Order = LayerState::Kept;
-  v.EndConditions.List[0] = AllItems;
   v.LocalAxes.Order = LayerState::Kept; // never in DXF
   v.GlobalAxesLayer = LayerState::Kept; // never in DXF
   ASSERT_TRUE(output::ExportDxf(s));
@@ -104,18 +116,17 @@ TEST_F(DxfFrame, LabelEntitiesOfEveryTextLayer) {
       {"NodeNo", " 2", "-7", " 0", " 0", " 0", "1", " 1"},
       {"NodeNo", " 2", " 920.2001", " 0", " 927.2", " 0", "2", " 1"},
       {"NodeNo", " 2", " 920.2001", " 463.6", " 927.2", " 463.6", "3", " 1"},
-      // support code: its two points half a text width either side of the
-      // node
-      {"Bound", " 1", "-21", " 0", " 21", " 0", "111111", " 1"},
-      // beam number at 3/4, truss number at 3/4; the second point one text
-      // width (7 per character) further along x
-      {"BeamNo", " 0", " 695.4", " 0", " 702.4", " 0", "7", " 2"},
-      {"TrussNo", " 0", " 927.2", " 347.7", " 934.2", " 347.7", "8", " 2"},
+      // support code: centred on the node, the first point half a text
+      // width to its left
+      {"Bound", " 1", "-21", " 0", " 0", " 0", "111111", " 1"},
+      // beam number at 3/4, truss number at 3/4, both points at the anchor
+      {"BeamNo", " 0", " 695.4", " 0", " 695.4", " 0", "7", " 2"},
+      {"TrussNo", " 0", " 927.2", " 347.7", " 927.2", " 347.7", "8", " 2"},
       // section names at 1/4, trimmed
-      {"Sect", " 0", " 231.8", " 0", " 245.8", " 0", "G1", " 1"},
-      {"Sect", " 0", " 927.2", " 115.9", " 941.2", " 115.9", "T1", " 1"},
+      {"Sect", " 0", " 231.8", " 0", " 231.8", " 0", "G1", " 1"},
+      {"Sect", " 0", " 927.2", " 115.9", " 927.2", " 115.9", "T1", " 1"},
       // end codes: i end starts at node 1, j end ends at node 2
-      {"BemEnd", " 0", " 0", " 0", " 7", " 0", "1", " 2"},
+      {"BemEnd", " 0", " 0", " 0", " 0", " 0", "1", " 2"},
       {"BemEnd", " 2", " 913.2", " 0", " 927.2", " 0", "11", " 2"},
   };
   ASSERT_EQ(texts.size(), expected.size());
@@ -158,6 +169,82 @@ TEST_F(DxfFrame, IndependentReaderCountsEntitiesPerLayer) {
                                                       "TEXT TrussNo 1\n"
                                                       "TEXT 断面 2\n"
                                                       "ok\n");
+}
+
+// Where an independent reader puts each label: by the justification and the
+// point it reads, turned back into world coordinates (scale 92.72).
+TEST_F(DxfFrame, IndependentReaderPlacesLabelsAtTheirAnchors) {
+  std::string python = testing_util::PythonWithEzdxf();
+  if (python.empty()) GTEST_SKIP() << "python3-ezdxf is not installed; DXF read-back not checked";
+  showEveryLabelLayer();
+  s.data.model.ModelTitle = "T";
+  ASSERT_TRUE(output::ExportDxf(s));
+  EXPECT_EQ(testing_util::EzdxfTextPlacements(python, path),
+            "Title T BOTTOM_RIGHT 0.0 830.0 0.0\n"
+            "NodeNo 1 BOTTOM_RIGHT 0.0 0.0 0.0\n"
+            "NodeNo 2 BOTTOM_RIGHT 927.2 0.0 0.0\n"
+            "NodeNo 3 BOTTOM_RIGHT 927.2 0.0 463.6\n"
+            "Bound 111111 TOP_CENTER 0.0 0.0 0.0\n"
+            "BeamNo 7 BOTTOM_LEFT 695.4 0.0 0.0\n"
+            "TrussNo 8 BOTTOM_LEFT 927.2 0.0 347.7\n"
+            "Sect G1 BOTTOM_LEFT 231.8 0.0 0.0\n"
+            "Sect T1 BOTTOM_LEFT 927.2 0.0 115.9\n"
+            "BemEnd 1 BOTTOM_LEFT 0.0 0.0 0.0\n"
+            "BemEnd 11 BOTTOM_RIGHT 927.2 0.0 0.0\n");
+}
+
+// The bad input of the screen test, exported, with lists naming no member. The file is complete,
+// every number finite, the names written with their unmappable characters replaced, and a reader
+// opens it.
+TEST_F(FrameFixture, DxfOfBadInputIsCompleteAndFinite) {
+  const std::string path = TempDxfPath("bad_input");
+  buildBadInput();
+  s.data.model.ModelTitle = "題😀";
+  // All nodes on one y: the plan's y range counts as 0.00001 and x decides.
+  ComputeDxfScale(s.dxf, s.data.model);
+  EXPECT_FLOAT_EQ(s.dxf.DxfScale, 231.8f);
+  s.dxf.DxfOutputPath = path;
+  auto &v = view();
+  v.FrameDrawing.Order = LayerState::Kept;
+  v.NodeMarks.Order = LayerState::Kept;
+  v.NodeMarks.Option = 0;
+  v.NodeNumbers.Order = LayerState::Kept;
+  v.NodeNumbers.List[0] = AllItems;
+  v.Supports.Order = LayerState::Kept;
+  v.Supports.List[0] = AllItems;
+  v.MemberNumbers.Orders = {LayerState::Kept, LayerState::Kept, LayerState::Kept};
+  v.MemberNumbers.Lists[0][0] = 600; // from 600 to 700: beyond every beam
+  v.MemberNumbers.Lists[0][1] = 700;
+  v.MemberNumbers.Lists[1][0] = AllItems;
+  v.MemberNumbers.Lists[2][0] = AllItems;
+  v.SectionNames.Order = LayerState::Kept;
+  v.SectionNames.Shown = {1, 1, 1};
+  v.EndConditions.Order = LayerState::Kept;
+  v.EndConditions.List[0] = 600;
+  v.EndConditions.List[1] = 700;
+  ASSERT_TRUE(output::ExportDxf(s));
+  EXPECT_TRUE(boxes.shown.empty());
+  const auto lines = testing_util::ReadDxfLines(path);
+  ASSERT_GE(lines.size(), 134u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+            (std::vector<std::string>{"  0", "ENDSEC", "  0", "EOF"}));
+  int beamNumbers = 0, endCodes = 0;
+  for (std::size_t i = 130; i + 1 < lines.size(); i += 2) {
+    const std::string &value = lines[i + 1];
+    EXPECT_EQ(value.find("nan"), std::string::npos) << lines[i];
+    EXPECT_EQ(value.find("inf"), std::string::npos) << lines[i];
+    if (lines[i] == "  8" && value == "BeamNo") ++beamNumbers;
+    if (lines[i] == "  8" && value == "BemEnd") ++endCodes;
+  }
+  EXPECT_EQ(beamNumbers, 0);
+  EXPECT_EQ(endCodes, 0);
+  // Section names: the emoji of "H-😀" becomes one "?"; the title keeps 題.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "H-?"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "\x91\xe8?"), lines.end());
+  std::string python = testing_util::PythonWithEzdxf();
+  if (!python.empty())
+    EXPECT_NE(testing_util::EzdxfSummary(python, path).find("ok\n"), std::string::npos);
+  fs::remove(path);
 }
 
 TEST_F(DxfFrame, NoLayerDrawnGivesAnEmptyEntitiesSection) {

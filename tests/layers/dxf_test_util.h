@@ -29,20 +29,17 @@ inline std::string PythonWithEzdxf() {
   return {};
 }
 
-// Runs ezdxf on `path` and returns its summary: one line per entity kind and
-// layer ("LINE Beam 3"), sorted, then "ok".
-inline std::string EzdxfSummary(const std::string &python, const std::string &path) {
-  std::string out = path + ".summary";
-  std::string script =
-      "import sys, collections, ezdxf\n"
-      "doc = ezdxf.readfile(sys.argv[1], encoding='cp932')\n"
-      "c = collections.Counter((e.dxftype(), e.dxf.layer) for e in doc.modelspace())\n"
-      "for (t, l), n in sorted(c.items()): print(t, l, n)\n"
-      "print('ok')\n";
+// Runs a Python script body after ezdxf has read `path` into `doc`, and
+// returns what it printed.
+inline std::string RunEzdxf(const std::string &python, const std::string &path,
+                            const std::string &body) {
+  std::string out = path + ".out";
   std::string scriptPath = path + ".py";
   {
     std::ofstream s(scriptPath);
-    s << script;
+    s << "import sys, collections, ezdxf\n"
+         "doc = ezdxf.readfile(sys.argv[1], encoding='cp932')\n"
+      << body;
   }
   std::string cmd = python + " " + scriptPath + " " + path + " > " + out + " 2>&1";
   std::system(cmd.c_str());
@@ -51,6 +48,28 @@ inline std::string EzdxfSummary(const std::string &python, const std::string &pa
   std::remove(out.c_str());
   std::remove(scriptPath.c_str());
   return text;
+}
+
+// Runs ezdxf on `path` and returns its summary: one line per entity kind and
+// layer ("LINE Beam 3"), sorted, then "ok".
+inline std::string EzdxfSummary(const std::string &python, const std::string &path) {
+  return RunEzdxf(python, path,
+                  "c = collections.Counter((e.dxftype(), e.dxf.layer) for e in doc.modelspace())\n"
+                  "for (t, l), n in sorted(c.items()): print(t, l, n)\n"
+                  "print('ok')\n");
+}
+
+// Runs ezdxf on `path` and returns where it places every TEXT: one line per
+// entity, "layer text justification x y z", the point in world coordinates
+// (the reader's own choice of insertion or alignment point, turned out of
+// the text's object coordinates), one decimal.
+inline std::string EzdxfTextPlacements(const std::string &python, const std::string &path) {
+  return RunEzdxf(python, path,
+                  "for e in doc.modelspace().query('TEXT'):\n"
+                  "    align, p, _ = e.get_placement()\n"
+                  "    w = e.ocs().to_wcs(p)\n"
+                  "    c = ' '.join('%.1f' % (round(v, 1) + 0.0) for v in w)\n"
+                  "    print(e.dxf.layer, e.dxf.text, align.name, c)\n");
 }
 
 } // namespace testing_util

@@ -278,6 +278,53 @@ TEST_F(PlanFrame, MemberNumbersKindsAndPaperColours) {
   EXPECT_EQ(texts[2].colour, 0xFF00FFu);
 }
 
+// The printer colour rule of every label layer: the display colour with
+// ColorPrint, black without (wall numbers keep their colour either way); the
+// screen always shows the display colour.
+TEST_F(PlanFrame, PrinterColourRuleOfEveryLabelLayer) {
+  build();
+  auto &v = view();
+  v.NodeNumbers.List[0] = AllItems;
+  v.Supports.List[0] = AllItems;
+  v.MemberNumbers.Orders = {1, 1, 1};
+  v.MemberNumbers.Lists = {};
+  for (auto &list : v.MemberNumbers.Lists)
+    list[0] = AllItems;
+  v.SectionNames.Shown = {1, 1, 1};
+  v.EndConditions.List[0] = AllItems;
+  v.LocalAxes.List[0] = AllItems;
+  struct Case {
+    LayerRenderer layer;
+    Kind kind;
+    std::size_t item; // which recorded call of the kind
+    Colour colour;
+    bool keptWithoutColorPrint;
+  } cases[] = {
+      {LayerRenderer::NodeNumbers, Kind::Text, 0, 0x0000FF, false},
+      {LayerRenderer::SupportConditions, Kind::Text, 0, 0x008080, false},
+      {LayerRenderer::MemberNumbers, Kind::Text, 0, 0xFF0000, false},
+      {LayerRenderer::MemberNumbers, Kind::Text, 1, 0x00FFFF, false},
+      {LayerRenderer::MemberNumbers, Kind::Text, 2, 0xFF00FF, true},
+      {LayerRenderer::SectionNames, Kind::Text, 0, 0x800000, false},
+      {LayerRenderer::MemberEndConditions, Kind::Text, 0, 0x000080, false},
+      {LayerRenderer::MemberLocalAxes, Kind::Line, 0, 0x808000, false},
+      {LayerRenderer::GlobalAxes, Kind::Line, 0, 0x008000, false},
+  };
+  for (const Case &c : cases) {
+    for (std::int16_t colorPrint : {0, 1}) {
+      s.data.settings.ColorPrint = colorPrint;
+      for (std::int16_t device : {DeviceScreen, DevicePrinter}) {
+        const auto calls = only(draw(c.layer, device), c.kind);
+        ASSERT_GT(calls.size(), c.item) << int(c.layer);
+        const bool inColour = device == DeviceScreen || colorPrint != 0 || c.keptWithoutColorPrint;
+        EXPECT_EQ(calls[c.item].colour, inColour ? c.colour : 0u)
+            << int(c.layer) << " item " << c.item << " device " << device << " ColorPrint "
+            << colorPrint;
+      }
+    }
+  }
+}
+
 TEST_F(PlanFrame, SectionNamesSkipEmptyAndHiddenKinds) {
   build();
   s.data.model.TrussTable[1].sectionName = "   ";
@@ -423,18 +470,10 @@ TEST_F(FrameFixture, GlobalAxesInTheLowerLeftCorner) {
     EXPECT_EQ(l.colour, 0u);
 }
 
-// Members with both ends on one node, a zero-size wall, coincident nodes,
-// node references outside the table and names outside the code page: the
-// layers draw what they can and never a coordinate that is not finite.
+// The layers draw what they can of bad input and never a coordinate that is
+// not finite.
 TEST_F(FrameFixture, BadInputDrawsNothingAtInfinity) {
-  int a = node(1, 0, 0, 0), b = node(2, 0, 0, 0), c = node(3, 4, 0, 0);
-  beam(1, a, a, "😀", "111", "111", {0, 0, 0});
-  beam(2, a, b, "H-😀", "101", "101", {1, 0, 0});
-  beam(3, a, 77, "X");
-  truss(1, c, c, "");
-  wall(1, {c, c, c, c}, "😀");
-  wall(2, {a, b, c, 99});
-  finish();
+  buildBadInput();
   auto &v = view();
   v.MemberNumbers.Orders = {1, 1, 1};
   v.SectionNames.Shown = {1, 1, 1};

@@ -138,6 +138,20 @@ protected:
     ApplyDrawingRanges(s);
   }
 
+  // Bad input, finished in plan: members with both ends on one node, a
+  // panel on one node, coincident nodes, node references outside the table
+  // and names outside the code page; supported nodes among them.
+  void buildBadInput() {
+    int a = node(1, 0, 0, 0, "111111"), b = node(2, 0, 0, 0, "110000"), c = node(3, 4, 0, 0);
+    beam(1, a, a, "😀", "111", "111", {0, 0, 0});
+    beam(2, a, b, "H-😀", "101", "101", {1, 0, 0});
+    beam(3, a, 77, "X");
+    truss(1, c, c, "");
+    wall(1, {c, c, c, c}, "😀");
+    wall(2, {a, b, c, 99});
+    finish();
+  }
+
   WindowView &view() { return s.WindowViews[0]; }
 
   // Draws one renderer on the screen (0), the printer (1) and returns the
