@@ -81,6 +81,21 @@ bool fileLongerThan(const std::string &path, std::int64_t minBytes) {
   return ok;
 }
 
+// Whole records a present file holds, or -1 when it cannot be measured
+// (missing or unreadable).
+std::int64_t recordsInFile(const std::string &path, int recordBytes) {
+  if (!data::FileExists(path)) return -1;
+  std::FILE *f = std::fopen(path.c_str(), "rb");
+  if (!f) return -1;
+  std::int64_t n = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size >= 0) n = std::int64_t(size) / recordBytes;
+  }
+  std::fclose(f);
+  return n;
+}
+
 bool readNodalRecord(ByteFile &f, std::int64_t offset, engine::NodalLoadEntry &e) {
   if (!f.i32(offset, e.node)) return false;
   for (int c = 0; c < 6; ++c)
@@ -143,7 +158,13 @@ bool readCaseLoads(Session &s, int caseRow, CaseKind kind, std::vector<Row> &cac
     show(s, message);
     return false;
   }
-  if (row.size() < std::size_t(n) + 1) row.resize(std::size_t(n) + 1);
+  // Room for the records the file can hold from the case's start: a count
+  // beyond the end of the file fails at the first missing record instead of
+  // reserving memory for records that are not there.
+  const std::int64_t present =
+      std::max<std::int64_t>(0, recordsInFile(path, recordBytes) - (std::int64_t(start) - 1));
+  const std::int64_t room = std::min<std::int64_t>(n, present);
+  if (row.size() < std::size_t(room) + 1) row.resize(std::size_t(room) + 1);
   for (std::int32_t k = 1; k <= n; ++k) {
     const std::int64_t offset = (std::int64_t(start) + k - 2) * recordBytes;
     // Whole records only: a record cut short leaves its entry cleared.
@@ -152,6 +173,7 @@ bool readCaseLoads(Session &s, int caseRow, CaseKind kind, std::vector<Row> &cac
       show(s, message);
       return false;
     }
+    if (row.size() < std::size_t(k) + 1) row.resize(std::size_t(k) + 1);
     row[std::size_t(k)] = e;
   }
   return true;
@@ -212,6 +234,14 @@ bool ReadLoadControl(Session &s) {
   s.CmqLoadStart.assign(rows, 0);
   s.MemberLoadStart.assign(rows, 0);
   // 6. The entries and where each case starts in the three per-case files.
+  // The window caches are sized by the largest count; no case can have
+  // more records than its file holds, so a present file bounds the maxima
+  // (a corrupt count would otherwise reserve memory for every window).
+  const std::string_view caseFiles[3] = {NodalLoadFile, CmqLoadFile, MemberLoadFile};
+  const int recordBytes[3] = {NodalLoadRecordBytes, CmqLoadRecordBytes, MemberLoadRecordBytes};
+  std::int64_t capacity[3];
+  for (int k = 0; k < 3; ++k)
+    capacity[k] = recordsInFile(loadFilePath(s, caseFiles[k]), recordBytes[k]);
   std::vector<std::int32_t> *starts[3] = {&s.NodalLoadStart, &s.CmqLoadStart, &s.MemberLoadStart};
   std::int32_t *maxima[3] = {&s.NodalLoadMax, &s.CmqLoadMax, &s.MemberLoadMax};
   std::int32_t *withLoads[3] = {&s.CasesWithNodalLoads, &s.CasesWithCmqLoads,
@@ -231,7 +261,9 @@ bool ReadLoadControl(Session &s) {
       // Record numbers beyond 32 bits cannot name a record of these files.
       if (std::int64_t(next[k]) + c > INT32_MAX) return failed();
       next[k] += c;
-      *maxima[k] = std::max(*maxima[k], c);
+      const std::int32_t held =
+          capacity[k] < 0 ? c : std::int32_t(std::min<std::int64_t>(c, capacity[k]));
+      *maxima[k] = std::max(*maxima[k], held);
       *withLoads[k] += 1;
     }
   }

@@ -1,9 +1,12 @@
 #include "diagrams/qt/frm_zu_out.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -35,7 +38,13 @@ frmZuOut::frmZuOut(engine::Session &session, FormServices services,
     table->setObjectName(QStringLiteral("spr1_%1").arg(g));
     for (int c = 0; c < OutputGridColumns; ++c)
       table->setColumnWidth(c, TwipsToPixels(ColumnTwips));
-    table->setFixedWidth(TwipsToPixels(ColumnTwips * OutputGridColumns + 330));
+    // The 330 twips stand for the row numbers and the scroll bar; where this
+    // platform draws those wider, the grid grows so that every column shows
+    // without a horizontal scroll bar.
+    const int chrome = table->verticalHeader()->sizeHint().width() +
+                       table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth();
+    table->setFixedWidth(std::max(TwipsToPixels(ColumnTwips * OutputGridColumns + 330),
+                                  TwipsToPixels(ColumnTwips) * OutputGridColumns + chrome));
     table->setFixedHeight(5 * (table->rowHeight(0) + 2));
     spr1_[std::size_t(g)] = table;
     layout->addWidget(lbl1_[std::size_t(g)]);

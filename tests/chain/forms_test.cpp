@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <functional>
 
@@ -239,6 +240,26 @@ TEST_F(LoadFormsTest, TemperatureDirectionsShowValuesOnly) {
   EXPECT_FALSE(frmLoadHani::Run(s, services, [&](engine::Session &) { return ++prepared, 0; }));
   EXPECT_EQ(prepared, 0);
   EXPECT_EQ(s.LoadChainCancelled, 1);
+}
+
+// The six number columns of every grid show in full: no horizontal scroll
+// bar hides the last one, whatever width this platform gives the row
+// numbers and the vertical scroll bar.
+TEST_F(FormsTest, OutputGridsShowEveryColumnWithoutScrolling) {
+  for (int id : {ChainId::Deformation, ChainId::Moment}) {
+    s.DialogId = std::int16_t(id);
+    frmZuOut f(s, services);
+    f.show();
+    QApplication::processEvents();
+    for (int g = 0; g < 3; ++g) {
+      QTableWidget *grid = f.grid(g);
+      SCOPED_TRACE(g);
+      EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+      const int last = grid->columnCount() - 1;
+      EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last),
+                grid->viewport()->width());
+    }
+  }
 }
 
 TEST_F(FormsTest, DecimalBoxesAreCheckedWhenLeftAndOnOk) {

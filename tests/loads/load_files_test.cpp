@@ -152,6 +152,35 @@ TEST_F(LoadFiles, CaseWithoutLoadsOfTheKindIsAnEmptyList) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
+// A corrupt count in LOADC.WOK far beyond what the per-case file holds:
+// opening a window and reading the case must not reserve memory for records
+// that are not there; the reader stops at the end of the file as for any
+// short file.
+TEST_F(LoadFiles, CountBeyondItsFileReservesOnlyTheRecordsPresent) {
+  constexpr std::int32_t huge = 300000000;
+  put("NODEF.WOK", Bytes().nodal(11, {1}).nodal(12, {2}));
+  put("CMQF.WOK", Bytes().i32(7).i32(8));
+  put("TYPEF.WOK", Bytes().i32(5).i32(1).i32(3).i32(6).i32(2).i32(4));
+  controlAndWindow(loadControl(0, 0, {{1, huge, huge, huge}}));
+  EXPECT_EQ(s.NodalLoadMax, 2);
+  EXPECT_EQ(s.CmqLoadMax, 2);
+  EXPECT_EQ(s.MemberLoadMax, 2);
+  EXPECT_EQ(s.NodalLoadStart[1], 1);
+
+  EXPECT_FALSE(diagrams::ReadNodalLoads(s, 1));
+  EXPECT_FALSE(diagrams::ReadCmqLoads(s, 1));
+  EXPECT_FALSE(diagrams::ReadMemberLoads(s, 1));
+  EXPECT_EQ(texts(), (std::vector<std::string>{"節点荷重データ読み込みエラー",
+                                               "ＣＭＱ荷重データ読み込みエラー",
+                                               "部材荷重データ読み込みエラー"}));
+  ASSERT_EQ(s.NodalLoadCache[0].size(), 3u);
+  EXPECT_EQ(s.NodalLoadCache[0][2].node, 12);
+  ASSERT_EQ(s.CmqLoadCache[0].size(), 3u);
+  EXPECT_EQ(s.CmqLoadCache[0][2], 8);
+  ASSERT_EQ(s.MemberLoadCache[0].size(), 3u);
+  EXPECT_EQ(s.MemberLoadCache[0][2].member, 6);
+}
+
 struct BadCaseRead {
   const char *name;
   const char *file;
