@@ -42,8 +42,12 @@ std::array<std::string, 11> PlotterPaperListTexts() {
 }
 
 std::string FormatPaperSize(float cm) {
+  // A half tenth goes up, away from zero (12.25 shows as 12.3), as the
+  // format pattern rounds; printf would round it to the even tenth.
+  double tenths = std::round(double(cm) * 10.0);
+  if (!std::isfinite(tenths)) tenths = double(cm) * 10.0;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.1f", double(cm));
+  std::snprintf(buf, sizeof buf, "%.1f", tenths / 10.0);
   std::string s = buf;
   if (s.rfind("0.", 0) == 0)
     s.erase(0, 1);

@@ -112,17 +112,48 @@ bool ReplaceFiles(engine::Session &s, const FileReplacement *files, int count) {
     bool existed = false;
     Bytes bytes;
   };
-  std::vector<Original> originals(std::size_t(count > 0 ? count : 0));
-  for (int i = 0; i < count; ++i) {
-    const FileReplacement &f = files[i];
-    if (FileSize(f.path)) {
-      originals[std::size_t(i)].existed = true;
-      if (!ReadWholeFile(s, f.path, originals[std::size_t(i)].bytes)) return false;
+  const std::size_t n = std::size_t(count > 0 ? count : 0);
+  std::vector<Original> originals(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (FileSize(files[i].path)) {
+      originals[i].existed = true;
+      if (!ReadWholeFile(s, files[i].path, originals[i].bytes)) return false;
     }
   }
-  auto restore = [&](int upto) {
-    for (int j = 0; j < upto; ++j) {
-      const Original &o = originals[std::size_t(j)];
+  auto removeTemps = [&](std::size_t from) {
+    for (std::size_t j = from; j < n; ++j)
+      if (files[j].contents) {
+        std::error_code ignored;
+        fs::remove(files[j].temp, ignored);
+      }
+  };
+
+  // Every new content is on disk beside its file before the first file is
+  // touched: a write that fails (a full disk, say) changes none of them, so
+  // the index and the registrations never disagree.
+  for (std::size_t i = 0; i < n; ++i) {
+    const FileReplacement &f = files[i];
+    if (!f.contents) continue;
+    // A file of that name left by an interrupted run is not written through
+    // (it might be a link to another file): the temporary file starts anew.
+    std::error_code ignored;
+    if (fs::is_symlink(f.temp, ignored) || fs::is_regular_file(f.temp, ignored))
+      fs::remove(f.temp, ignored);
+    std::string error;
+    if (!data::writeFileBytes(f.temp, f.contents->data(), f.contents->size(), error)) {
+      removeTemps(0);
+      ShowFileError(s, f.path, error, data::TextCannotWrite);
+      return false;
+    }
+  }
+
+  // Then each file in turn takes its new contents (a rename in the same
+  // folder) or goes. Should one of these fail, the files already replaced
+  // get their old contents back (or are removed again when they did not
+  // exist).
+  auto restore = [&](std::size_t upto) {
+    for (std::size_t j = 0; j < upto; ++j) {
+      const Original &o = originals[j];
       std::string ignored;
       std::error_code ec;
       if (o.existed)
@@ -131,20 +162,18 @@ bool ReplaceFiles(engine::Session &s, const FileReplacement *files, int count) {
         fs::remove(files[j].path, ec);
     }
   };
-  for (int i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     const FileReplacement &f = files[i];
-    std::string error;
-    bool ok = true;
-    if (f.contents) {
-      ok = writeThrough(f.path, f.temp, *f.contents, error);
-    } else if (originals[std::size_t(i)].existed) {
-      std::error_code ec;
+    std::error_code ec;
+    if (f.contents)
+      fs::rename(f.temp, f.path, ec);
+    else if (originals[i].existed)
       fs::remove(f.path, ec);
-      if (ec) ok = false, error = ec.message();
-    }
-    if (!ok) {
+    if (ec) {
+      removeTemps(i);
       restore(i);
-      ShowFileError(s, f.path, error, f.contents ? data::TextCannotWrite : data::TextCannotDelete);
+      ShowFileError(s, f.path, ec.message(),
+                    f.contents ? data::TextCannotWrite : data::TextCannotDelete);
       return false;
     }
   }

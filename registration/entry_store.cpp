@@ -53,37 +53,77 @@ std::vector<std::string> LoadRegistrationList(engine::Session &s, EntryState &st
   return titles;
 }
 
-std::int16_t WriteRegistrationTitle(engine::Session &s, EntryState &state, int activeRow,
-                                    const std::string &title) {
-  const EntryPaths p = RegistrationPaths(s);
-  int number;
-  if (state.EntryCount < activeRow)
-    number = state.EntryCount + 1;
-  else
-    number = activeRow;
+namespace {
+
+// The index as it is with the title written for `activeRow`: the number it
+// goes under (0 when none can be given) and the whole new index.
+int indexWithTitle(engine::Session &s, const EntryState &state, int activeRow,
+                   const std::string &title, EntryIndexRecord &index, Bytes &bytes) {
+  const int number = state.EntryCount < activeRow ? state.EntryCount + 1 : activeRow;
   if (!validNumber(number)) return 0;
-  Bytes bytes;
-  if (!readIfPresent(s, p.en2, bytes)) return 0;
-  EntryIndexRecord index;
+  if (!readIfPresent(s, RegistrationPaths(s).en2, bytes)) return 0;
   index.Number = static_cast<std::int16_t>(number);
   index.Title = TitleFromText(title);
   putRecord(bytes, number, EncodeEntryIndexRecord(index));
+  return number;
+}
+
+// EntryBuffer filled from the current window and the whole new ".ENT" with
+// it as record `number`.
+bool entriesWithRecord(engine::Session &s, EntryState &state, std::int16_t number, Bytes &bytes) {
+  if (!validNumber(number)) return false;
+  if (!FillEntryFromWindow(s, state.EntryIndexBuffer, state.EntryBuffer)) return false;
+  if (!readIfPresent(s, RegistrationPaths(s).ent, bytes)) return false;
+  putRecord(bytes, number, EncodeEntryRecord(state.EntryBuffer));
+  return true;
+}
+
+void titleWritten(EntryState &state, const EntryIndexRecord &index) {
+  state.EntryIndexBuffer = index;
+  if (index.Number > state.EntryCount) state.EntryCount = index.Number;
+}
+
+} // namespace
+
+std::int16_t WriteRegistrationTitle(engine::Session &s, EntryState &state, int activeRow,
+                                    const std::string &title) {
+  EntryIndexRecord index;
+  Bytes bytes;
+  if (indexWithTitle(s, state, activeRow, title, index, bytes) == 0) return 0;
+  const EntryPaths p = RegistrationPaths(s);
   const FileReplacement f{p.en2, p.temp2, &bytes};
   if (!ReplaceFiles(s, &f, 1)) return 0;
-  state.EntryIndexBuffer = index;
-  if (number > state.EntryCount) state.EntryCount = static_cast<std::int16_t>(number);
-  return static_cast<std::int16_t>(number);
+  titleWritten(state, index);
+  return index.Number;
 }
 
 bool FillEntryRecord(engine::Session &s, EntryState &state, std::int16_t number) {
-  if (!validNumber(number)) return false;
-  if (!FillEntryFromWindow(s, state.EntryIndexBuffer, state.EntryBuffer)) return false;
-  const EntryPaths p = RegistrationPaths(s);
   Bytes bytes;
-  if (!readIfPresent(s, p.ent, bytes)) return false;
-  putRecord(bytes, number, EncodeEntryRecord(state.EntryBuffer));
+  if (!entriesWithRecord(s, state, number, bytes)) return false;
+  const EntryPaths p = RegistrationPaths(s);
   const FileReplacement f{p.ent, p.temp1, &bytes};
   return ReplaceFiles(s, &f, 1);
+}
+
+std::int16_t WriteRegistration(engine::Session &s, EntryState &state, int activeRow,
+                               const std::string &title) {
+  EntryIndexRecord index;
+  Bytes en2, ent;
+  if (indexWithTitle(s, state, activeRow, title, index, en2) == 0) return 0;
+  const EntryIndexRecord previous = state.EntryIndexBuffer;
+  state.EntryIndexBuffer = index;
+  if (!entriesWithRecord(s, state, index.Number, ent)) {
+    state.EntryIndexBuffer = previous;
+    return 0;
+  }
+  const EntryPaths p = RegistrationPaths(s);
+  const FileReplacement files[2] = {{p.ent, p.temp1, &ent}, {p.en2, p.temp2, &en2}};
+  if (!ReplaceFiles(s, files, 2)) {
+    state.EntryIndexBuffer = previous;
+    return 0;
+  }
+  titleWritten(state, index);
+  return index.Number;
 }
 
 bool ReadEntryRecord(engine::Session &s, EntryState &state, std::int16_t number,

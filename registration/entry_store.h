@@ -36,6 +36,12 @@ std::int16_t WriteRegistrationTitle(engine::Session &s, EntryState &state, int a
 // the current generation.
 bool FillEntryRecord(engine::Session &s, EntryState &state, std::int16_t number);
 
+// WriteRegistrationTitle and FillEntryRecord as one step: both files get
+// their new contents together or, when anything fails, neither changes.
+// Returns the number written under, 0 on failure.
+std::int16_t WriteRegistration(engine::Session &s, EntryState &state, int activeRow,
+                               const std::string &title);
+
 // Reads registration `number` from a ".ENT" of the given generation into
 // EntryBuffer (an older record as its conversion would make it) without
 // touching the window. False after a message when the file cannot be read or

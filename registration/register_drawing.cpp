@@ -41,22 +41,8 @@ int RegisterDrawing(engine::Session &s, EntryState &state, int activeRow,
     if (!ConvertEntryFile(s, state, g)) return 0;
   }
 
-  // The index record first, then the registration; when the registration
-  // cannot be written the index gets its old contents back.
-  const EntryPaths p = RegistrationPaths(s);
-  Bytes oldIndex;
-  const bool indexExisted = FileSize(p.en2).has_value();
-  if (indexExisted && !ReadWholeFile(s, p.en2, oldIndex)) return 0;
-  const std::int16_t oldCount = state.EntryCount;
-  const std::int16_t number = WriteRegistrationTitle(s, state, activeRow, title);
-  if (number == 0) return 0;
-  if (!FillEntryRecord(s, state, number)) {
-    const FileReplacement f{p.en2, p.temp2, indexExisted ? &oldIndex : nullptr};
-    ReplaceFiles(s, &f, 1);
-    state.EntryCount = oldCount;
-    return 0;
-  }
-  return number;
+  // The index record and the registration go to disk together.
+  return WriteRegistration(s, state, activeRow, title);
 }
 
 bool DeleteDrawingRegistration(engine::Session &s, EntryState &state, int activeRow) {

@@ -172,6 +172,9 @@ TEST(PlotterPaper, SizesShowWithOneDecimalAndNoLeadingZero) {
   EXPECT_EQ(output::FormatPaperSize(0.5f), ".5");
   EXPECT_EQ(output::FormatPaperSize(100), "100.0");
   EXPECT_EQ(output::FormatPaperSize(12.34f), "12.3");
+  EXPECT_EQ(output::FormatPaperSize(12.25f), "12.3"); // half a tenth goes up
+  EXPECT_EQ(output::FormatPaperSize(0.25f), ".3");
+  EXPECT_EQ(output::FormatPaperSize(0.04f), ".0");
   const auto texts = output::PlotterPaperListTexts();
   EXPECT_EQ(texts[0], "Ａ０");
   EXPECT_EQ(texts[9], "Ｂ５");

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "data/file_ops.h"
 #include "registration/entry_store.h"
 #include "registration/recall_drawing.h"
@@ -311,6 +313,49 @@ TEST_F(Files, AFailedWriteLeavesBothFilesAsTheyWere) {
   EXPECT_EQ(reg(9, "new"), 0); // the conversion fails: the old file stays
   EXPECT_EQ(readBytes(p.ent), old);
   fs::remove_all(p.temp1);
+}
+
+// Both files of a registration are written in full beside the originals
+// before either is replaced: when the registration cannot be written the
+// index is never touched, so no moment exists in which it lists a
+// registration the ".ENT" lacks (which would make every registration
+// unreadable should putting the index back fail too).
+TEST_F(Files, ARegistrationThatCannotBeWrittenNeverTouchesTheIndex) {
+  for (int k = 1; k <= 2; ++k)
+    reg(k, "r" + std::to_string(k));
+  const EntryPaths p = fx.paths();
+  struct stat before {};
+  ASSERT_EQ(::stat(p.en2.c_str(), &before), 0);
+  fs::create_directories(p.temp1 + "/x");
+  for (int row : {3, 1}) { // a new registration, an overwrite
+    EXPECT_EQ(reg(row, "new"), 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(p.en2.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "row " << row;
+    EXPECT_EQ(state.EntryCount, 2);
+    EXPECT_FALSE(exists(p.temp2));
+  }
+  fs::remove_all(p.temp1);
+  EXPECT_EQ(list(), (std::vector<std::string>{"r1", "r2"}));
+}
+
+// A file of a temporary name left in the data folder, even a link to a file
+// elsewhere, is replaced and never written through.
+TEST_F(Files, LeftoverTemporaryFilesAreNotWrittenThrough) {
+  reg(1, "r1");
+  const EntryPaths p = fx.paths();
+  const std::string other = fx.folder.path() + "/other.txt";
+  writeBytes(other, Bytes{'k', 'e', 'e', 'p'});
+  fs::create_symlink(other, p.temp1);
+  writeBytes(p.temp2, Bytes(52 * 7, 'x')); // longer than the new index
+  EXPECT_EQ(reg(2, "r2"), 2);
+  EXPECT_EQ(readBytes(other), (Bytes{'k', 'e', 'e', 'p'}));
+  EXPECT_FALSE(fs::is_symlink(p.ent));
+  EXPECT_EQ(readBytes(p.ent).size(), 2u * 4918u);
+  EXPECT_EQ(readBytes(p.en2).size(), 2u * 52u);
+  EXPECT_FALSE(exists(p.temp1));
+  EXPECT_FALSE(exists(p.temp2));
+  EXPECT_EQ(list(), (std::vector<std::string>{"r1", "r2"}));
 }
 
 TEST_F(Files, TheMFamilyUsesItsOwnPair) {
