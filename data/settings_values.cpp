@@ -43,7 +43,13 @@ std::optional<float> parseSettingNumber(std::string_view text) {
 std::string formatSettingNumber(float value) {
   if (value == 0) return "0"; // also for -0
   std::array<char, 64> buf{};
-  auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+  // Plain decimals ("100000", "0.0001") for every value a setting takes;
+  // the exponent form only at the far ends of the range.
+  const float size = std::fabs(value);
+  const bool plain = size >= 1e-5f && size < 1e15f;
+  auto [end, ec] =
+      plain ? std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed)
+            : std::to_chars(buf.data(), buf.data() + buf.size(), value);
   if (ec != std::errc()) return "0";
   return std::string(buf.data(), end);
 }

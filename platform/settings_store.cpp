@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,11 +84,40 @@ SettingsStore SettingsStore::atPath(std::string filePath) {
   return s;
 }
 
-void SettingsStore::reload() {
-  sections_.clear();
-  dirty_ = false;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return; // a missing or unreadable store reads as empty
+namespace {
+enum class FileRead { Missing, Read, Failed };
+
+// Reads the whole file. A file that is not there (or whose folder is not)
+// is Missing; one that is there but cannot be read is Failed, with `error`.
+FileRead readWholeFile(const std::string &path, std::string &bytes, std::string *error) {
+  bytes.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return FileRead::Missing;
+    if (error) *error = path + ": " + std::strerror(errno);
+    return FileRead::Failed;
+  }
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (error) *error = path + ": " + std::strerror(errno);
+      ::close(fd);
+      return FileRead::Failed;
+    }
+    bytes.append(buf, size_t(n));
+  }
+  ::close(fd);
+  return FileRead::Read;
+}
+
+using Sections = std::map<std::string, std::map<std::string, std::string>>;
+
+Sections parseEntries(const std::string &bytes) {
+  Sections sections;
+  std::istringstream in(bytes);
   std::string line, section;
   bool first = true;
   while (std::getline(in, line)) {
@@ -110,8 +138,29 @@ void SettingsStore::reload() {
     std::string key = trim(line.substr(0, eq));
     std::string value = line.substr(eq + 1);
     if (!value.empty() && value.back() == '\r') value.pop_back();
-    if (!key.empty()) sections_[section][key] = readValue(value);
+    if (!key.empty()) sections[section][key] = readValue(value);
   }
+  return sections;
+}
+
+std::string formatEntries(const Sections &sections) {
+  std::ostringstream out;
+  for (const auto &[section, keys] : sections) {
+    out << '[' << section << "]\n";
+    for (const auto &[k, v] : keys)
+      out << k << '=' << writtenValue(v) << '\n';
+    out << '\n';
+  }
+  return out.str();
+}
+} // namespace
+
+void SettingsStore::reload() {
+  sections_.clear();
+  pending_.clear();
+  std::string bytes;
+  // A missing or unreadable store reads as empty.
+  if (readWholeFile(path_, bytes, nullptr) == FileRead::Read) sections_ = parseEntries(bytes);
 }
 
 std::optional<std::string> SettingsStore::find(const std::string &section,
@@ -131,31 +180,43 @@ std::string SettingsStore::get(const std::string &section, const std::string &ke
 
 void SettingsStore::set(const std::string &section, const std::string &key,
                         const std::string &value) {
-  auto &keys = sections_[section];
-  auto [it, added] = keys.try_emplace(key, value);
-  if (!added && it->second == value) return; // nothing to write
-  it->second = value;
-  dirty_ = true;
+  sections_[section][key] = value;
+  pending_[{section, key}] = value;
 }
 
 void SettingsStore::remove(const std::string &section, const std::string &key) {
   auto s = sections_.find(section);
-  if (s != sections_.end() && s->second.erase(key)) dirty_ = true;
+  if (s != sections_.end()) s->second.erase(key);
+  pending_[{section, key}] = std::nullopt;
 }
 
 bool SettingsStore::flush(std::string *error) {
-  if (!dirty_) return true;
-  std::ostringstream out;
-  for (const auto &[section, keys] : sections_) {
-    out << '[' << section << "]\n";
-    for (const auto &[k, v] : keys)
-      out << k << '=' << writtenValue(v) << '\n';
-    out << '\n';
+  // The package's other programs may have written their entries since this
+  // store was read: start from the file as it is now and lay only this
+  // program's own changes over it, so none of theirs is taken back.
+  std::string bytes;
+  const FileRead read = readWholeFile(path_, bytes, error);
+  if (read == FileRead::Failed) return false; // never replace a file that could not be read
+  const Sections onDisk = read == FileRead::Read ? parseEntries(bytes) : Sections{};
+  Sections merged = onDisk;
+  for (const auto &[where, value] : pending_) {
+    const auto &[section, key] = where;
+    if (value) {
+      merged[section][key] = *value;
+    } else if (auto s = merged.find(section); s != merged.end()) {
+      s->second.erase(key);
+      if (s->second.empty()) merged.erase(s);
+    }
+  }
+  sections_ = merged;
+  if (merged == onDisk) { // nothing to write: the file stays byte for byte
+    pending_.clear();
+    return true;
   }
   std::error_code ec;
   fs::create_directories(fs::path(path_).parent_path(), ec);
-  if (!writeFileAtomically(path_, out.str(), error)) return false;
-  dirty_ = false;
+  if (!writeFileAtomically(path_, formatEntries(merged), error)) return false;
+  pending_.clear();
   return true;
 }
 

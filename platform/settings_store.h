@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace qora::platform {
 
@@ -25,13 +26,16 @@ public:
   std::string get(const std::string &section, const std::string &key,
                   const std::string &fallback = {}) const;
   std::optional<std::string> find(const std::string &section, const std::string &key) const;
-  // Changes are kept in memory until flush(); a set() that changes nothing
-  // leaves the file as it is.
+  // Changes are kept in memory until flush().
   void set(const std::string &section, const std::string &key, const std::string &value);
   void remove(const std::string &section, const std::string &key);
 
-  // Writes the store when changed. Returns false with `error` filled when the
-  // file could not be written; the previous file is then left untouched.
+  // Writes this store's changes into the file as it is now: entries that
+  // other programs wrote since the store was read are kept, and the values
+  // read afterwards are the merged ones. The file is left byte for byte as
+  // it was when the changes alter nothing. Returns false with `error` filled
+  // when the file could not be read or written; it is then left untouched
+  // and the changes stay pending for the next flush().
   bool flush(std::string *error = nullptr);
 
   const std::string &filePath() const { return path_; }
@@ -44,7 +48,8 @@ private:
   SettingsStore() = default;
   std::string path_;
   std::map<std::string, std::map<std::string, std::string>> sections_;
-  bool dirty_ = false;
+  // Keys set (a value) or removed (none) since the last read or flush.
+  std::map<std::pair<std::string, std::string>, std::optional<std::string>> pending_;
 };
 
 // Writes `contents` to `path` through a temporary file in the same folder and

@@ -31,4 +31,15 @@ if [[ ! -e "$settings" ]]; then
     "$value" > "$tmp"
   mv "$tmp" "$settings"
 fi
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
+  # No screen (a headless machine): a virtual X server takes the window, and
+  # `build/tools/qora-send/qora-send Close` ends the program.
+  if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends xvfb xauth
+  fi
+  echo "No display: Qora3dPlot runs under xvfb-run." >&2
+  exec xvfb-run -a "$here/build/apps/Qora3dPlot"
+fi
 exec "$here/build/apps/Qora3dPlot"

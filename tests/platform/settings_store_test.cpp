@@ -162,3 +162,57 @@ TEST(SettingsStore, SettingTheSameValuesLeavesTheFileAsItWas) {
   ASSERT_TRUE(s.flush());
   EXPECT_EQ(SettingsStore::atPath(path).get("S", "new", "<none>"), "");
 }
+
+TEST(SettingsStore, EntriesOtherProgramsWroteMeanwhileSurviveAFlush) {
+  auto dir = tempDir();
+  const auto path = (dir / "shared.ini").string();
+  std::ofstream(path, std::ios::binary) << "[Calcurate Condition]\nDrawingType=3DResult\n"
+                                        << "[Data File]\n3DDataFileName=C:\\OLD\\A\n"
+                                        << "PLTFileName=C:\\OLD\\P\nSTFFileName=C:\\OLD\\S\n";
+  auto s = SettingsStore::atPath(path);
+  // Another program of the package rewrites the store while this one runs.
+  std::ofstream(path, std::ios::binary) << "[Calcurate Condition]\nDrawingType=MResult\n"
+                                        << "[Data File]\n3DDataFileName=C:\\OLD\\A\n"
+                                        << "PLTFileName=C:\\NEW\\P\n";
+  s.set("Data File", "3DDataFileName", "C:\\MINE\\B");
+  s.set("Data File", "MDataFileName", "C:\\MINE\\M");
+  s.remove("Data File", "PLTFileName");
+  ASSERT_TRUE(s.flush());
+  struct Case {
+    const char *section, *key, *value;
+  } cases[] = {
+      {"Calcurate Condition", "DrawingType", "MResult"}, // theirs, not the value read first
+      {"Data File", "3DDataFileName", "C:\\MINE\\B"},    // ours
+      {"Data File", "MDataFileName", "C:\\MINE\\M"},     // ours, new
+      {"Data File", "PLTFileName", "<none>"},            // removed by us
+      {"Data File", "STFFileName", "<none>"},            // removed by them
+  };
+  const auto back = SettingsStore::atPath(path);
+  for (const auto &c : cases) {
+    EXPECT_EQ(back.get(c.section, c.key, "<none>"), c.value) << c.key;
+    // What this store reads after the flush is the merged state as well.
+    EXPECT_EQ(s.get(c.section, c.key, "<none>"), c.value) << c.key;
+  }
+}
+
+TEST(SettingsStore, AStoreThatCannotBeReadIsNotReplaced) {
+  auto dir = tempDir();
+  // A folder where the file should be cannot be read, even by root.
+  const auto path = dir / "store.ini";
+  fs::create_directories(path / "inside");
+  auto s = SettingsStore::atPath(path.string());
+  s.set("A", "b", "c");
+  std::string err;
+  EXPECT_FALSE(s.flush(&err));
+  EXPECT_NE(err.find(path.string()), std::string::npos) << err;
+  EXPECT_TRUE(fs::exists(path / "inside"));
+  if (::geteuid() == 0) return; // root reads a file whatever its mode
+  const auto file = (dir / "locked.ini").string();
+  std::ofstream(file, std::ios::binary) << "[S]\nk=theirs\n";
+  ::chmod(file.c_str(), 0200);
+  auto locked = SettingsStore::atPath(file);
+  locked.set("S", "mine", "x");
+  EXPECT_FALSE(locked.flush());
+  ::chmod(file.c_str(), 0600);
+  EXPECT_EQ(SettingsStore::atPath(file).get("S", "k"), "theirs");
+}

@@ -23,9 +23,18 @@ TEST(SettingValues, Numbers) {
 }
 
 TEST(SettingValues, NumbersAreWrittenInTheirShortestForm) {
-  const std::pair<float, const char *> cases[] = {{2.5f, "2.5"}, {41.0f, "41"},   {0.0f, "0"},
-                                                  {-0.0f, "0"},  {58.4f, "58.4"}, {-1.25f, "-1.25"},
-                                                  {0.1f, "0.1"}};
+  const std::pair<float, const char *> cases[] = {{2.5f, "2.5"},
+                                                  {41.0f, "41"},
+                                                  {0.0f, "0"},
+                                                  {-0.0f, "0"},
+                                                  {58.4f, "58.4"},
+                                                  {-1.25f, "-1.25"},
+                                                  {0.1f, "0.1"},
+                                                  // Print scales and denominators: no exponent.
+                                                  {100000.0f, "100000"},
+                                                  {2500000.0f, "2500000"},
+                                                  {0.0001f, "0.0001"},
+                                                  {1e20f, "1e+20"}};
   for (const auto &[value, text] : cases) {
     EXPECT_EQ(formatSettingNumber(value), text);
     EXPECT_EQ(parseSettingNumber(formatSettingNumber(value)), value) << text;

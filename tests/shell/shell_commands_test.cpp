@@ -258,6 +258,45 @@ TEST_F(ShellCommands, FileOpenOfAFileWhoseModelFailsEndsTheRunWithTheStateSaved)
   EXPECT_EQ(session->OpenWindowCount, 0);
 }
 
+TEST_F(ShellCommands, ExitKeepsWhatAnotherProgramWroteAndCopiesItIntoTheIniFile) {
+  startResult();
+  // The package's input program names another file while this one runs.
+  platform::SettingsStore other("QoraWinVer5.0");
+  other.set("Data File", "PLTFileName", "C:\\JOB\\OTHER");
+  ASSERT_TRUE(other.flush());
+  window->runCommand(CommandId::ExitProgram);
+  EXPECT_EQ(endCalls, 1);
+  platform::SettingsStore after("QoraWinVer5.0");
+  EXPECT_EQ(after.get("Data File", "PLTFileName"), "C:\\JOB\\OTHER");
+  EXPECT_EQ(after.get("Data File", "3DDataFileName"), dataDir.string() + "\\FRAME");
+  const std::string ini = readFile(appDir / "QORAWIN.INI");
+  EXPECT_NE(ini.find("PLTFileName = C:\\JOB\\OTHER\r\n"), std::string::npos) << ini;
+}
+
+TEST_F(ShellCommands, ExitGoesOnWhenTheSettingsAndTheIniFileCannotBeWritten) {
+  startResult();
+  ASSERT_TRUE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+  const fs::path storeFile = configDir / "QoraWinVer5.0.ini";
+  const std::string before = readFile(storeFile);
+  // Folders in the two files' places: neither can be read or replaced.
+  fs::rename(storeFile, configDir / "kept.ini");
+  fs::create_directories(storeFile / "x");
+  fs::create_directories(appDir / "QORAWIN.INI" / "x");
+  window->runCommand(CommandId::ExitProgram);
+  EXPECT_EQ(endCalls, 1);
+  ASSERT_EQ(messages.shown.size(), 2u);
+  for (const auto &[path, shown] :
+       {std::pair{storeFile, messages.shown[0]}, {appDir / "QORAWIN.INI", messages.shown[1]}}) {
+    EXPECT_EQ(shown.text.rfind(path.string() + "\r\n", 0), 0u) << shown.text;
+    EXPECT_TRUE(shown.text.ends_with("\r\nﾌｧｲﾙに書けません。")) << shown.text;
+  }
+  // The work files are deleted all the same, and nothing else was touched.
+  EXPECT_FALSE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+  EXPECT_TRUE(fs::is_directory(storeFile / "x"));
+  EXPECT_TRUE(fs::is_directory(appDir / "QORAWIN.INI" / "x"));
+  EXPECT_EQ(readFile(configDir / "kept.ini"), before);
+}
+
 // A file dialog during which the package's input program sends "Close".
 class ClosingFileDialogs : public platform::FileDialogs {
 public:
