@@ -6,6 +6,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "output/appearance_defaults.h"
 #include "output/qt/frm_fcolor_list.h"
@@ -126,7 +128,8 @@ TEST_F(AppearanceCommands, EditorOkStoresAndRepaintsCancelDoesNot) {
 }
 
 TEST_F(AppearanceCommands, DxfOutputThroughTheLayerDialog) {
-  const fs::path dir = fs::temp_directory_path() / "qora_appearance_commands";
+  const fs::path dir =
+      fs::temp_directory_path() / ("qora_appearance_commands_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   platform::ScriptedFileDialogs dialogs;

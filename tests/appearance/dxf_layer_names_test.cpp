@@ -1,5 +1,7 @@
 // The DXF command's layer-name step: the grid's names, the save dialog, the
 // cancel paths, and an export through it read back by an independent reader.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -39,7 +41,7 @@ class DxfCommand : public layers_test::FrameFixture {
 protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("qora_appearance_" +
+          ("qora_appearance_" + std::to_string(::getpid()) + "_" +
            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
