@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -223,27 +222,13 @@ bool writeFileBytes(const std::string &path, const void *data, std::size_t size,
   return writeFileSpans(path, &span, 1, error);
 }
 
-MappedFile::~MappedFile() {
-  if (mapped_) ::munmap(const_cast<unsigned char *>(data_), size_);
-}
-
-bool MappedFile::open(const std::string &path, std::string &error) {
-  int fd = openForReading(path, size_, error);
-  if (fd < 0) return false;
-  if (size_ > 0) {
-    void *p = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (p != MAP_FAILED) {
-      data_ = static_cast<const unsigned char *>(p);
-      mapped_ = true;
-      ::close(fd);
-      return true;
-    }
-  }
-  ::close(fd);
-  // Not mappable (or empty): read it instead.
-  if (!readFileBytes(path, fallback_, error)) return false;
-  data_ = fallback_.data();
-  size_ = fallback_.size();
+bool LoadedFile::open(const std::string &path, std::string &error) {
+  // Read into memory rather than mapped: the analysis may rewrite a drawing
+  // file while it is open here, and a mapping of a file cut short under it
+  // faults on the first page past the new end.
+  if (!readFileBytes(path, bytes_, error)) return false;
+  data_ = bytes_.data();
+  size_ = bytes_.size();
   return true;
 }
 

@@ -76,13 +76,12 @@ struct ByteSpan {
 bool writeFileSpans(const std::string &path, const ByteSpan *spans, std::size_t count,
                     std::string &error);
 
-// A whole file mapped read-only.
-class MappedFile {
+// A whole file read into memory, read-only.
+class LoadedFile {
 public:
-  MappedFile() = default;
-  MappedFile(const MappedFile &) = delete;
-  MappedFile &operator=(const MappedFile &) = delete;
-  ~MappedFile();
+  LoadedFile() = default;
+  LoadedFile(const LoadedFile &) = delete;
+  LoadedFile &operator=(const LoadedFile &) = delete;
   bool open(const std::string &path, std::string &error);
   const unsigned char *data() const { return data_; }
   std::size_t size() const { return size_; }
@@ -90,8 +89,7 @@ public:
 private:
   const unsigned char *data_ = nullptr;
   std::size_t size_ = 0;
-  bool mapped_ = false;
-  Bytes fallback_;
+  Bytes bytes_;
 };
 
 } // namespace qora::data

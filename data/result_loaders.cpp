@@ -43,7 +43,7 @@ int prepare(DataSession &s, int window, bool eigen, ResultLoadStatus &st) {
   return k;
 }
 
-bool openCaseFile(DataSession &s, const std::string &name, std::size_t needed, MappedFile &file,
+bool openCaseFile(DataSession &s, const std::string &name, std::size_t needed, LoadedFile &file,
                   ResultLoadStatus &st) {
   const std::string path = workFilePath(s, name);
   std::string error;
@@ -66,7 +66,7 @@ ResultLoadStatus readNodeFile(DataSession &s, int window, bool eigen, std::size_
   int k = prepare(s, window, eigen, st);
   if (k == 0) return st;
   const std::int32_t nodes = s.model.NodeCount;
-  MappedFile file;
+  LoadedFile file;
   if (!openCaseFile(s, eigen ? eigenFileName(k) : dispFileName(k), std::size_t(nodes) * recordSize,
                     file, st))
     return st;
@@ -124,7 +124,7 @@ ResultLoadStatus LoadStressResults(DataSession &s, int window) {
   std::size_t str2Needed = 0;
   for (std::int32_t e = 1; e <= total; ++e)
     if (s.results.memberPointCount(k, e) > 0) str2Needed = std::size_t(e) * Str2RecordSize;
-  MappedFile strs, str2;
+  LoadedFile strs, str2;
   if (!openCaseFile(s, strsFileName(k), std::size_t(total) * StrsRecordSize, strs, st) ||
       !openCaseFile(s, str2FileName(k), str2Needed, str2, st))
     return st;

@@ -16,7 +16,7 @@ struct EigenLayout {
   std::size_t modes = 0;
 };
 
-bool checkLayout(const std::string &path, const MappedFile &file, EigenLayout &out,
+bool checkLayout(const std::string &path, const LoadedFile &file, EigenLayout &out,
                  UnpackResult &result) {
   const ControlRecord &c = out.control;
   auto bad = [&](std::string_view reason) {
@@ -36,7 +36,7 @@ bool checkLayout(const std::string &path, const MappedFile &file, EigenLayout &o
 } // namespace
 
 UnpackResult CheckEigenDrawingFile(const std::string &path) {
-  MappedFile file;
+  LoadedFile file;
   EigenLayout layout;
   UnpackResult result;
   if (!openDrawingFile(path, file, layout.control, result)) return result;
@@ -45,7 +45,7 @@ UnpackResult CheckEigenDrawingFile(const std::string &path) {
 }
 
 UnpackResult UnpackEigenDrawingFile(DataSession &s, const std::string &path) {
-  MappedFile file;
+  LoadedFile file;
   EigenLayout layout;
   UnpackResult result;
   if (!openDrawingFile(path, file, layout.control, result)) return result;

@@ -17,7 +17,7 @@ UnpackResult unpackFailure(UnpackCode code, const std::string &path, std::string
   return r;
 }
 
-bool openDrawingFile(const std::string &path, MappedFile &file, ControlRecord &control,
+bool openDrawingFile(const std::string &path, LoadedFile &file, ControlRecord &control,
                      UnpackResult &result) {
   std::string error;
   if (!file.open(path, error)) {

@@ -26,7 +26,7 @@ UnpackResult unpackFailure(UnpackCode code, const std::string &path, std::string
 // Maps the file and makes the checks every drawing file must pass: it
 // exists, is not empty, holds both control records and has the current
 // version. On success `control` is the decoded ControlRecord.
-bool openDrawingFile(const std::string &path, MappedFile &file, ControlRecord &control,
+bool openDrawingFile(const std::string &path, LoadedFile &file, ControlRecord &control,
                      UnpackResult &result);
 
 // A count from the control record, checked against a limit.

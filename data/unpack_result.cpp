@@ -23,7 +23,7 @@ struct ResultLayout {
 };
 
 // Checks the whole file after its control records. Nothing is written here.
-bool checkLayout(const std::string &path, const MappedFile &file, DataKind kind, ResultLayout &out,
+bool checkLayout(const std::string &path, const LoadedFile &file, DataKind kind, ResultLayout &out,
                  UnpackResult &result) {
   const ControlRecord &c = out.control;
   const std::size_t size = file.size();
@@ -198,7 +198,7 @@ std::vector<SectionRecord> readSections(const unsigned char *d, std::size_t at, 
 } // namespace
 
 UnpackResult CheckResultDrawingFile(const std::string &path, DataKind kind) {
-  MappedFile file;
+  LoadedFile file;
   ResultLayout layout;
   UnpackResult result;
   if (!openDrawingFile(path, file, layout.control, result)) return result;
@@ -207,7 +207,7 @@ UnpackResult CheckResultDrawingFile(const std::string &path, DataKind kind) {
 }
 
 UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
-  MappedFile file;
+  LoadedFile file;
   ResultLayout layout;
   UnpackResult result;
   if (!openDrawingFile(path, file, layout.control, result)) return result;

@@ -132,7 +132,7 @@ void ReadCheckValueFile(engine::Session &s, std::int16_t &error) {
   s.CheckCase = std::int16_t(std::clamp<std::int32_t>(caseNumber, INT16_MIN, INT16_MAX));
   const CaseRanges ranges = rangesOf(s.CheckCase);
 
-  data::MappedFile file;
+  data::LoadedFile file;
   std::string why;
   if (!file.open(path, why)) return failCheckRead(s, BadCheckDataText, error);
   const unsigned char *bytes = file.data();
