@@ -1213,6 +1213,8 @@ void MainWindow::redraw() {
     // leaves the previous one in place (the reader has said why).
     if (input) calls::ReadLoadControl(s);
     if (reloadModelChecked()) {
+      // A dialog open under the redraw goes on working on its own window.
+      const std::int16_t current = s.CurrentWindow;
       int highest = s.HighestWindowSlot;
       engine::ResizeWindowModelArrays(s, highest);
       for (int slot = 0; slot <= highest; ++slot) {
@@ -1234,6 +1236,10 @@ void MainWindow::redraw() {
         s.RepaintNeeded = 1;
         refreshCurrentWindow();
         s.RepaintNeeded = 0;
+      }
+      if (engine::WindowSlotValid(s, current) && s.WindowSlots[size_t(current)].InUse == 1) {
+        s.CurrentWindow = current;
+        bindCurrentScreen();
       }
     }
   }

@@ -427,6 +427,56 @@ TEST_F(ShellWindow, RedrawResetsTheRangeBoxOfWindowsNotFittedByTheRangeDialog) {
   EXPECT_EQ(v1, (std::array<float, 6>{0, 1, 0, 1, 0, 1}));
 }
 
+TEST_F(ShellWindow, RedrawRereadsTheLoadsOfEveryWindowAndKeepsTheCurrentOne) {
+  writeDataSet(DataKind::Input3D);
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  ASSERT_EQ(session->HighestWindowSlot, 1);
+  ASSERT_GT(session->LoadCaseTotal, 0);
+  // A case with nodal loads.
+  int caseRow = 0;
+  for (int i = 1; i <= session->LoadCaseTotal && caseRow == 0; ++i)
+    if (session->LoadCaseTable.at(size_t(i)).nodalCount > 0) caseRow = i;
+  ASSERT_NE(caseRow, 0);
+  for (int slot : {0, 1}) {
+    auto &v = session->WindowViews.at(size_t(slot));
+    v.NodalLoads.Order = 1;
+    v.MemberLoads.Order = 2;
+    auto &o = session->LoadDiagramOptions.at(size_t(slot));
+    o.CaseRows[0] = caseRow;
+    o.CaseRows[2] = caseRow;
+  }
+  // Window 0 is the one a dialog works on while the input program asks for
+  // the redraw.
+  session->CurrentWindow = session->DialogWindow = 0;
+  const std::int32_t nodalMaxBefore = session->NodalLoadMax;
+
+  // The input program has added bays: more loads in a case than before.
+  gen::FrameSpec bigger;
+  bigger.baysX = 5;
+  gen::Frame frame;
+  ASSERT_TRUE(gen::buildFrame(bigger, frame));
+  ASSERT_TRUE(gen::writeInputFolder((appDir / "temp").string(), frame));
+  window->onDdeExecute("Redraw");
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(session->data.model.NodeCount, int(frame.nodes.size()));
+  ASSERT_NE(session->NodalLoadMax, nodalMaxBefore);
+
+  // Every window holds the loads of the new files, not only the last one
+  // redrawn; the last kind re-read is the chosen one.
+  ASSERT_GE(session->NodalLoadCache.size(), 2u);
+  for (int slot : {0, 1}) {
+    const auto &rows = session->NodalLoadCache[size_t(slot)];
+    ASSERT_GT(rows.size(), 1u) << slot;
+    EXPECT_NE(rows[1].node, 0) << slot;
+    EXPECT_EQ(session->LoadDiagramOptions.at(size_t(slot)).LoadKind, 2) << slot;
+  }
+  EXPECT_EQ(session->NodalLoadCache[0].size(), session->NodalLoadCache[1].size());
+  EXPECT_EQ(session->NodalLoadCache[0][1].node, session->NodalLoadCache[1][1].node);
+  EXPECT_EQ(session->CurrentWindow, 0);
+  EXPECT_EQ(session->DialogWindow, 0);
+}
+
 TEST_F(ShellWindow, AboutBoxShowsTheProductOfTheDataFamily) {
   writeDataSet(DataKind::Result3D);
   dialogs.answers.push_back(pltPath());
