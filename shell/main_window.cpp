@@ -1211,7 +1211,12 @@ void MainWindow::redraw() {
   if (s.HighestWindowSlot != -1) {
     // The model is read once for all windows; a model that fails its checks
     // leaves the previous one in place (the reader has said why).
-    if (input) calls::ReadLoadControl(s);
+    if (input) {
+      calls::ReadLoadControl(s);
+      // The whole-file tables may have changed as well: a window that shows
+      // them reads them again below, any other when it first draws them.
+      calls::ClearLoadReadFlags(s);
+    }
     if (reloadModelChecked()) {
       // A dialog open under the redraw goes on working on its own window.
       const std::int16_t current = s.CurrentWindow;

@@ -450,6 +450,9 @@ TEST_F(ShellWindow, RedrawRereadsTheLoadsOfEveryWindowAndKeepsTheCurrentOne) {
   // the redraw.
   session->CurrentWindow = session->DialogWindow = 0;
   const std::int32_t nodalMaxBefore = session->NodalLoadMax;
+  // Drawn earlier in a window that no longer shows them.
+  session->ForcedDisplacementsRead = 1;
+  session->TemperatureLoadsRead = 1;
 
   // The input program has added bays: more loads in a case than before.
   gen::FrameSpec bigger;
@@ -475,6 +478,9 @@ TEST_F(ShellWindow, RedrawRereadsTheLoadsOfEveryWindowAndKeepsTheCurrentOne) {
   EXPECT_EQ(session->NodalLoadCache[0][1].node, session->NodalLoadCache[1][1].node);
   EXPECT_EQ(session->CurrentWindow, 0);
   EXPECT_EQ(session->DialogWindow, 0);
+  // The tables of the old files are not taken for the new ones.
+  EXPECT_EQ(session->ForcedDisplacementsRead, 0);
+  EXPECT_EQ(session->TemperatureLoadsRead, 0);
 }
 
 TEST_F(ShellWindow, AboutBoxShowsTheProductOfTheDataFamily) {
