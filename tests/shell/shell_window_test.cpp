@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "data/file_names.h"
 #include "data/work_files.h"
@@ -140,6 +142,128 @@ TEST_F(ShellWindow, SecondCopyIsRefusedAndTheFirstKeepsRunning) {
   EXPECT_EQ(secondMessages.shown[0].title, "プログラムの起動確認");
   EXPECT_TRUE(fs::exists(ddeSocketPath()));
   EXPECT_EQ(session->OpenWindowCount, 1);
+}
+
+TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
+  using Answers = std::vector<std::optional<std::string>>;
+  using Shown = std::pair<std::string, std::string>; // text, title
+  struct Row {
+    const char *name;
+    DataKind kind;
+    std::function<void()> prepare;
+    Answers answers; // file names in the data folder; nullopt: cancel
+    bool started;
+    std::function<std::vector<Shown>()> expected;
+  };
+  auto only = [](std::string text, std::string title = {}) {
+    return [=] { return std::vector<Shown>{{text, title}}; };
+  };
+  static constexpr auto tiny = [](const fs::path &p) {
+    std::ofstream(p, std::ios::binary) << "ab";
+  };
+  const Row rows[] = {
+      {"a result file of two bytes: confirmed, then another chosen",
+       DataKind::Result3D,
+       [this] {
+         tiny(dataDir / "TINY.PLT");
+         writeSetting("Data File", "3DDataFileName",
+                      data::JoinDataFileValue(dataDir.string(), "TINY"));
+       },
+       {"TINY.PLT", "FRAME.PLT"},
+       true,
+       only("図化内容が出力されていません。正しいファイルを選択してください。")},
+      {"an eigen file of two bytes",
+       DataKind::EigenResult3D,
+       [this] {
+         tiny(dataDir / "TINY.PLE");
+         writeSetting("Data File", "3DEDataFileName",
+                      data::JoinDataFileValue(dataDir.string(), "TINY"));
+       },
+       {"TINY.PLE"},
+       false,
+       only("図化内容が出力されていません。")},
+      {"a missing eigen file, the choice cancelled",
+       DataKind::EigenResult3D,
+       [this] {
+         writeSetting("Data File", "3DEDataFileName",
+                      data::JoinDataFileValue(dataDir.string(), "GONE"));
+       },
+       {std::nullopt},
+       false,
+       only("ファイルが存在しません。ファイルを選択してください。")},
+      {"an M kind not linked to 3D",
+       DataKind::InputM,
+       [this] { writeSetting("Calcurate Condition", "SectionDesignType", "2D"); },
+       {},
+       false,
+       only("３Ｄとの連携でない場合、図化はしません。")},
+      {"an M kind without its 3D drawing file",
+       DataKind::InputM,
+       [this] {
+         writeSetting("Data File", "3DDataFileName",
+                      data::JoinDataFileValue(dataDir.string(), "GONE"));
+       },
+       {},
+       false,
+       [this] {
+         return std::vector<Shown>{
+             {"ＱＯＲＡ／３Ｄ図化ファイル" + (dataDir / "GONE.PLT").string() + "が存在しません。",
+              ""}};
+       }},
+      {"a missing check file, another one chosen",
+       DataKind::ResultM,
+       [this] {
+         writeSetting("Data File", "MDataFileName",
+                      data::JoinDataFileValue(dataDir.string(), "NOPLM"));
+       },
+       {"CHECK.PLM"},
+       true,
+       [this] {
+         return std::vector<Shown>{{"検定値ファイル" + (dataDir / "NOPLM.PLM").string() +
+                                        "が存在しません。ファイルを選択してください。",
+                                    ""}};
+       }},
+      {"an M kind whose 3D drawing file does not unpack",
+       DataKind::ResultM,
+       [this] {
+         writeTruncated(pltPath(), pltPath("CUT"), 300);
+         fs::rename(pltPath("CUT"), pltPath());
+       },
+       {"CHECK.PLM"},
+       false,
+       only("３Ｄ図化ファイルをオープンできません。", "ファイルオープンエラー")},
+      {"the input kind without its load control file",
+       DataKind::Input3D,
+       [this] { fs::remove(appDir / "temp" / "LOADC.WOK"); },
+       {},
+       true,
+       [] {
+         return std::vector<Shown>{
+             {"荷重データはありません。", ""},
+             {"図化用荷重データが構築できませんでした。荷重の図化はできません。" +
+                  std::string(16, ' '),
+              ""}};
+       }},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    messages.shown.clear();
+    dialogs.answers.clear();
+    writeDataSet(r.kind);
+    r.prepare();
+    for (const auto &a : r.answers)
+      dialogs.answers.push_back(a ? std::optional((dataDir / *a).string()) : std::nullopt);
+    EXPECT_EQ(start(), r.started);
+    std::vector<Shown> shown;
+    for (const auto &m : messages.shown)
+      shown.push_back({m.text, m.title});
+    EXPECT_EQ(shown, r.expected());
+    EXPECT_TRUE(dialogs.answers.empty()) << "a dialog was not asked for";
+    EXPECT_EQ(session->OpenWindowCount, r.started ? 1 : 0);
+    window.reset();
+  }
 }
 
 TEST_F(ShellWindow, StaleSocketFileIsTakenOver) {
