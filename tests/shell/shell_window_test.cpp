@@ -607,6 +607,105 @@ TEST_F(ShellWindow, RedrawRereadsTheLoadsOfEveryWindowAndKeepsTheCurrentOne) {
   EXPECT_EQ(session->TemperatureLoadsRead, 0);
 }
 
+TEST_F(ShellWindow, DragsZoomAndMoveFromOneMillimetreOn) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  DrawingWindow *w = window->drawingWindow(0);
+  PictureBox *p = w->picture();
+  auto at = [p](double x, double y) { return p->toDrawing(QPointF(x, y)); };
+  auto drag = [&](QPointF from, QPointF to) {
+    w->pictureMouseDown(Qt::LeftButton, from);
+    w->pictureMouseMove(to);
+    w->pictureMouseUp(Qt::LeftButton, to);
+  };
+  const auto &box = session->WindowViews.at(0).ViewBox;
+  struct Row {
+    const char *name;
+    int mouseMode;
+    QPointF from, to;
+    const char *message; // nullptr: none
+    bool viewChanges;
+  };
+  const Row rows[] = {
+      {"zoom under 1 mm", 1, at(100, 100), at(101, 101),
+       "拡大する場合は、1mm以上の領域をドラッギングして下さい", false},
+      {"move under 1 mm", 2, at(100, 100), at(101, 101),
+       "移動する場合は、1mm以上の領域をドラッギングして下さい", false},
+      {"zoom only across", 1, at(100, 100), at(200, 100), nullptr, false},
+      {"zoom", 1, at(100, 100), at(220, 180), nullptr, true},
+      {"move", 2, at(100, 100), at(160, 130), nullptr, true},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    messages.shown.clear();
+    session->MouseMode = std::int16_t(r.mouseMode);
+    const auto before = box;
+    drag(r.from, r.to);
+    if (r.message) {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].text, r.message);
+      EXPECT_EQ(messages.shown[0].title, "");
+    } else {
+      EXPECT_TRUE(messages.shown.empty());
+    }
+    EXPECT_EQ(box != before, r.viewChanges);
+    EXPECT_FALSE(w->LeftDragActive);
+    // A zoom of no height ends before the drag state is reset.
+    EXPECT_EQ(w->DragState, r.message || r.viewChanges ? 0 : 2);
+  }
+}
+
+TEST_F(ShellWindow, CommandRefusalsSayWhy) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+
+  // File > New while the current window is maximised.
+  window->drawingWindow(0)->subWindow()->showMaximized();
+  QApplication::processEvents();
+  window->runCommand(CommandId::NewDrawing);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "ウィンドウが最大表示のとき、新規図面を開くことはできません");
+  EXPECT_EQ(session->OpenWindowCount, 1);
+  window->drawingWindow(0)->subWindow()->showNormal();
+  window->runCommand(CommandId::NewDrawing);
+  EXPECT_EQ(session->OpenWindowCount, 2);
+
+  // File > Open of a file with nothing in it asks again; a cancel keeps all.
+  messages.shown.clear();
+  std::ofstream(dataDir / "TINY.PLT", std::ios::binary) << "ab";
+  dialogs.answers.push_back(pltPath("TINY"));
+  dialogs.answers.push_back(std::nullopt);
+  window->runCommand(CommandId::OpenFile);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "図化内容が出力されていません。正しいファイルを選択してください。");
+  EXPECT_EQ(session->OpenWindowCount, 2);
+  EXPECT_EQ(session->data.settings.DataName3D, "FRAME");
+
+  // "Redraw" while a modal dialog is open redraws and says the button is
+  // not available.
+  messages.shown.clear();
+  window->commands().set(CommandId::FrameDiagram, [&](ShellHost &host) {
+    QDialog d(host.dialogParent());
+    host.session().DialogId = 1;
+    host.dialogOpened(&d, 1);
+    QTimer::singleShot(0, [&] {
+      window->onDdeExecute("Redraw");
+      d.reject();
+    });
+    d.exec();
+    host.dialogClosed(&d);
+    host.session().DialogId = 0;
+  });
+  window->dispatchDrawingKind("架構図");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "ダイアログ表示中の図化ボタンは無効となります");
+  EXPECT_EQ(messages.shown[0].title, "");
+  EXPECT_EQ(endCalls, 0);
+}
+
 TEST_F(ShellWindow, AboutBoxShowsTheProductOfTheDataFamily) {
   writeDataSet(DataKind::Result3D);
   dialogs.answers.push_back(pltPath());
