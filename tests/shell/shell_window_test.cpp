@@ -348,6 +348,38 @@ TEST_F(ShellWindow, FileOpenReplacesTheDataSetOnceAfterTheFirstGoodUnpack) {
   EXPECT_TRUE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
 }
 
+TEST_F(ShellWindow, FileOpenOfTheCheckKindReplacesTheWindowsAndKeepsTheModel) {
+  writeDataSet(DataKind::ResultM);
+  dialogs.answers.push_back((dataDir / "CHECK.PLM").string());
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  window->runCommand(CommandId::NewDrawing);
+  ASSERT_EQ(session->OpenWindowCount, 3);
+  const int nodes = session->data.model.NodeCount;
+  EXPECT_TRUE(window->menuItem(0, 1)->isEnabled());
+
+  // Cancelled: nothing changes.
+  dialogs.answers.push_back(std::nullopt);
+  window->runCommand(CommandId::OpenFile);
+  EXPECT_EQ(session->OpenWindowCount, 3);
+  EXPECT_EQ(session->data.settings.DataNameM, "CHECK");
+
+  std::ofstream(dataDir / "OTHER.PLM") << "check";
+  dialogs.answers.push_back((dataDir / "OTHER.PLM").string());
+  window->runCommand(CommandId::OpenFile);
+  QApplication::processEvents();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(session->OpenWindowCount, 1);
+  EXPECT_EQ(session->HighestWindowSlot, 0);
+  EXPECT_EQ(subWindowCount(*window), 1);
+  EXPECT_EQ(session->data.settings.DataNameM, "OTHER");
+  EXPECT_EQ(session->data.model.NodeCount, nodes);
+  EXPECT_EQ(window->drawingWindow(0)->subWindow()->windowTitle().toStdString(),
+            "断面算定（OTHER)  応力計算（FRAME） : 1");
+  // The work files of the 3D result stay: nothing is unpacked again.
+  EXPECT_TRUE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+}
+
 TEST_F(ShellWindow, WindowLimitAndLowestFreeSlot) {
   writeDataSet(DataKind::Result3D);
   dialogs.answers.push_back(pltPath());
