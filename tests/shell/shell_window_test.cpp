@@ -113,6 +113,32 @@ TEST_F(ShellWindow, StartsEveryDataKindWithOneWindowAndItsDrawingKinds) {
   }
 }
 
+TEST_F(ShellWindow, OpenDialogOffersTheFilesOfTheDataKind) {
+  struct Row {
+    DataKind kind;
+    const char *answer, *filter, *ext, *preset;
+  };
+  const Row rows[] = {
+      {DataKind::Result3D, "FRAME.PLT", "図化ファイル(*.plt)|*.plt", "plt", "FRAME.PLT"},
+      {DataKind::EigenResult3D, "FRAME.PLE", "固有値図化ファイル(*.ple)|*.ple", "ple", "FRAME.PLE"},
+      {DataKind::ResultM, "CHECK.PLM", "検定値ファイル(*.plm)|*.plm", "plm", "CHECK.PLM"},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(code(r.kind));
+    TearDown();
+    SetUp();
+    dialogs.requests.clear();
+    writeDataSet(r.kind);
+    dialogs.answers.push_back((dataDir / r.answer).string());
+    ASSERT_TRUE(start());
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].filter, r.filter);
+    EXPECT_EQ(dialogs.requests[0].defaultExt, r.ext);
+    EXPECT_EQ(fs::path(dialogs.requests[0].initialPath).filename().string(), r.preset);
+    window.reset();
+  }
+}
+
 TEST_F(ShellWindow, UnknownDataKindEndsWithoutAWord) {
   for (const char *value : {"3dresult", "", "3DResult ", "7"}) {
     writeSetting("Calcurate Condition", "DrawingType", value);
