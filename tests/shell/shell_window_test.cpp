@@ -525,6 +525,49 @@ TEST_F(ShellWindow, ShutdownIsRefusedWhileADialogIsOpenThenSavesEverything) {
             data::JoinDataFileValue(dataDir.string(), "FRAME"));
 }
 
+TEST_F(ShellWindow, EveryWayOutSavesTheState) {
+  struct Row {
+    const char *name;
+    int dialogId; // in progress when the program is told to end
+    std::function<void()> end;
+  };
+  const Row rows[] = {
+      {"File > Exit during a dialog chain", 11,
+       [this] { window->runCommand(CommandId::ExitProgram); }},
+      {"DDE Close during a dialog", 1, [this] { window->onDdeExecute("Close"); }},
+      {"closing the main window", 0, [this] { window->close(); }},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    messages.shown.clear();
+    endCalls = 0;
+    writeDataSet(DataKind::Result3D);
+    dialogs.answers.push_back(pltPath());
+    ASSERT_TRUE(start());
+    window->runCommand(CommandId::NewDrawing);
+    ASSERT_TRUE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+    ASSERT_FALSE(fs::exists(appDir / "QORAWIN.INI"));
+    ASSERT_TRUE(
+        platform::SettingsStore("QoraWinVer5.0").get("3DDrawingParameter", "BeamColor").empty());
+    session->DialogId = std::int16_t(r.dialogId);
+    r.end();
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(fs::exists(appDir / "QORAWIN.INI"));
+    EXPECT_FALSE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+    EXPECT_FALSE(fs::exists(appDir / "temp" / "SETTEN.WOK"));
+    // The drawing parameters are written only by the saving.
+    platform::SettingsStore saved("QoraWinVer5.0");
+    EXPECT_EQ(saved.get("3DDrawingParameter", "BeamColor"), "Yellow");
+    // Only the closing of the main window unloads the drawing windows first.
+    EXPECT_EQ(session->OpenWindowCount, r.dialogId == 0 ? 0 : 2);
+    session->DialogId = 0;
+    window.reset();
+  }
+}
+
 TEST_F(ShellWindow, RefusedShutdownFocusesTheDialogThatIsOpen) {
   writeDataSet(DataKind::Result3D);
   dialogs.answers.push_back(pltPath());
