@@ -139,6 +139,42 @@ TEST_F(ShellWindow, OpenDialogOffersTheFilesOfTheDataKind) {
   }
 }
 
+TEST_F(ShellWindow, MenusOfferWhatTheDataKindSupports) {
+  struct Row {
+    DataKind kind;
+    const char *answer;
+    bool fileOpen, dxf, entry;
+  };
+  const Row rows[] = {
+      {DataKind::Input3D, nullptr, false, true, true},
+      {DataKind::Result3D, "FRAME.PLT", true, false, true},
+      {DataKind::EigenResult3D, "FRAME.PLE", false, false, false},
+      {DataKind::InputM, nullptr, false, false, true},
+      {DataKind::ResultM, "CHECK.PLM", true, false, true},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(code(r.kind));
+    TearDown();
+    SetUp();
+    writeDataSet(r.kind);
+    if (r.answer) dialogs.answers.push_back((dataDir / r.answer).string());
+    ASSERT_TRUE(start());
+    EXPECT_EQ(window->menuItem(0, 1)->isEnabled(), r.fileOpen);
+    EXPECT_EQ(window->menuItem(0, 6)->isEnabled(), r.dxf);
+    EXPECT_EQ(window->toolbarButton(12)->isVisible(), r.dxf);
+    EXPECT_EQ(window->topMenu(1)->menuAction()->isEnabled(), r.entry);
+    EXPECT_TRUE(window->menuItem(0, 4)->isEnabled());
+    EXPECT_TRUE(window->topMenu(2)->menuAction()->isEnabled());
+    // The last window closed and a new one opened: the same again.
+    window->drawingWindow(0)->subWindow()->close();
+    window->runCommand(CommandId::NewDrawing);
+    EXPECT_EQ(window->menuItem(0, 1)->isEnabled(), r.fileOpen);
+    EXPECT_EQ(window->menuItem(0, 6)->isEnabled(), r.dxf);
+    EXPECT_EQ(window->topMenu(1)->menuAction()->isEnabled(), r.entry);
+    window.reset();
+  }
+}
+
 TEST_F(ShellWindow, UnknownDataKindEndsWithoutAWord) {
   for (const char *value : {"3dresult", "", "3DResult ", "7"}) {
     writeSetting("Calcurate Condition", "DrawingType", value);
