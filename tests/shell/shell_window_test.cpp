@@ -793,6 +793,41 @@ TEST_F(ShellWindow, DragsZoomAndMoveFromOneMillimetreOn) {
   }
 }
 
+TEST_F(ShellWindow, PopupOnlyOnTheDialogsWindowAndDoubleClickAfterRightIgnored) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  DrawingWindow *w0 = window->drawingWindow(0), *w1 = window->drawingWindow(1);
+  const QPointF mid = w0->picture()->toDrawing(QPointF(50, 50));
+  QMenu *popup = window->popupMenu();
+
+  session->DialogWindow = 0;
+  w1->pictureMouseDown(Qt::RightButton, mid);
+  EXPECT_FALSE(popup->isVisible());
+  w0->pictureMouseDown(Qt::RightButton, mid);
+  EXPECT_TRUE(popup->isVisible());
+  popup->hide();
+
+  // A right press while a left drag runs does nothing.
+  session->MouseMode = 1;
+  w0->pictureMouseDown(Qt::LeftButton, mid);
+  w0->pictureMouseDown(Qt::RightButton, mid);
+  EXPECT_FALSE(popup->isVisible());
+  w0->pictureMouseUp(Qt::LeftButton, mid);
+  session->MouseMode = 0;
+
+  // The double click that follows a right press does not refit the window.
+  w0->pictureMouseDown(Qt::RightButton, mid);
+  popup->hide();
+  w0->pictureDoubleClick();
+  EXPECT_EQ(session->WindowFitToRange.at(0), 0);
+  w0->pictureMouseDown(Qt::LeftButton, mid);
+  w0->pictureMouseUp(Qt::LeftButton, mid);
+  w0->pictureDoubleClick();
+  EXPECT_EQ(session->WindowFitToRange.at(0), 1);
+}
+
 TEST_F(ShellWindow, CommandRefusalsSayWhy) {
   writeDataSet(DataKind::Result3D);
   dialogs.answers.push_back(pltPath());
