@@ -18,6 +18,7 @@
 #include "data/file_names.h"
 #include "data/work_files.h"
 #include "shell/about_box.h"
+#include "shell/button_tip.h"
 #include "shell/dde_address.h"
 #include "shell/drawing_kind_window.h"
 #include "shell/drawing_kinds.h"
@@ -826,6 +827,45 @@ TEST_F(ShellWindow, PopupOnlyOnTheDialogsWindowAndDoubleClickAfterRightIgnored) 
   w0->pictureMouseUp(Qt::LeftButton, mid);
   w0->pictureDoubleClick();
   EXPECT_EQ(session->WindowFitToRange.at(0), 1);
+}
+
+TEST_F(ShellWindow, CoordinatesShownWhileTheAKeyIsHeld) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  DrawingWindow *w = window->drawingWindow(0);
+  auto tipShown = [] {
+    for (QWidget *t : QApplication::topLevelWidgets())
+      if (auto *tip = qobject_cast<ButtonTip *>(t); tip && tip->isVisible()) return tip;
+    return static_cast<ButtonTip *>(nullptr);
+  };
+  // Without the key a press shows nothing.
+  w->pictureMouseDown(Qt::LeftButton, QPointF(12.345, -0.5));
+  EXPECT_EQ(tipShown(), nullptr);
+  w->pictureMouseUp(Qt::LeftButton, QPointF(12.345, -0.5));
+
+  w->pictureKeyDown(Qt::Key_A);
+  EXPECT_EQ(w->CoordinateReadout, -1);
+  EXPECT_EQ(w->picture()->cursor().shape(), Qt::CrossCursor);
+  w->pictureMouseDown(Qt::LeftButton, QPointF(12.345, -0.5));
+  ButtonTip *tip = tipShown();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->caption().toStdString(), " X:12.35 Y:-.50");
+  // The tip is as large as its text and has its top-left corner at the
+  // middle of the screen.
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(tip->pos(),
+            screen.center() + QPoint(screen.width() % 2 ? 0 : 1, screen.height() % 2 ? 0 : 1));
+  const QSize before = tip->size();
+  tip->setCaption(QStringLiteral(" X:12345.00 Y:12345.00"));
+  EXPECT_GT(tip->width(), before.width());
+  w->pictureMouseUp(Qt::LeftButton, QPointF(12.345, -0.5));
+  QApplication::processEvents();
+  EXPECT_EQ(tipShown(), nullptr);
+
+  w->pictureKeyUp(Qt::Key_A);
+  EXPECT_EQ(w->CoordinateReadout, 0);
+  EXPECT_NE(w->picture()->cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(ShellWindow, CommandRefusalsSayWhy) {
