@@ -855,7 +855,7 @@ TEST_F(ShellWindow, CoordinatesShownWhileTheAKeyIsHeld) {
   // middle of the screen.
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(tip->pos(),
-            screen.center() + QPoint(screen.width() % 2 ? 0 : 1, screen.height() % 2 ? 0 : 1));
+            QPoint(screen.left() + screen.width() / 2, screen.top() + screen.height() / 2));
   const QSize before = tip->size();
   tip->setCaption(QStringLiteral(" X:12345.00 Y:12345.00"));
   EXPECT_GT(tip->width(), before.width());
