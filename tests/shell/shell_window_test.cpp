@@ -868,6 +868,40 @@ TEST_F(ShellWindow, CoordinatesShownWhileTheAKeyIsHeld) {
   EXPECT_NE(w->picture()->cursor().shape(), Qt::CrossCursor);
 }
 
+TEST_F(ShellWindow, DrawingKindListOpensFromTheToolbarAndHidesBeforeItsCommand) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  DrawingKindWindow *list = window->drawingKindWindow();
+  const int items = int(list->items().size());
+  ASSERT_EQ(items, 16);
+
+  // Nothing while a dialog is in progress.
+  session->DialogId = 9;
+  window->onToolbarButton(2);
+  EXPECT_FALSE(list->isVisible());
+  session->DialogId = 0;
+
+  window->onToolbarButton(2);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->pos(), window->pos() + QPoint(twipsToPixels(30), twipsToPixels(1000)));
+  EXPECT_EQ(list->height(), twipsToPixels(210 * items));
+
+  bool listHiddenFirst = false;
+  window->commands().set(CommandId::FrameDiagram,
+                         [&](ShellHost &) { listHiddenFirst = !list->isVisible(); });
+  list->clickItem(0);
+  EXPECT_TRUE(listHiddenFirst);
+
+  // "全体座標方向軸" needs no dialog: the layer is switched on at once.
+  ASSERT_EQ(session->WindowViews.at(0).GlobalAxesLayer, 0);
+  window->onToolbarButton(2);
+  list->clickItem(7);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_NE(session->WindowViews.at(0).GlobalAxesLayer, 0);
+  EXPECT_EQ(session->DialogId, 0);
+}
+
 TEST_F(ShellWindow, CommandRefusalsSayWhy) {
   writeDataSet(DataKind::Result3D);
   dialogs.answers.push_back(pltPath());
