@@ -54,7 +54,12 @@ void writeTruncated(const std::string &from, const std::string &to, std::uintmax
   fs::resize_file(to, bytes);
 }
 
-class ShellWindow : public ShellFixture {};
+class ShellWindow : public ShellFixture {
+protected:
+  // Opens a second window, runs each drawing-kind command on it and closes
+  // the window under the command's first dialog.
+  void closeWindowsUnderEveryDialog(int kind);
+};
 
 TEST_F(ShellWindow, StartsEveryDataKindWithOneWindowAndItsDrawingKinds) {
   struct Row {
@@ -494,6 +499,58 @@ TEST_F(ShellWindow, ClosingTheDialogsWindowReleasesItsSlotAndCancelsTheDialog) {
   window->runCommand(CommandId::NewDrawing);
   EXPECT_NE(window->drawingWindow(1), nullptr);
   EXPECT_EQ(session->WindowSlots.at(1).InUse, 1);
+}
+
+TEST_F(ShellWindow, EveryDrawingKindDialogLetsItsWindowClose) {
+  const std::pair<DataKind, const char *> kinds[] = {{DataKind::Input3D, nullptr},
+                                                     {DataKind::Result3D, "FRAME.PLT"},
+                                                     {DataKind::EigenResult3D, "FRAME.PLE"},
+                                                     {DataKind::InputM, nullptr},
+                                                     {DataKind::ResultM, "CHECK.PLM"}};
+  for (auto [kind, answer] : kinds) {
+    TearDown();
+    SetUp();
+    writeDataSet(kind);
+    if (answer) dialogs.answers.push_back((dataDir / answer).string());
+    ASSERT_TRUE(start());
+    closeWindowsUnderEveryDialog(code(kind));
+    window.reset();
+  }
+}
+
+void ShellWindow::closeWindowsUnderEveryDialog(int kind) {
+  const std::vector<std::string> captions = window->drawingKindWindow()->items();
+  for (const std::string &caption : captions) {
+    if (caption == "全体座標方向軸") continue; // no dialog
+    SCOPED_TRACE(std::to_string(kind) + " " + caption);
+    window->runCommand(CommandId::NewDrawing);
+    ASSERT_EQ(session->OpenWindowCount, 2);
+    const int slot = session->HighestWindowSlot;
+    session->CurrentWindow = session->DialogWindow = std::int16_t(slot);
+    bool closed = false;
+    // The window goes away under the first dialog; whatever the command
+    // shows after that is cancelled.
+    QTimer sweeper;
+    QObject::connect(&sweeper, &QTimer::timeout, [&] {
+      if (!closed) {
+        closed = true;
+        if (auto *w = window->drawingWindow(slot)) w->subWindow()->close();
+        return;
+      }
+      if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) d->reject();
+    });
+    sweeper.start(0);
+    window->dispatchDrawingKind(caption);
+    sweeper.stop();
+    if (!closed) window->drawingWindow(slot)->subWindow()->close(); // no dialog came
+    QApplication::processEvents();
+    EXPECT_EQ(session->DialogId, 0);
+    EXPECT_EQ(session->OpenWindowCount, 1);
+    EXPECT_EQ(session->HighestWindowSlot, 0);
+    EXPECT_EQ(window->drawingWindow(slot), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    messages.shown.clear();
+  }
 }
 
 TEST_F(ShellWindow, ClosingTheLastWindowSwitchesTheMenusOff) {
