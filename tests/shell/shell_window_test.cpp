@@ -20,6 +20,7 @@
 #include "shell/about_box.h"
 #include "shell/button_tip.h"
 #include "shell/dde_address.h"
+#include "shell/dialog_names.h"
 #include "shell/drawing_kind_window.h"
 #include "shell/drawing_kinds.h"
 #include "shell/drawing_window.h"
@@ -59,6 +60,9 @@ protected:
   // Opens a second window, runs each drawing-kind command on it and closes
   // the window under the command's first dialog.
   void closeWindowsUnderEveryDialog(int kind);
+  // Runs each drawing-kind command and tries to close the main window under
+  // the command's first dialog.
+  void closeMainWindowUnderEveryDialog(int kind);
 };
 
 TEST_F(ShellWindow, StartsEveryDataKindWithOneWindowAndItsDrawingKinds) {
@@ -659,6 +663,64 @@ TEST_F(ShellWindow, EveryWayOutSavesTheState) {
     EXPECT_EQ(session->OpenWindowCount, r.dialogId == 0 ? 0 : 2);
     session->DialogId = 0;
     window.reset();
+  }
+}
+
+TEST_F(ShellWindow, ShutdownIsRefusedUnderEveryDrawingKindDialog) {
+  const std::pair<DataKind, const char *> kinds[] = {{DataKind::Input3D, nullptr},
+                                                     {DataKind::Result3D, "FRAME.PLT"},
+                                                     {DataKind::EigenResult3D, "FRAME.PLE"},
+                                                     {DataKind::InputM, nullptr},
+                                                     {DataKind::ResultM, "CHECK.PLM"}};
+  for (auto [kind, answer] : kinds) {
+    TearDown();
+    SetUp();
+    writeDataSet(kind);
+    if (answer) dialogs.answers.push_back((dataDir / answer).string());
+    ASSERT_TRUE(start());
+    endCalls = 0;
+    closeMainWindowUnderEveryDialog(code(kind));
+    window.reset();
+  }
+}
+
+void ShellWindow::closeMainWindowUnderEveryDialog(int kind) {
+  DialogNameTable names{};
+  frm_WNameSet(names);
+  for (const std::string &caption : window->drawingKindWindow()->items()) {
+    if (caption == "全体座標方向軸") continue; // no dialog
+    SCOPED_TRACE(std::to_string(kind) + " " + caption);
+    messages.shown.clear();
+    int idAtClose = -1;
+    QWidget *dialog = nullptr, *focused = nullptr;
+    QTimer sweeper;
+    QObject::connect(&sweeper, &QTimer::timeout, [&] {
+      auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      if (!d) return;
+      if (!dialog) {
+        dialog = d;
+        idAtClose = session->DialogId;
+        window->close();
+        focused = QApplication::activeModalWidget();
+      }
+      d->reject();
+    });
+    sweeper.start(0);
+    window->dispatchDrawingKind(caption);
+    sweeper.stop();
+    if (!dialog) continue; // the command showed no dialog here
+    // The stress-label dialog is the one that does not count as in progress.
+    if (caption == "応力表示形式") {
+      EXPECT_EQ(idAtClose, 0);
+      EXPECT_EQ(endCalls, 1);
+      return; // the program has ended
+    }
+    ASSERT_NE(idAtClose, 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, shutdownRefusalText(names, idAtClose));
+    EXPECT_EQ(focused, dialog);
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_EQ(session->DialogId, 0);
   }
 }
 
