@@ -1021,6 +1021,50 @@ TEST_F(ShellWindow, DrawingKindListOpensFromTheToolbarAndHidesBeforeItsCommand) 
   EXPECT_EQ(session->DialogId, 0);
 }
 
+// The box of the pixels that differ from the corner (the background).
+QRect inkedBox(const QImage &img) {
+  QRect box;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) != img.pixel(0, 0)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST_F(ShellWindow, ResizedAndArrangedWindowsAreFittedAgain) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  window->resize(1000, 800);
+  window->runCommand(CommandId::NewDrawing);
+  DrawingWindow *w0 = window->drawingWindow(0);
+  for (QSize size : {QSize(300, 250), QSize(700, 500)}) {
+    SCOPED_TRACE(size.width());
+    w0->subWindow()->resize(size);
+    QApplication::processEvents();
+    const QImage &img = w0->picture()->image();
+    EXPECT_EQ(img.size(), w0->picture()->size());
+    // The whole frame is in the picture and fills a good part of it.
+    QRect box = inkedBox(img);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_TRUE(QRect(QPoint(0, 0), img.size()).contains(box));
+    EXPECT_TRUE(box.width() * 2 > img.width() || box.height() * 2 > img.height());
+  }
+  EXPECT_EQ(session->CurrentWindow, 0);
+
+  // Tiled side by side: the two windows do not overlap and both are drawn.
+  window->runCommand(CommandId::TileWindows);
+  QApplication::processEvents();
+  DrawingWindow *w1 = window->drawingWindow(1);
+  EXPECT_FALSE(w0->subWindow()->geometry().intersects(w1->subWindow()->geometry()));
+  for (DrawingWindow *w : {w0, w1}) {
+    EXPECT_EQ(w->picture()->image().size(), w->picture()->size());
+    EXPECT_FALSE(inkedBox(w->picture()->image()).isEmpty());
+  }
+  window->runCommand(CommandId::CascadeWindows);
+  QApplication::processEvents();
+  EXPECT_NE(w0->subWindow()->pos(), w1->subWindow()->pos());
+}
+
 TEST_F(ShellWindow, CommandRefusalsSayWhy) {
   writeDataSet(DataKind::Result3D);
   dialogs.answers.push_back(pltPath());
