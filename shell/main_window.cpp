@@ -531,6 +531,7 @@ bool MainWindow::OpenDataSet3D(int mode) {
 
   if (mode == 0) {
     calls::LoadSettings(session_);
+    settingsLoaded_ = true;
     if (kind == DataKind::Input3D) {
       if (loadsOffered()) {
         if (!calls::ReadLoadControl(session_)) {
@@ -647,6 +648,7 @@ bool MainWindow::OpenDataSetM(int mode) {
   DataKind kind = session_.data.dataKind;
   if (mode == 0) {
     calls::LoadSettings(session_);
+    settingsLoaded_ = true;
     if (st.SectionDesignType != 3 && st.SectionDesignType != 4) {
       msg.show("３Ｄとの連携でない場合、図化はしません。");
       return false;
@@ -1257,8 +1259,12 @@ void MainWindow::redraw() {
 }
 
 bool MainWindow::SaveStateOnExit() {
-  calls::SaveSettings(session_);
-  calls::WriteIniFile(session_);
+  // Settings that this run has not read yet (a "Close" or a signal before
+  // the data set is opened) would be written back empty over the user's.
+  if (settingsLoaded_) {
+    calls::SaveSettings(session_);
+    calls::WriteIniFile(session_);
+  }
   calls::DeleteWorkFiles(session_);
   stateSaved_ = true;
   return true;

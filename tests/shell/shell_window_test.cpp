@@ -338,6 +338,22 @@ TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
   }
 }
 
+TEST_F(ShellWindow, CloseBeforeTheSettingsAreReadLeavesThemAsTheyWere) {
+  writeDataSet(DataKind::Result3D);
+  const std::string before = store->get("Data File", "3DDataFileName");
+  ASSERT_FALSE(before.empty());
+  // The input program ends at once: its "Close" is there when the main
+  // window first lets messages through, before the data set is opened.
+  QTimer::singleShot(0, [this] { window->onDdeExecute("Close"); });
+  dialogs.answers.push_back(pltPath());
+  EXPECT_FALSE(start());
+  EXPECT_EQ(endCalls, 1);
+  platform::SettingsStore saved("QoraWinVer5.0");
+  EXPECT_EQ(saved.get("Data File", "3DDataFileName"), before);
+  EXPECT_EQ(saved.get("Calcurate Condition", "DrawingType"), "3DResult");
+  EXPECT_FALSE(fs::exists(appDir / "QORAWIN.INI"));
+}
+
 TEST_F(ShellWindow, StaleSocketFileIsTakenOver) {
   writeDataSet(DataKind::Result3D);
   fs::create_directories(ddeFolder());
