@@ -423,6 +423,7 @@ bool MainWindow::startUp() {
   // 17. and 18.
   show();
   QApplication::processEvents();
+  if (ended_) return false; // closed or told to close while showing
   fitFrameToPlacement();
   bool opened = code(kind) > 9 ? OpenDataSetM(0) : OpenDataSet3D(0);
   // A DDE "Close" that came while the start-up dialogs were open has already
@@ -1303,7 +1304,10 @@ void MainWindow::closeEvent(QCloseEvent *e) {
     return;
   }
   if (!startedUp_) {
+    // Closed while the run is still starting: it ends there, as on "Close";
+    // a hidden window left running would be a program nobody can end.
     e->accept();
+    if (SaveStateOnExit()) endProgram();
     return;
   }
   if (!QueryUnload()) {

@@ -338,20 +338,34 @@ TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
   }
 }
 
-TEST_F(ShellWindow, CloseBeforeTheSettingsAreReadLeavesThemAsTheyWere) {
-  writeDataSet(DataKind::Result3D);
-  const std::string before = store->get("Data File", "3DDataFileName");
-  ASSERT_FALSE(before.empty());
-  // The input program ends at once: its "Close" is there when the main
-  // window first lets messages through, before the data set is opened.
-  QTimer::singleShot(0, [this] { window->onDdeExecute("Close"); });
-  dialogs.answers.push_back(pltPath());
-  EXPECT_FALSE(start());
-  EXPECT_EQ(endCalls, 1);
-  platform::SettingsStore saved("QoraWinVer5.0");
-  EXPECT_EQ(saved.get("Data File", "3DDataFileName"), before);
-  EXPECT_EQ(saved.get("Calcurate Condition", "DrawingType"), "3DResult");
-  EXPECT_FALSE(fs::exists(appDir / "QORAWIN.INI"));
+TEST_F(ShellWindow, EndedBeforeTheSettingsAreReadLeavesThemAsTheyWere) {
+  // The input program ends at once, or the user closes the window as it
+  // appears: either is there when the main window first lets messages
+  // through, before the data set is opened.
+  const std::pair<const char *, std::function<void()>> ways[] = {
+      {"DDE Close", [this] { window->onDdeExecute("Close"); }},
+      {"closing the main window", [this] { window->close(); }},
+  };
+  for (const auto &[name, end] : ways) {
+    SCOPED_TRACE(name);
+    TearDown();
+    SetUp();
+    endCalls = 0;
+    dialogs.answers.clear();
+    writeDataSet(DataKind::Result3D);
+    const std::string before = store->get("Data File", "3DDataFileName");
+    ASSERT_FALSE(before.empty());
+    QTimer::singleShot(0, end);
+    dialogs.answers.push_back(pltPath());
+    EXPECT_FALSE(start());
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_EQ(dialogs.answers.size(), 1u) << "the data set was opened";
+    platform::SettingsStore saved("QoraWinVer5.0");
+    EXPECT_EQ(saved.get("Data File", "3DDataFileName"), before);
+    EXPECT_EQ(saved.get("Calcurate Condition", "DrawingType"), "3DResult");
+    EXPECT_FALSE(fs::exists(appDir / "QORAWIN.INI"));
+    window.reset();
+  }
 }
 
 TEST_F(ShellWindow, StaleSocketFileIsTakenOver) {
