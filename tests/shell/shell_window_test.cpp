@@ -57,6 +57,25 @@ void writeTruncated(const std::string &from, const std::string &to, std::uintmax
 
 class ShellWindow : public ShellFixture {
 protected:
+  // Starts the program afresh on a data set of each data kind and runs
+  // `check` on it.
+  void forEveryDataKind(const std::function<void(int kind)> &check) {
+    const std::pair<DataKind, const char *> kinds[] = {{DataKind::Input3D, nullptr},
+                                                       {DataKind::Result3D, "FRAME.PLT"},
+                                                       {DataKind::EigenResult3D, "FRAME.PLE"},
+                                                       {DataKind::InputM, nullptr},
+                                                       {DataKind::ResultM, "CHECK.PLM"}};
+    for (auto [kind, answer] : kinds) {
+      TearDown();
+      SetUp();
+      endCalls = 0;
+      writeDataSet(kind);
+      if (answer) dialogs.answers.push_back((dataDir / answer).string());
+      ASSERT_TRUE(start());
+      check(code(kind));
+      window.reset();
+    }
+  }
   // Opens a second window, runs each drawing-kind command on it and closes
   // the window under the command's first dialog.
   void closeWindowsUnderEveryDialog(int kind);
@@ -536,20 +555,7 @@ TEST_F(ShellWindow, ClosingTheDialogsWindowReleasesItsSlotAndCancelsTheDialog) {
 }
 
 TEST_F(ShellWindow, EveryDrawingKindDialogLetsItsWindowClose) {
-  const std::pair<DataKind, const char *> kinds[] = {{DataKind::Input3D, nullptr},
-                                                     {DataKind::Result3D, "FRAME.PLT"},
-                                                     {DataKind::EigenResult3D, "FRAME.PLE"},
-                                                     {DataKind::InputM, nullptr},
-                                                     {DataKind::ResultM, "CHECK.PLM"}};
-  for (auto [kind, answer] : kinds) {
-    TearDown();
-    SetUp();
-    writeDataSet(kind);
-    if (answer) dialogs.answers.push_back((dataDir / answer).string());
-    ASSERT_TRUE(start());
-    closeWindowsUnderEveryDialog(code(kind));
-    window.reset();
-  }
+  forEveryDataKind([this](int kind) { closeWindowsUnderEveryDialog(kind); });
 }
 
 void ShellWindow::closeWindowsUnderEveryDialog(int kind) {
@@ -697,21 +703,7 @@ TEST_F(ShellWindow, EveryWayOutSavesTheState) {
 }
 
 TEST_F(ShellWindow, ShutdownIsRefusedUnderEveryDrawingKindDialog) {
-  const std::pair<DataKind, const char *> kinds[] = {{DataKind::Input3D, nullptr},
-                                                     {DataKind::Result3D, "FRAME.PLT"},
-                                                     {DataKind::EigenResult3D, "FRAME.PLE"},
-                                                     {DataKind::InputM, nullptr},
-                                                     {DataKind::ResultM, "CHECK.PLM"}};
-  for (auto [kind, answer] : kinds) {
-    TearDown();
-    SetUp();
-    writeDataSet(kind);
-    if (answer) dialogs.answers.push_back((dataDir / answer).string());
-    ASSERT_TRUE(start());
-    endCalls = 0;
-    closeMainWindowUnderEveryDialog(code(kind));
-    window.reset();
-  }
+  forEveryDataKind([this](int kind) { closeMainWindowUnderEveryDialog(kind); });
 }
 
 void ShellWindow::closeMainWindowUnderEveryDialog(int kind) {
