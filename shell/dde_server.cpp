@@ -60,10 +60,14 @@ void DdeServer::stop() {
 void DdeServer::onNewConnection() {
   while (server_ && server_->hasPendingConnections()) {
     QLocalSocket *s = server_->nextPendingConnection();
+    connect(s, &QLocalSocket::disconnected, this, [this, s] { onClientGone(s); });
     connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
     connect(s, &QLocalSocket::readyRead, this, [this, s] { onReadyRead(s); });
-    // A client that never sends a line is dropped.
-    QTimer::singleShot(5000, s, [s] { s->disconnectFromServer(); });
+    // A client that never sends a line is dropped, and what it sent with it.
+    QTimer::singleShot(5000, s, [s] {
+      s->setProperty("qoraDone", true);
+      s->disconnectFromServer();
+    });
     if (s->bytesAvailable() > 0) onReadyRead(s);
   }
 }
@@ -76,9 +80,10 @@ void DdeServer::onReadyRead(QLocalSocket *s) {
   QByteArray buf = s->property("qoraBuf").toByteArray() + s->readAll();
   int nl = buf.indexOf('\n');
   if (nl < 0) {
-    if (buf.size() > MaxCommandBytes)
+    if (buf.size() > MaxCommandBytes) {
+      s->setProperty("qoraDone", true);
       s->disconnectFromServer();
-    else
+    } else
       s->setProperty("qoraBuf", buf);
     return;
   }
@@ -86,6 +91,18 @@ void DdeServer::onReadyRead(QLocalSocket *s) {
   if (line.endsWith('\r')) line.chop(1);
   s->setProperty("qoraDone", true);
   accept(s, line.toStdString());
+}
+
+void DdeServer::onClientGone(QLocalSocket *s) {
+  // A client that closes its side after the text, without a line end, has
+  // sent the whole text; there is nobody left to acknowledge it to.
+  if (s->property("qoraDone").toBool()) return;
+  s->setProperty("qoraDone", true);
+  QByteArray line = s->property("qoraBuf").toByteArray() + s->readAll();
+  if (line.isEmpty() || line.size() > MaxCommandBytes || line.contains('\n')) return;
+  if (line.endsWith('\r')) line.chop(1);
+  queue_.push_back(line.toStdString());
+  QTimer::singleShot(0, this, &DdeServer::runQueue);
 }
 
 void DdeServer::accept(QLocalSocket *s, std::string text) {

@@ -36,6 +36,7 @@ public:
 private:
   void onNewConnection();
   void onReadyRead(QLocalSocket *s);
+  void onClientGone(QLocalSocket *s);
   void accept(QLocalSocket *s, std::string text);
   void runQueue();
 

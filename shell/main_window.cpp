@@ -423,6 +423,7 @@ bool MainWindow::startUp() {
   // 17. and 18.
   show();
   QApplication::processEvents();
+  if (ended_) return false; // closed or told to close while showing
   fitFrameToPlacement();
   bool opened = code(kind) > 9 ? OpenDataSetM(0) : OpenDataSet3D(0);
   // A DDE "Close" that came while the start-up dialogs were open has already
@@ -531,6 +532,7 @@ bool MainWindow::OpenDataSet3D(int mode) {
 
   if (mode == 0) {
     calls::LoadSettings(session_);
+    settingsLoaded_ = true;
     if (kind == DataKind::Input3D) {
       if (loadsOffered()) {
         if (!calls::ReadLoadControl(session_)) {
@@ -647,6 +649,7 @@ bool MainWindow::OpenDataSetM(int mode) {
   DataKind kind = session_.data.dataKind;
   if (mode == 0) {
     calls::LoadSettings(session_);
+    settingsLoaded_ = true;
     if (st.SectionDesignType != 3 && st.SectionDesignType != 4) {
       msg.show("３Ｄとの連携でない場合、図化はしません。");
       return false;
@@ -1211,8 +1214,15 @@ void MainWindow::redraw() {
   if (s.HighestWindowSlot != -1) {
     // The model is read once for all windows; a model that fails its checks
     // leaves the previous one in place (the reader has said why).
-    if (input) calls::ReadLoadControl(s);
+    if (input) {
+      calls::ReadLoadControl(s);
+      // The whole-file tables may have changed as well: a window that shows
+      // them reads them again below, any other when it first draws them.
+      calls::ClearLoadReadFlags(s);
+    }
     if (reloadModelChecked()) {
+      // A dialog open under the redraw goes on working on its own window.
+      const std::int16_t current = s.CurrentWindow;
       int highest = s.HighestWindowSlot;
       engine::ResizeWindowModelArrays(s, highest);
       for (int slot = 0; slot <= highest; ++slot) {
@@ -1235,6 +1245,10 @@ void MainWindow::redraw() {
         refreshCurrentWindow();
         s.RepaintNeeded = 0;
       }
+      if (engine::WindowSlotValid(s, current) && s.WindowSlots[size_t(current)].InUse == 1) {
+        s.CurrentWindow = current;
+        bindCurrentScreen();
+      }
     }
   }
   if (QApplication::activeModalWidget()) {
@@ -1246,8 +1260,12 @@ void MainWindow::redraw() {
 }
 
 bool MainWindow::SaveStateOnExit() {
-  calls::SaveSettings(session_);
-  calls::WriteIniFile(session_);
+  // Settings that this run has not read yet (a "Close" or a signal before
+  // the data set is opened) would be written back empty over the user's.
+  if (settingsLoaded_) {
+    calls::SaveSettings(session_);
+    calls::WriteIniFile(session_);
+  }
   calls::DeleteWorkFiles(session_);
   stateSaved_ = true;
   return true;
@@ -1286,7 +1304,10 @@ void MainWindow::closeEvent(QCloseEvent *e) {
     return;
   }
   if (!startedUp_) {
+    // Closed while the run is still starting: it ends there, as on "Close";
+    // a hidden window left running would be a program nobody can end.
     e->accept();
+    if (SaveStateOnExit()) endProgram();
     return;
   }
   if (!QueryUnload()) {

@@ -163,6 +163,7 @@ private:
   std::function<void()> endProgram_;
   bool ended_ = false;
   bool stateSaved_ = false;
+  bool settingsLoaded_ = false;
   bool startedUp_ = false;
 };
 

@@ -91,8 +91,17 @@ TEST_F(Dde, TextsArriveWholeAndGarbageIsDropped) {
   EXPECT_EQ(send(path, "Redraw\r\n"), "ok\n");
   EXPECT_EQ(send(path, "Close \n"), "ok\n");
   EXPECT_EQ(send(path, QByteArray(1000, 'x')), ""); // no line end: dropped
+  // A client that closes its side after the text needs no line end.
+  {
+    QLocalSocket s;
+    s.connectToServer(QString::fromStdString(path));
+    ASSERT_TRUE(s.waitForConnected(2000));
+    s.write("Close");
+    s.flush();
+    s.disconnectFromServer();
+  }
   spin(100);
-  EXPECT_EQ(got, (std::vector<std::string>{"Redraw", "Close "}));
+  EXPECT_EQ(got, (std::vector<std::string>{"Redraw", "Close ", "Close"}));
 }
 
 TEST_F(Dde, ASecondServerSeesTheFirstAndAStaleFileIsReplaced) {

@@ -137,6 +137,30 @@ TEST_F(EndToEnd, RedrawThenCloseSavesEverythingAndRefusesASecondCopy) {
   EXPECT_NE(err.indexOf("no drawing program is listening"), -1) << err.toStdString();
 }
 
+TEST_F(EndToEnd, TheInputKindRedrawsAChangedModelAndKeepsTheInputFiles) {
+  const QString temp = QString::fromStdString((root / "app" / "temp").string());
+  ASSERT_EQ(run(QORA_GEN, {"input", temp}), 0);
+  writeSettings("[Calcurate Condition]\nDrawingType=3DInput\n");
+  QProcess *p = launch(QORA_3D);
+  ASSERT_TRUE(waitForSocket()) << p->readAllStandardError().toStdString();
+  p->readAllStandardError(); // what start-up said
+
+  // The input program has changed the model and asks for the redraw.
+  ASSERT_EQ(run(QORA_GEN, {"input", temp, "--bays-x", "5", "--storeys", "6"}), 0);
+  EXPECT_EQ(run(QORA_SEND, {"Redraw"}), 0);
+  EXPECT_EQ(run(QORA_SEND, {"Ping"}), 0); // the redraw has been handled
+  EXPECT_EQ(run(QORA_SEND, {"Close"}), 0);
+  ASSERT_TRUE(p->waitForFinished(20000));
+  EXPECT_EQ(p->exitCode(), 0);
+  // No reader had anything to say about the new files.
+  const QByteArray err = p->readAllStandardError();
+  EXPECT_EQ(err.indexOf("[message]"), -1) << err.toStdString();
+  // The input program's files are its own: they stay.
+  for (const char *f : {"CONTROLI.WOK", "SETTENI.WOK", "BEAMI.WOK", "LOADC.WOK"})
+    EXPECT_TRUE(fs::exists(root / "app" / "temp" / f)) << f;
+  EXPECT_TRUE(fs::exists(root / "app" / "QORAWIN.INI"));
+}
+
 TEST_F(EndToEnd, TheMVariantOpensTheMInputKindAndEndsOnTerminate) {
   ASSERT_EQ(run(QORA_GEN, {"plt", QString::fromStdString((root / "data" / "SAMPLE.PLT").string())}),
             0);

@@ -12,13 +12,17 @@
 #include <QScreen>
 #include <QTimer>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "data/file_names.h"
 #include "data/work_files.h"
 #include "engine/painter_surface.h"
 #include "engine/projection.h"
 #include "shell/about_box.h"
+#include "shell/button_tip.h"
 #include "shell/dde_address.h"
+#include "shell/dialog_names.h"
 #include "shell/drawing_kind_window.h"
 #include "shell/drawing_kinds.h"
 #include "shell/drawing_window.h"
@@ -53,7 +57,34 @@ void writeTruncated(const std::string &from, const std::string &to, std::uintmax
   fs::resize_file(to, bytes);
 }
 
-class ShellWindow : public ShellFixture {};
+class ShellWindow : public ShellFixture {
+protected:
+  // Starts the program afresh on a data set of each data kind and runs
+  // `check` on it.
+  void forEveryDataKind(const std::function<void(int kind)> &check) {
+    const std::pair<DataKind, const char *> kinds[] = {{DataKind::Input3D, nullptr},
+                                                       {DataKind::Result3D, "FRAME.PLT"},
+                                                       {DataKind::EigenResult3D, "FRAME.PLE"},
+                                                       {DataKind::InputM, nullptr},
+                                                       {DataKind::ResultM, "CHECK.PLM"}};
+    for (auto [kind, answer] : kinds) {
+      TearDown();
+      SetUp();
+      endCalls = 0;
+      writeDataSet(kind);
+      if (answer) dialogs.answers.push_back((dataDir / answer).string());
+      ASSERT_TRUE(start());
+      check(code(kind));
+      window.reset();
+    }
+  }
+  // Opens a second window, runs each drawing-kind command on it and closes
+  // the window under the command's first dialog.
+  void closeWindowsUnderEveryDialog(int kind);
+  // Runs each drawing-kind command and tries to close the main window under
+  // the command's first dialog.
+  void closeMainWindowUnderEveryDialog(int kind);
+};
 
 TEST_F(ShellWindow, StartsEveryDataKindWithOneWindowAndItsDrawingKinds) {
   struct Row {
@@ -113,6 +144,68 @@ TEST_F(ShellWindow, StartsEveryDataKindWithOneWindowAndItsDrawingKinds) {
   }
 }
 
+TEST_F(ShellWindow, OpenDialogOffersTheFilesOfTheDataKind) {
+  struct Row {
+    DataKind kind;
+    const char *answer, *filter, *ext, *preset;
+  };
+  const Row rows[] = {
+      {DataKind::Result3D, "FRAME.PLT", "図化ファイル(*.plt)|*.plt", "plt", "FRAME.PLT"},
+      {DataKind::EigenResult3D, "FRAME.PLE", "固有値図化ファイル(*.ple)|*.ple", "ple", "FRAME.PLE"},
+      {DataKind::ResultM, "CHECK.PLM", "検定値ファイル(*.plm)|*.plm", "plm", "CHECK.PLM"},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(code(r.kind));
+    TearDown();
+    SetUp();
+    dialogs.requests.clear();
+    writeDataSet(r.kind);
+    dialogs.answers.push_back((dataDir / r.answer).string());
+    ASSERT_TRUE(start());
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].filter, r.filter);
+    EXPECT_EQ(dialogs.requests[0].defaultExt, r.ext);
+    EXPECT_EQ(fs::path(dialogs.requests[0].initialPath).filename().string(), r.preset);
+    window.reset();
+  }
+}
+
+TEST_F(ShellWindow, MenusOfferWhatTheDataKindSupports) {
+  struct Row {
+    DataKind kind;
+    const char *answer;
+    bool fileOpen, dxf, entry;
+  };
+  const Row rows[] = {
+      {DataKind::Input3D, nullptr, false, true, true},
+      {DataKind::Result3D, "FRAME.PLT", true, false, true},
+      {DataKind::EigenResult3D, "FRAME.PLE", false, false, false},
+      {DataKind::InputM, nullptr, false, false, true},
+      {DataKind::ResultM, "CHECK.PLM", true, false, true},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(code(r.kind));
+    TearDown();
+    SetUp();
+    writeDataSet(r.kind);
+    if (r.answer) dialogs.answers.push_back((dataDir / r.answer).string());
+    ASSERT_TRUE(start());
+    EXPECT_EQ(window->menuItem(0, 1)->isEnabled(), r.fileOpen);
+    EXPECT_EQ(window->menuItem(0, 6)->isEnabled(), r.dxf);
+    EXPECT_EQ(window->toolbarButton(12)->isVisible(), r.dxf);
+    EXPECT_EQ(window->topMenu(1)->menuAction()->isEnabled(), r.entry);
+    EXPECT_TRUE(window->menuItem(0, 4)->isEnabled());
+    EXPECT_TRUE(window->topMenu(2)->menuAction()->isEnabled());
+    // The last window closed and a new one opened: the same again.
+    window->drawingWindow(0)->subWindow()->close();
+    window->runCommand(CommandId::NewDrawing);
+    EXPECT_EQ(window->menuItem(0, 1)->isEnabled(), r.fileOpen);
+    EXPECT_EQ(window->menuItem(0, 6)->isEnabled(), r.dxf);
+    EXPECT_EQ(window->topMenu(1)->menuAction()->isEnabled(), r.entry);
+    window.reset();
+  }
+}
+
 TEST_F(ShellWindow, UnknownDataKindEndsWithoutAWord) {
   for (const char *value : {"3dresult", "", "3DResult ", "7"}) {
     writeSetting("Calcurate Condition", "DrawingType", value);
@@ -142,6 +235,158 @@ TEST_F(ShellWindow, SecondCopyIsRefusedAndTheFirstKeepsRunning) {
   EXPECT_EQ(secondMessages.shown[0].title, "プログラムの起動確認");
   EXPECT_TRUE(fs::exists(ddeSocketPath()));
   EXPECT_EQ(session->OpenWindowCount, 1);
+}
+
+TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
+  using Answers = std::vector<std::optional<std::string>>;
+  using Shown = std::pair<std::string, std::string>; // text, title
+  struct Row {
+    const char *name;
+    DataKind kind;
+    std::function<void()> prepare;
+    Answers answers; // file names in the data folder; nullopt: cancel
+    bool started;
+    std::function<std::vector<Shown>()> expected;
+  };
+  auto only = [](std::string text, std::string title = {}) {
+    return [=] { return std::vector<Shown>{{text, title}}; };
+  };
+  static constexpr auto tiny = [](const fs::path &p) {
+    std::ofstream(p, std::ios::binary) << "ab";
+  };
+  const Row rows[] = {
+      {"a result file of two bytes: confirmed, then another chosen",
+       DataKind::Result3D,
+       [this] {
+         tiny(dataDir / "TINY.PLT");
+         writeSetting("Data File", "3DDataFileName",
+                      data::JoinDataFileValue(dataDir.string(), "TINY"));
+       },
+       {"TINY.PLT", "FRAME.PLT"},
+       true,
+       only("図化内容が出力されていません。正しいファイルを選択してください。")},
+      {"an eigen file of two bytes",
+       DataKind::EigenResult3D,
+       [this] {
+         tiny(dataDir / "TINY.PLE");
+         writeSetting("Data File", "3DEDataFileName",
+                      data::JoinDataFileValue(dataDir.string(), "TINY"));
+       },
+       {"TINY.PLE"},
+       false,
+       only("図化内容が出力されていません。")},
+      {"a missing eigen file, the choice cancelled",
+       DataKind::EigenResult3D,
+       [this] {
+         writeSetting("Data File", "3DEDataFileName",
+                      data::JoinDataFileValue(dataDir.string(), "GONE"));
+       },
+       {std::nullopt},
+       false,
+       only("ファイルが存在しません。ファイルを選択してください。")},
+      {"an M kind not linked to 3D",
+       DataKind::InputM,
+       [this] { writeSetting("Calcurate Condition", "SectionDesignType", "2D"); },
+       {},
+       false,
+       only("３Ｄとの連携でない場合、図化はしません。")},
+      {"an M kind without its 3D drawing file",
+       DataKind::InputM,
+       [this] {
+         writeSetting("Data File", "3DDataFileName",
+                      data::JoinDataFileValue(dataDir.string(), "GONE"));
+       },
+       {},
+       false,
+       [this] {
+         return std::vector<Shown>{
+             {"ＱＯＲＡ／３Ｄ図化ファイル" + (dataDir / "GONE.PLT").string() + "が存在しません。",
+              ""}};
+       }},
+      {"a missing check file, another one chosen",
+       DataKind::ResultM,
+       [this] {
+         writeSetting("Data File", "MDataFileName",
+                      data::JoinDataFileValue(dataDir.string(), "NOPLM"));
+       },
+       {"CHECK.PLM"},
+       true,
+       [this] {
+         return std::vector<Shown>{{"検定値ファイル" + (dataDir / "NOPLM.PLM").string() +
+                                        "が存在しません。ファイルを選択してください。",
+                                    ""}};
+       }},
+      {"an M kind whose 3D drawing file does not unpack",
+       DataKind::ResultM,
+       [this] {
+         writeTruncated(pltPath(), pltPath("CUT"), 300);
+         fs::rename(pltPath("CUT"), pltPath());
+       },
+       {"CHECK.PLM"},
+       false,
+       only("３Ｄ図化ファイルをオープンできません。", "ファイルオープンエラー")},
+      {"the input kind without its load control file",
+       DataKind::Input3D,
+       [this] { fs::remove(appDir / "temp" / "LOADC.WOK"); },
+       {},
+       true,
+       [] {
+         return std::vector<Shown>{
+             {"荷重データはありません。", ""},
+             {"図化用荷重データが構築できませんでした。荷重の図化はできません。" +
+                  std::string(16, ' '),
+              ""}};
+       }},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    messages.shown.clear();
+    dialogs.answers.clear();
+    writeDataSet(r.kind);
+    r.prepare();
+    for (const auto &a : r.answers)
+      dialogs.answers.push_back(a ? std::optional((dataDir / *a).string()) : std::nullopt);
+    EXPECT_EQ(start(), r.started);
+    std::vector<Shown> shown;
+    for (const auto &m : messages.shown)
+      shown.push_back({m.text, m.title});
+    EXPECT_EQ(shown, r.expected());
+    EXPECT_TRUE(dialogs.answers.empty()) << "a dialog was not asked for";
+    EXPECT_EQ(session->OpenWindowCount, r.started ? 1 : 0);
+    window.reset();
+  }
+}
+
+TEST_F(ShellWindow, EndedBeforeTheSettingsAreReadLeavesThemAsTheyWere) {
+  // The input program ends at once, or the user closes the window as it
+  // appears: either is there when the main window first lets messages
+  // through, before the data set is opened.
+  const std::pair<const char *, std::function<void()>> ways[] = {
+      {"DDE Close", [this] { window->onDdeExecute("Close"); }},
+      {"closing the main window", [this] { window->close(); }},
+  };
+  for (const auto &[name, end] : ways) {
+    SCOPED_TRACE(name);
+    TearDown();
+    SetUp();
+    endCalls = 0;
+    dialogs.answers.clear();
+    writeDataSet(DataKind::Result3D);
+    const std::string before = store->get("Data File", "3DDataFileName");
+    ASSERT_FALSE(before.empty());
+    QTimer::singleShot(0, end);
+    dialogs.answers.push_back(pltPath());
+    EXPECT_FALSE(start());
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_EQ(dialogs.answers.size(), 1u) << "the data set was opened";
+    platform::SettingsStore saved("QoraWinVer5.0");
+    EXPECT_EQ(saved.get("Data File", "3DDataFileName"), before);
+    EXPECT_EQ(saved.get("Calcurate Condition", "DrawingType"), "3DResult");
+    EXPECT_FALSE(fs::exists(appDir / "QORAWIN.INI"));
+    window.reset();
+  }
 }
 
 TEST_F(ShellWindow, StaleSocketFileIsTakenOver) {
@@ -226,6 +471,38 @@ TEST_F(ShellWindow, FileOpenReplacesTheDataSetOnceAfterTheFirstGoodUnpack) {
   EXPECT_TRUE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
 }
 
+TEST_F(ShellWindow, FileOpenOfTheCheckKindReplacesTheWindowsAndKeepsTheModel) {
+  writeDataSet(DataKind::ResultM);
+  dialogs.answers.push_back((dataDir / "CHECK.PLM").string());
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  window->runCommand(CommandId::NewDrawing);
+  ASSERT_EQ(session->OpenWindowCount, 3);
+  const int nodes = session->data.model.NodeCount;
+  EXPECT_TRUE(window->menuItem(0, 1)->isEnabled());
+
+  // Cancelled: nothing changes.
+  dialogs.answers.push_back(std::nullopt);
+  window->runCommand(CommandId::OpenFile);
+  EXPECT_EQ(session->OpenWindowCount, 3);
+  EXPECT_EQ(session->data.settings.DataNameM, "CHECK");
+
+  std::ofstream(dataDir / "OTHER.PLM") << "check";
+  dialogs.answers.push_back((dataDir / "OTHER.PLM").string());
+  window->runCommand(CommandId::OpenFile);
+  QApplication::processEvents();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(session->OpenWindowCount, 1);
+  EXPECT_EQ(session->HighestWindowSlot, 0);
+  EXPECT_EQ(subWindowCount(*window), 1);
+  EXPECT_EQ(session->data.settings.DataNameM, "OTHER");
+  EXPECT_EQ(session->data.model.NodeCount, nodes);
+  EXPECT_EQ(window->drawingWindow(0)->subWindow()->windowTitle().toStdString(),
+            "断面算定（OTHER)  応力計算（FRAME） : 1");
+  // The work files of the 3D result stay: nothing is unpacked again.
+  EXPECT_TRUE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+}
+
 TEST_F(ShellWindow, WindowLimitAndLowestFreeSlot) {
   writeDataSet(DataKind::Result3D);
   dialogs.answers.push_back(pltPath());
@@ -277,6 +554,45 @@ TEST_F(ShellWindow, ClosingTheDialogsWindowReleasesItsSlotAndCancelsTheDialog) {
   window->runCommand(CommandId::NewDrawing);
   EXPECT_NE(window->drawingWindow(1), nullptr);
   EXPECT_EQ(session->WindowSlots.at(1).InUse, 1);
+}
+
+TEST_F(ShellWindow, EveryDrawingKindDialogLetsItsWindowClose) {
+  forEveryDataKind([this](int kind) { closeWindowsUnderEveryDialog(kind); });
+}
+
+void ShellWindow::closeWindowsUnderEveryDialog(int kind) {
+  const std::vector<std::string> captions = window->drawingKindWindow()->items();
+  for (const std::string &caption : captions) {
+    if (caption == "全体座標方向軸") continue; // no dialog
+    SCOPED_TRACE(std::to_string(kind) + " " + caption);
+    window->runCommand(CommandId::NewDrawing);
+    ASSERT_EQ(session->OpenWindowCount, 2);
+    const int slot = session->HighestWindowSlot;
+    session->CurrentWindow = session->DialogWindow = std::int16_t(slot);
+    bool closed = false;
+    // The window goes away under the first dialog; whatever the command
+    // shows after that is cancelled.
+    QTimer sweeper;
+    QObject::connect(&sweeper, &QTimer::timeout, [&] {
+      if (!closed) {
+        closed = true;
+        if (auto *w = window->drawingWindow(slot)) w->subWindow()->close();
+        return;
+      }
+      if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) d->reject();
+    });
+    sweeper.start(0);
+    window->dispatchDrawingKind(caption);
+    sweeper.stop();
+    if (!closed) window->drawingWindow(slot)->subWindow()->close(); // no dialog came
+    QApplication::processEvents();
+    EXPECT_EQ(session->DialogId, 0);
+    EXPECT_EQ(session->OpenWindowCount, 1);
+    EXPECT_EQ(session->HighestWindowSlot, 0);
+    EXPECT_EQ(window->drawingWindow(slot), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    messages.shown.clear();
+  }
 }
 
 TEST_F(ShellWindow, ClosingTheLastWindowSwitchesTheMenusOff) {
@@ -343,6 +659,93 @@ TEST_F(ShellWindow, ShutdownIsRefusedWhileADialogIsOpenThenSavesEverything) {
   platform::SettingsStore saved("QoraWinVer5.0");
   EXPECT_EQ(saved.get("Data File", "3DDataFileName"),
             data::JoinDataFileValue(dataDir.string(), "FRAME"));
+}
+
+TEST_F(ShellWindow, EveryWayOutSavesTheState) {
+  struct Row {
+    const char *name;
+    int dialogId; // in progress when the program is told to end
+    std::function<void()> end;
+  };
+  const Row rows[] = {
+      {"File > Exit during a dialog chain", 11,
+       [this] { window->runCommand(CommandId::ExitProgram); }},
+      {"DDE Close during a dialog", 1, [this] { window->onDdeExecute("Close"); }},
+      {"closing the main window", 0, [this] { window->close(); }},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    messages.shown.clear();
+    endCalls = 0;
+    writeDataSet(DataKind::Result3D);
+    dialogs.answers.push_back(pltPath());
+    ASSERT_TRUE(start());
+    window->runCommand(CommandId::NewDrawing);
+    ASSERT_TRUE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+    ASSERT_FALSE(fs::exists(appDir / "QORAWIN.INI"));
+    ASSERT_TRUE(
+        platform::SettingsStore("QoraWinVer5.0").get("3DDrawingParameter", "BeamColor").empty());
+    session->DialogId = std::int16_t(r.dialogId);
+    r.end();
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(fs::exists(appDir / "QORAWIN.INI"));
+    EXPECT_FALSE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+    EXPECT_FALSE(fs::exists(appDir / "temp" / "SETTEN.WOK"));
+    // The drawing parameters are written only by the saving.
+    platform::SettingsStore saved("QoraWinVer5.0");
+    EXPECT_EQ(saved.get("3DDrawingParameter", "BeamColor"), "Yellow");
+    // Only the closing of the main window unloads the drawing windows first.
+    EXPECT_EQ(session->OpenWindowCount, r.dialogId == 0 ? 0 : 2);
+    session->DialogId = 0;
+    window.reset();
+  }
+}
+
+TEST_F(ShellWindow, ShutdownIsRefusedUnderEveryDrawingKindDialog) {
+  forEveryDataKind([this](int kind) { closeMainWindowUnderEveryDialog(kind); });
+}
+
+void ShellWindow::closeMainWindowUnderEveryDialog(int kind) {
+  DialogNameTable names{};
+  frm_WNameSet(names);
+  for (const std::string &caption : window->drawingKindWindow()->items()) {
+    if (caption == "全体座標方向軸") continue; // no dialog
+    SCOPED_TRACE(std::to_string(kind) + " " + caption);
+    messages.shown.clear();
+    int idAtClose = -1;
+    QWidget *dialog = nullptr, *focused = nullptr;
+    QTimer sweeper;
+    QObject::connect(&sweeper, &QTimer::timeout, [&] {
+      auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      if (!d) return;
+      if (!dialog) {
+        dialog = d;
+        idAtClose = session->DialogId;
+        window->close();
+        focused = QApplication::activeModalWidget();
+      }
+      d->reject();
+    });
+    sweeper.start(0);
+    window->dispatchDrawingKind(caption);
+    sweeper.stop();
+    if (!dialog) continue; // the command showed no dialog here
+    // The stress-label dialog is the one that does not count as in progress.
+    if (caption == "応力表示形式") {
+      EXPECT_EQ(idAtClose, 0);
+      EXPECT_EQ(endCalls, 1);
+      return; // the program has ended
+    }
+    ASSERT_NE(idAtClose, 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, shutdownRefusalText(names, idAtClose));
+    EXPECT_EQ(focused, dialog);
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_EQ(session->DialogId, 0);
+  }
 }
 
 TEST_F(ShellWindow, RefusedShutdownFocusesTheDialogThatIsOpen) {
@@ -457,6 +860,313 @@ TEST_F(ShellWindow, RedrawResetsTheRangeBoxOfWindowsNotFittedByTheRangeDialog) {
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(v0[size_t(i)], bb[size_t(i)]) << i;
   EXPECT_EQ(v1, (std::array<float, 6>{0, 1, 0, 1, 0, 1}));
+}
+
+TEST_F(ShellWindow, RedrawRereadsTheLoadsOfEveryWindowAndKeepsTheCurrentOne) {
+  writeDataSet(DataKind::Input3D);
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  ASSERT_EQ(session->HighestWindowSlot, 1);
+  ASSERT_GT(session->LoadCaseTotal, 0);
+  // A case with nodal loads.
+  int caseRow = 0;
+  for (int i = 1; i <= session->LoadCaseTotal && caseRow == 0; ++i)
+    if (session->LoadCaseTable.at(size_t(i)).nodalCount > 0) caseRow = i;
+  ASSERT_NE(caseRow, 0);
+  for (int slot : {0, 1}) {
+    auto &v = session->WindowViews.at(size_t(slot));
+    v.NodalLoads.Order = 1;
+    v.MemberLoads.Order = 2;
+    auto &o = session->LoadDiagramOptions.at(size_t(slot));
+    o.CaseRows[0] = caseRow;
+    o.CaseRows[2] = caseRow;
+  }
+  // Window 0 is the one a dialog works on while the input program asks for
+  // the redraw.
+  session->CurrentWindow = session->DialogWindow = 0;
+  const std::int32_t nodalMaxBefore = session->NodalLoadMax;
+  // Drawn earlier in a window that no longer shows them.
+  session->ForcedDisplacementsRead = 1;
+  session->TemperatureLoadsRead = 1;
+
+  // The input program has added bays: more loads in a case than before.
+  gen::FrameSpec bigger;
+  bigger.baysX = 5;
+  gen::Frame frame;
+  ASSERT_TRUE(gen::buildFrame(bigger, frame));
+  ASSERT_TRUE(gen::writeInputFolder((appDir / "temp").string(), frame));
+  window->onDdeExecute("Redraw");
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(session->data.model.NodeCount, int(frame.nodes.size()));
+  ASSERT_NE(session->NodalLoadMax, nodalMaxBefore);
+
+  // Every window holds the loads of the new files, not only the last one
+  // redrawn; the last kind re-read is the chosen one.
+  ASSERT_GE(session->NodalLoadCache.size(), 2u);
+  for (int slot : {0, 1}) {
+    const auto &rows = session->NodalLoadCache[size_t(slot)];
+    ASSERT_GT(rows.size(), 1u) << slot;
+    EXPECT_NE(rows[1].node, 0) << slot;
+    EXPECT_EQ(session->LoadDiagramOptions.at(size_t(slot)).LoadKind, 2) << slot;
+  }
+  EXPECT_EQ(session->NodalLoadCache[0].size(), session->NodalLoadCache[1].size());
+  EXPECT_EQ(session->NodalLoadCache[0][1].node, session->NodalLoadCache[1][1].node);
+  EXPECT_EQ(session->CurrentWindow, 0);
+  EXPECT_EQ(session->DialogWindow, 0);
+  // The tables of the old files are not taken for the new ones.
+  EXPECT_EQ(session->ForcedDisplacementsRead, 0);
+  EXPECT_EQ(session->TemperatureLoadsRead, 0);
+}
+
+TEST_F(ShellWindow, DragsZoomAndMoveFromOneMillimetreOn) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  DrawingWindow *w = window->drawingWindow(0);
+  PictureBox *p = w->picture();
+  auto at = [p](double x, double y) { return p->toDrawing(QPointF(x, y)); };
+  auto drag = [&](QPointF from, QPointF to) {
+    w->pictureMouseDown(Qt::LeftButton, from);
+    w->pictureMouseMove(to);
+    w->pictureMouseUp(Qt::LeftButton, to);
+  };
+  const auto &box = session->WindowViews.at(0).ViewBox;
+  struct Row {
+    const char *name;
+    int mouseMode;
+    QPointF from, to;
+    const char *message; // nullptr: none
+    bool viewChanges;
+  };
+  const Row rows[] = {
+      {"zoom under 1 mm", 1, at(100, 100), at(101, 101),
+       "拡大する場合は、1mm以上の領域をドラッギングして下さい", false},
+      {"move under 1 mm", 2, at(100, 100), at(101, 101),
+       "移動する場合は、1mm以上の領域をドラッギングして下さい", false},
+      {"zoom only across", 1, at(100, 100), at(200, 100), nullptr, false},
+      {"zoom", 1, at(100, 100), at(220, 180), nullptr, true},
+      {"move", 2, at(100, 100), at(160, 130), nullptr, true},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    messages.shown.clear();
+    session->MouseMode = std::int16_t(r.mouseMode);
+    const auto before = box;
+    drag(r.from, r.to);
+    if (r.message) {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].text, r.message);
+      EXPECT_EQ(messages.shown[0].title, "");
+    } else {
+      EXPECT_TRUE(messages.shown.empty());
+    }
+    EXPECT_EQ(box != before, r.viewChanges);
+    EXPECT_FALSE(w->LeftDragActive);
+    // A zoom of no height ends before the drag state is reset.
+    EXPECT_EQ(w->DragState, r.message || r.viewChanges ? 0 : 2);
+  }
+}
+
+TEST_F(ShellWindow, PopupOnlyOnTheDialogsWindowAndDoubleClickAfterRightIgnored) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  DrawingWindow *w0 = window->drawingWindow(0), *w1 = window->drawingWindow(1);
+  const QPointF mid = w0->picture()->toDrawing(QPointF(50, 50));
+  QMenu *popup = window->popupMenu();
+
+  session->DialogWindow = 0;
+  w1->pictureMouseDown(Qt::RightButton, mid);
+  EXPECT_FALSE(popup->isVisible());
+  w0->pictureMouseDown(Qt::RightButton, mid);
+  EXPECT_TRUE(popup->isVisible());
+  popup->hide();
+
+  // A right press while a left drag runs does nothing.
+  session->MouseMode = 1;
+  w0->pictureMouseDown(Qt::LeftButton, mid);
+  w0->pictureMouseDown(Qt::RightButton, mid);
+  EXPECT_FALSE(popup->isVisible());
+  w0->pictureMouseUp(Qt::LeftButton, mid);
+  session->MouseMode = 0;
+
+  // The double click that follows a right press does not refit the window.
+  w0->pictureMouseDown(Qt::RightButton, mid);
+  popup->hide();
+  w0->pictureDoubleClick();
+  EXPECT_EQ(session->WindowFitToRange.at(0), 0);
+  w0->pictureMouseDown(Qt::LeftButton, mid);
+  w0->pictureMouseUp(Qt::LeftButton, mid);
+  w0->pictureDoubleClick();
+  EXPECT_EQ(session->WindowFitToRange.at(0), 1);
+}
+
+TEST_F(ShellWindow, CoordinatesShownWhileTheAKeyIsHeld) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  DrawingWindow *w = window->drawingWindow(0);
+  auto tipShown = [] {
+    for (QWidget *t : QApplication::topLevelWidgets())
+      if (auto *tip = qobject_cast<ButtonTip *>(t); tip && tip->isVisible()) return tip;
+    return static_cast<ButtonTip *>(nullptr);
+  };
+  // Without the key a press shows nothing.
+  w->pictureMouseDown(Qt::LeftButton, QPointF(12.345, -0.5));
+  EXPECT_EQ(tipShown(), nullptr);
+  w->pictureMouseUp(Qt::LeftButton, QPointF(12.345, -0.5));
+
+  w->pictureKeyDown(Qt::Key_A);
+  EXPECT_EQ(w->CoordinateReadout, -1);
+  EXPECT_EQ(w->picture()->cursor().shape(), Qt::CrossCursor);
+  w->pictureMouseDown(Qt::LeftButton, QPointF(12.345, -0.5));
+  ButtonTip *tip = tipShown();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->caption().toStdString(), " X:12.35 Y:-.50");
+  // The tip is as large as its text and has its top-left corner at the
+  // middle of the screen.
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(tip->pos(),
+            QPoint(screen.left() + screen.width() / 2, screen.top() + screen.height() / 2));
+  const QSize before = tip->size();
+  tip->setCaption(QStringLiteral(" X:12345.00 Y:12345.00"));
+  EXPECT_GT(tip->width(), before.width());
+  w->pictureMouseUp(Qt::LeftButton, QPointF(12.345, -0.5));
+  QApplication::processEvents();
+  EXPECT_EQ(tipShown(), nullptr);
+
+  w->pictureKeyUp(Qt::Key_A);
+  EXPECT_EQ(w->CoordinateReadout, 0);
+  EXPECT_NE(w->picture()->cursor().shape(), Qt::CrossCursor);
+}
+
+TEST_F(ShellWindow, DrawingKindListOpensFromTheToolbarAndHidesBeforeItsCommand) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  DrawingKindWindow *list = window->drawingKindWindow();
+  const int items = int(list->items().size());
+  ASSERT_EQ(items, 16);
+
+  // Nothing while a dialog is in progress.
+  session->DialogId = 9;
+  window->onToolbarButton(2);
+  EXPECT_FALSE(list->isVisible());
+  session->DialogId = 0;
+
+  window->onToolbarButton(2);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->pos(), window->pos() + QPoint(twipsToPixels(30), twipsToPixels(1000)));
+  EXPECT_EQ(list->height(), twipsToPixels(210 * items));
+
+  bool listHiddenFirst = false;
+  window->commands().set(CommandId::FrameDiagram,
+                         [&](ShellHost &) { listHiddenFirst = !list->isVisible(); });
+  list->clickItem(0);
+  EXPECT_TRUE(listHiddenFirst);
+
+  // "全体座標方向軸" needs no dialog: the layer is switched on at once.
+  ASSERT_EQ(session->WindowViews.at(0).GlobalAxesLayer, 0);
+  window->onToolbarButton(2);
+  list->clickItem(7);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_NE(session->WindowViews.at(0).GlobalAxesLayer, 0);
+  EXPECT_EQ(session->DialogId, 0);
+}
+
+// The box of the pixels that differ from the corner (the background).
+QRect inkedBox(const QImage &img) {
+  QRect box;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) != img.pixel(0, 0)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST_F(ShellWindow, ResizedAndArrangedWindowsAreFittedAgain) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  window->resize(1000, 800);
+  window->runCommand(CommandId::NewDrawing);
+  DrawingWindow *w0 = window->drawingWindow(0);
+  for (QSize size : {QSize(300, 250), QSize(700, 500)}) {
+    SCOPED_TRACE(size.width());
+    w0->subWindow()->resize(size);
+    QApplication::processEvents();
+    const QImage &img = w0->picture()->image();
+    EXPECT_EQ(img.size(), w0->picture()->size());
+    // The whole frame is in the picture and fills a good part of it.
+    QRect box = inkedBox(img);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_TRUE(QRect(QPoint(0, 0), img.size()).contains(box));
+    EXPECT_TRUE(box.width() * 2 > img.width() || box.height() * 2 > img.height());
+  }
+  EXPECT_EQ(session->CurrentWindow, 0);
+
+  // Tiled side by side: the two windows do not overlap and both are drawn.
+  window->runCommand(CommandId::TileWindows);
+  QApplication::processEvents();
+  DrawingWindow *w1 = window->drawingWindow(1);
+  EXPECT_FALSE(w0->subWindow()->geometry().intersects(w1->subWindow()->geometry()));
+  for (DrawingWindow *w : {w0, w1}) {
+    EXPECT_EQ(w->picture()->image().size(), w->picture()->size());
+    EXPECT_FALSE(inkedBox(w->picture()->image()).isEmpty());
+  }
+  window->runCommand(CommandId::CascadeWindows);
+  QApplication::processEvents();
+  EXPECT_NE(w0->subWindow()->pos(), w1->subWindow()->pos());
+}
+
+TEST_F(ShellWindow, CommandRefusalsSayWhy) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+
+  // File > New while the current window is maximised.
+  window->drawingWindow(0)->subWindow()->showMaximized();
+  QApplication::processEvents();
+  window->runCommand(CommandId::NewDrawing);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "ウィンドウが最大表示のとき、新規図面を開くことはできません");
+  EXPECT_EQ(session->OpenWindowCount, 1);
+  window->drawingWindow(0)->subWindow()->showNormal();
+  window->runCommand(CommandId::NewDrawing);
+  EXPECT_EQ(session->OpenWindowCount, 2);
+
+  // File > Open of a file with nothing in it asks again; a cancel keeps all.
+  messages.shown.clear();
+  std::ofstream(dataDir / "TINY.PLT", std::ios::binary) << "ab";
+  dialogs.answers.push_back(pltPath("TINY"));
+  dialogs.answers.push_back(std::nullopt);
+  window->runCommand(CommandId::OpenFile);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "図化内容が出力されていません。正しいファイルを選択してください。");
+  EXPECT_EQ(session->OpenWindowCount, 2);
+  EXPECT_EQ(session->data.settings.DataName3D, "FRAME");
+
+  // "Redraw" while a modal dialog is open redraws and says the button is
+  // not available.
+  messages.shown.clear();
+  window->commands().set(CommandId::FrameDiagram, [&](ShellHost &host) {
+    QDialog d(host.dialogParent());
+    host.session().DialogId = 1;
+    host.dialogOpened(&d, 1);
+    QTimer::singleShot(0, [&] {
+      window->onDdeExecute("Redraw");
+      d.reject();
+    });
+    d.exec();
+    host.dialogClosed(&d);
+    host.session().DialogId = 0;
+  });
+  window->dispatchDrawingKind("架構図");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "ダイアログ表示中の図化ボタンは無効となります");
+  EXPECT_EQ(messages.shown[0].title, "");
+  EXPECT_EQ(endCalls, 0);
 }
 
 TEST_F(ShellWindow, AboutBoxShowsTheProductOfTheDataFamily) {
