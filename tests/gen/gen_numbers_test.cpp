@@ -88,7 +88,7 @@ TEST(GenNumbers, CombinationsAreSumsOfTheirBasicCases) {
   EXPECT_EQ(f.cases[basic + 2].name, "G+P-Kx");
 }
 
-TEST(GenNumbers, GravityFollowsTheFixedAndPinnedBeamFormulas) {
+TEST(GenNumbers, GravityFollowsTheContinuousAndPinnedBeamFormulas) {
   Frame f = built();
   CaseResults g = caseResults(f, 1); // G
   ASSERT_EQ(f.cases[0].kind, CaseKind::Dead);
@@ -97,17 +97,25 @@ TEST(GenNumbers, GravityFollowsTheFixedAndPinnedBeamFormulas) {
     if (b.storey != 1) continue;
     auto v = beamResultValues(f, g, b.number, 1);
     double L = b.length;
-    if (b.role == MemberRole::GirderX && !girder) { // 24 kN/m on the floors
-      double w = 24.0;
-      EXPECT_FLOAT_EQ(v.header[5], float(w * L * L / 12));   // end i
-      EXPECT_FLOAT_EQ(v.header[11], float(-w * L * L / 12)); // end j
-      EXPECT_FLOAT_EQ(v.header[14], float(w * L * L / 24));  // centre
-      EXPECT_FLOAT_EQ(v.header[1], float(-w * L / 2));
+    if (b.role == MemberRole::GirderX && !girder) { // 24 kN/m, the end span of a floor
+      double w = 24.0, fixedEnd = w * L * L / 12;
+      // The exterior column lets the outer end turn, so that end holds less
+      // than the fixed-end moment and the inner end more.
+      EXPECT_GT(v.header[5], 0.3 * fixedEnd);
+      EXPECT_LT(v.header[5], fixedEnd);
+      EXPECT_GT(-v.header[11], fixedEnd);
+      // Statics of the span: the centre is wL^2/8 less the mean end moment,
+      // the end shears are wL/2 changed by the end moment difference over L.
+      double hogI = v.header[5], hogJ = -v.header[11];
+      EXPECT_NEAR(v.header[14], w * L * L / 8 - (hogI + hogJ) / 2, 1e-4);
+      EXPECT_NEAR(v.header[1], -(w * L / 2 - (hogJ - hogI) / L), 1e-4);
+      EXPECT_NEAR(v.header[7], -(w * L / 2 + (hogJ - hogI) / L), 1e-4);
       girder = true;
     }
     if (b.role == MemberRole::SecondaryY && !pinned) { // 12 kN/m, pin-ended
       EXPECT_EQ(v.header[5], 0.0f);
       EXPECT_FLOAT_EQ(v.header[14], float(12.0 * L * L / 8));
+      EXPECT_FLOAT_EQ(v.header[1], float(-12.0 * L / 2));
       pinned = true;
     }
   }
@@ -120,10 +128,106 @@ TEST(GenNumbers, GravityFollowsTheFixedAndPinnedBeamFormulas) {
   for (const Wall &w : f.walls)
     if (w.storey == 1) walls += g.walls[w.number - 1].axial;
   EXPECT_NEAR(base + walls, g.appliedForce[2], 1e-9 * std::fabs(g.appliedForce[2]));
-  // The largest moment and shear of the case are those of the floor girders.
-  EXPECT_EQ(f.maxima[0].moment, 72.0f);
-  EXPECT_EQ(f.maxima[0].shear, 72.0f);
+  // The largest moment and shear of the case are those of the inner ends of
+  // the floors' end spans: above the fixed-end values, below wL^2/8 and wL.
+  EXPECT_GT(f.maxima[0].moment, 72.0f);
+  EXPECT_LT(f.maxima[0].moment, 108.0f);
+  EXPECT_GT(f.maxima[0].shear, 72.0f);
+  EXPECT_LT(f.maxima[0].shear, 144.0f);
   EXPECT_GT(f.maxima[0].axial, 0.0f);
+}
+
+// Member-end moments as written, per joint and bending plane: the columns'
+// ends (Mz in the x-z plane, My in the y-z plane) and the rigid girders'
+// ends, with the lateral cases' convention that the two sums are equal.
+struct JointSums {
+  double columns = 0, girders = 0, largest = 0;
+};
+
+JointSums jointSums(const Frame &f, const CaseResults &r, int k, int node, int plane) {
+  const MemberRole rigid = plane == 0 ? MemberRole::GirderX : MemberRole::GirderY;
+  JointSums s;
+  for (const Beam &b : f.beams) {
+    bool column = b.role == MemberRole::Column;
+    if (!column && b.role != rigid) continue;
+    if (b.nodeI != node && b.nodeJ != node) continue;
+    auto v = beamResultValues(f, r, b.number, k).header;
+    int at = b.nodeI == node ? (column && plane == 1 ? 4 : 5) : (column && plane == 1 ? 10 : 11);
+    (column ? s.columns : s.girders) += v[at];
+    s.largest = std::max(s.largest, double(std::fabs(v[at])));
+  }
+  return s;
+}
+
+TEST(GenNumbers, GravityBalancesEveryJointAndTheFixedBases) {
+  FrameSpec shape;
+  shape.cases = 7; // G P Kx Ky Wx Wy S
+  shape.combinations = 0;
+  Frame f = built(shape);
+  for (int k : {1, 2, 7}) {
+    SCOPED_TRACE(f.cases[k - 1].name);
+    CaseResults r = caseResults(f, k);
+    // Every joint of both planes is balanced; the corner joints really turn,
+    // so their columns take a share of the girder end moment.
+    for (const Node &n : f.nodes) {
+      if (n.support) continue;
+      int node = int(&n - f.nodes.data()) + 1;
+      for (int plane = 0; plane < 2; ++plane) {
+        JointSums s = jointSums(f, r, k, node, plane);
+        ASSERT_NEAR(s.columns, s.girders, 1e-5 * (1 + s.largest)) << node << " plane " << plane;
+        bool corner = (n.gx == 0 || n.gx == shape.baysX) && (n.gy == 0 || n.gy == shape.baysY);
+        if (corner && n.level == shape.storeys) {
+          EXPECT_GT(std::fabs(s.columns), 1.0) << node << " plane " << plane;
+        }
+      }
+      // Vertically too: the column below carries the one above plus the end
+      // shears every beam hands to the joint.
+      double delivered = 0, below = 0, above = 0;
+      for (const Beam &b : f.beams) {
+        auto v = beamResultValues(f, r, b.number, k).header;
+        if (b.role == MemberRole::Column) {
+          if (b.nodeJ == node) below = v[0];
+          if (b.nodeI == node) above = v[0];
+        } else if (b.nodeI == node) {
+          delivered -= v[1];
+        } else if (b.nodeJ == node) {
+          delivered -= v[7];
+        }
+      }
+      ASSERT_NEAR(below - above, delivered, 1e-3) << node;
+    }
+    // Fixed bases: the first-storey columns carry half their head moment
+    // over to the foot, and the support takes the foot moment and shear as
+    // in the lateral cases.
+    for (const Beam &b : f.beams) {
+      if (b.role != MemberRole::Column || b.storey != 1) continue;
+      auto v = beamResultValues(f, r, b.number, k).header;
+      auto R = dispRecordValues(r, b.nodeI);
+      EXPECT_NEAR(v[5], 0.5 * v[11], 1e-4);
+      EXPECT_NEAR(v[4], 0.5 * v[10], 1e-4);
+      EXPECT_NEAR(R[6 + 0], -v[1], 1e-4);
+      EXPECT_NEAR(R[6 + 1], -v[2], 1e-4);
+      EXPECT_NEAR(R[6 + 3], v[4], 1e-4);
+      EXPECT_NEAR(R[6 + 4], -v[5], 1e-4);
+    }
+  }
+  // The same base relation holds in the lateral cases the gravity cases
+  // are combined with (a frame whose bases carry columns only).
+  shape.braceLines = 0;
+  shape.coreWalls = false;
+  Frame bare = built(shape);
+  for (int k : {3, 4}) {
+    CaseResults r = caseResults(bare, k);
+    for (const Beam &b : bare.beams) {
+      if (b.role != MemberRole::Column || b.storey != 1) continue;
+      auto v = beamResultValues(bare, r, b.number, k).header;
+      auto R = dispRecordValues(r, b.nodeI);
+      EXPECT_NEAR(R[6 + 0], -v[1], 1e-4) << k;
+      EXPECT_NEAR(R[6 + 1], -v[2], 1e-4) << k;
+      EXPECT_NEAR(R[6 + 3], v[4], 1e-4) << k;
+      EXPECT_NEAR(R[6 + 4], -v[5], 1e-4) << k;
+    }
+  }
 }
 
 TEST(GenNumbers, LateralSwayIsLinearWithHeight) {

@@ -8,10 +8,12 @@
 // The frame is a regular steel building: bays in x and y, storeys; columns
 // and girders as beams, X-braces (and optionally floor braces) as trusses,
 // core walls as wall elements, fixed supports at the base. Results follow
-// simple frame formulas (fixed-end beam moments under gravity, tributary
-// column loads, storey shears shared by columns, braces and walls under
-// lateral loads, sway linear with height) and the combination cases are
-// sums of the basic cases, so the numbers are consistent with the loads.
+// simple frame formulas (under gravity the girders' fixed-end moments
+// distributed over the joints to the columns and the fixed bases, the beam
+// end shears carried down the columns; under lateral loads storey shears
+// shared by columns, braces and walls, sway linear with height) and the
+// combination cases are sums of the basic cases, so the numbers are
+// consistent with the loads.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -33,6 +33,13 @@ CaseResults emptyResults(const Frame &f) {
   return r;
 }
 
+double moment(const std::array<double, 3> &c, double x) {
+  return c[0] + c[1] * x + c[2] * x * x;
+}
+double shear(const std::array<double, 3> &c, double x) {
+  return c[1] + 2 * c[2] * x;
+}
+
 // Column shortening: every node above a column storey moves by N h / EA.
 void axialShortening(const Frame &f, CaseResults &r) {
   const int perFloor = (f.shape.baysX + 1) * (f.shape.baysY + 1);
@@ -44,9 +51,86 @@ void axialShortening(const Frame &f, CaseResults &r) {
   }
 }
 
+// End moments of the rigid frames of one bending plane (0: x-z, with the
+// girders along x; 1: y-z, with the girders along y on the end frames) under
+// the girder fixed-end moments, by moment distribution carried to
+// convergence (slope deflection solved joint by joint): columns fixed at the
+// base, floors held against sway, which the symmetric frames and loads do.
+//
+// Moments are summed at a joint in one turning sense T: a girder adds M(0)
+// at end i and -M(L) at end j, a column -M(0) at its foot and M(h) at its
+// head, as the lateral cases balance them; a member end then takes
+// T = fixed-end T + s (2 theta_near + theta_far) with s = I / L.
+void distributeGirderMoments(const Frame &f, int d, const std::vector<double> &w, CaseResults &r) {
+  const MemberRole rigid = d == 0 ? MemberRole::GirderX : MemberRole::GirderY;
+  auto inPlane = [&](const Beam &b) {
+    return isColumn(b) || (b.role == rigid && b.endCodeI == 0 && b.endCodeJ == 0);
+  };
+  auto stiffness = [&](const Beam &b) {
+    const auto &p = f.sections[b.section - 1].props;
+    // Columns bend about the axis of the plane's moment (Mz in x-z, My in
+    // y-z); girders stand web upright and bend about their strong axis.
+    double I = isColumn(b) ? (d == 0 ? p[2] : p[1]) : std::max(p[1], p[2]);
+    return I / b.length;
+  };
+  const size_t nodes = f.nodes.size();
+  std::vector<double> fixedSum(nodes, 0.0), stiffSum(nodes, 0.0), theta(nodes, 0.0);
+  std::vector<std::vector<std::pair<int, double>>> far(nodes);
+  bool loaded = false;
+  for (const Beam &b : f.beams) {
+    if (!inPlane(b)) continue;
+    double s = stiffness(b);
+    int i = b.nodeI - 1, j = b.nodeJ - 1;
+    stiffSum[i] += s, stiffSum[j] += s;
+    far[i].push_back({j, s}), far[j].push_back({i, s});
+    if (!isColumn(b)) {
+      double fem = w[b.number - 1] * b.length * b.length / 12.0;
+      fixedSum[i] -= fem, fixedSum[j] += fem;
+      loaded = loaded || fem != 0.0;
+    }
+  }
+  if (!loaded) return;
+  for (int sweep = 0; sweep < 500; ++sweep) {
+    double change = 0, largest = 0;
+    for (size_t n = 0; n < nodes; ++n) {
+      if (f.nodes[n].support != 0 || stiffSum[n] == 0.0) continue;
+      double sum = fixedSum[n];
+      for (auto [m, s] : far[n])
+        sum += s * theta[m];
+      double t = -sum / (2 * stiffSum[n]);
+      change = std::max(change, std::fabs(t - theta[n]));
+      largest = std::max(largest, std::fabs(t));
+      theta[n] = t;
+    }
+    if (change <= 1e-15 * largest) break;
+  }
+  // A joint that symmetry keeps from turning gets exactly none, so its
+  // columns show no moment rather than round-off.
+  double largest = 0;
+  for (double t : theta)
+    largest = std::max(largest, std::fabs(t));
+  for (double &t : theta)
+    if (std::fabs(t) <= 1e-12 * largest) t = 0.0;
+  for (const Beam &b : f.beams) {
+    if (!inPlane(b)) continue;
+    double s = stiffness(b), L = b.length;
+    int i = b.nodeI - 1, j = b.nodeJ - 1;
+    double Ti = s * (2 * theta[i] + theta[j]), Tj = s * (2 * theta[j] + theta[i]);
+    MemberForces &m = r.beams[b.number - 1];
+    if (isColumn(b)) {
+      double foot = 0.0 - Ti, head = Tj;
+      (d == 0 ? m.m2 : m.m1) = {foot, (head - foot) / L, 0.0};
+    } else {
+      double q = w[b.number - 1], fem = q * L * L / 12.0;
+      double left = Ti - fem, right = -(Tj + fem);
+      m.m2 = {left, (right - left) / L + q * L / 2.0, -q / 2.0};
+    }
+  }
+}
+
 void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
   const int st = f.shape.storeys;
-  std::vector<double> nodeLoad(f.nodes.size(), 0.0); // downward, at member ends
+  std::vector<double> load(f.beams.size(), 0.0); // downward line load of each beam
   for (const Beam &b : f.beams) {
     if (isColumn(b)) continue;
     FloorLoads fl = floorLoads(b.storey == st);
@@ -66,14 +150,24 @@ void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
       break;
     }
     w *= lc.scale;
+    load[b.number - 1] = w;
     double L = b.length;
-    MemberForces &m = r.beams[b.number - 1];
+    // Fixed ends: -wL^2/12 at the ends, +wL^2/24 at the centre, until the
+    // joints are balanced below; pinned: wL^2/8.
     bool pinned = b.endCodeI != 0;
-    // Fixed ends: -wL^2/12 at the ends, +wL^2/24 at the centre; pinned: wL^2/8.
-    m.m2 = {pinned ? 0.0 : -w * L * L / 12.0, w * L / 2.0, -w / 2.0};
-    nodeLoad[b.nodeI - 1] += w * L / 2.0;
-    nodeLoad[b.nodeJ - 1] += w * L / 2.0;
+    r.beams[b.number - 1].m2 = {pinned ? 0.0 : -w * L * L / 12.0, w * L / 2.0, -w / 2.0};
     r.appliedForce[2] -= w * L;
+  }
+  // The columns take their share of the girder end moments at every joint.
+  for (int d = 0; d < 2; ++d)
+    distributeGirderMoments(f, d, load, r);
+  // Each beam hands its end shears to the joints.
+  std::vector<double> nodeLoad(f.nodes.size(), 0.0); // downward, at member ends
+  for (const Beam &b : f.beams) {
+    if (isColumn(b)) continue;
+    double atI = shear(r.beams[b.number - 1].m2, 0.0);
+    nodeLoad[b.nodeI - 1] += atI;
+    nodeLoad[b.nodeJ - 1] += load[b.number - 1] * b.length - atI;
   }
   // Wall self-weight, carried down each wall stack to the base corners.
   if (lc.kind == CaseKind::Dead)
@@ -86,7 +180,8 @@ void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
           r.reaction[w.corners[c] - 1][2] += st * weight / 2.0;
     }
   // Columns carry the beam end loads of every floor above them: walk the
-  // columns from the top storey down, accumulating per grid position.
+  // columns from the top storey down, accumulating per grid position. The
+  // fixed bases take the foot moments and shears of the first storey.
   std::vector<double> above((f.shape.baysX + 1) * (f.shape.baysY + 1), 0.0);
   const int perFloor = int(above.size());
   for (int bi = int(f.beams.size()) - 1; bi >= 0; --bi) {
@@ -94,8 +189,14 @@ void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
     if (!isColumn(b)) continue;
     int grid = (b.nodeI - 1) % perFloor;
     above[grid] += nodeLoad[b.nodeJ - 1];
-    r.beams[bi].axial = -above[grid];
-    if (b.storey == 1) r.reaction[b.nodeI - 1][2] += above[grid];
+    MemberForces &m = r.beams[bi];
+    m.axial = -above[grid];
+    if (b.storey == 1) {
+      auto &R = r.reaction[b.nodeI - 1];
+      R[2] += above[grid];
+      R[0] += shear(m.m2, 0.0), R[4] += m.m2[0];
+      R[1] += shear(m.m1, 0.0), R[3] -= m.m1[0];
+    }
   }
   axialShortening(f, r);
 }
@@ -260,13 +361,6 @@ void addScaled(CaseResults &to, const CaseResults &from, double k) {
     to.walls[i].momentTop += k * from.walls[i].momentTop;
   }
   add(to.appliedForce, from.appliedForce);
-}
-
-double moment(const std::array<double, 3> &c, double x) {
-  return c[0] + c[1] * x + c[2] * x * x;
-}
-double shear(const std::array<double, 3> &c, double x) {
-  return c[1] + 2 * c[2] * x;
 }
 
 float conv(float v, double f) {
