@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "tools/gen/frame_gen.h"
+#include "tools/gen/frame_layout.h"
 
 namespace qora::gen {
 namespace {
@@ -205,6 +206,13 @@ TEST(GenNumbers, GravityBalancesEveryJointAndTheFixedBases) {
       auto R = dispRecordValues(r, b.nodeI);
       EXPECT_NEAR(v[5], 0.5 * v[11], 1e-4);
       EXPECT_NEAR(v[4], 0.5 * v[10], 1e-4);
+      // The head turns by M h / 4EI (far end fixed), about +y under the
+      // x-z moment and about -x under the y-z moment.
+      const auto &p = f.sections[b.section - 1].props;
+      auto u = dispRecordValues(r, b.nodeJ);
+      double stiff = 4 * layout::SteelE / b.length;
+      EXPECT_NEAR(u[4], v[11] / (stiff * p[2]), 1e-9);
+      EXPECT_NEAR(u[3], -v[10] / (stiff * p[1]), 1e-9);
       EXPECT_NEAR(R[6 + 0], -v[1], 1e-4);
       EXPECT_NEAR(R[6 + 1], -v[2], 1e-4);
       EXPECT_NEAR(R[6 + 3], v[4], 1e-4);

@@ -60,7 +60,8 @@ void axialShortening(const Frame &f, CaseResults &r) {
 // Moments are summed at a joint in one turning sense T: a girder adds M(0)
 // at end i and -M(L) at end j, a column -M(0) at its foot and M(h) at its
 // head, as the lateral cases balance them; a member end then takes
-// T = fixed-end T + s (2 theta_near + theta_far) with s = I / L.
+// T = fixed-end T + s (2 theta_near + theta_far) with s = I / L. The joint
+// rotations go into the displacements.
 void distributeGirderMoments(const Frame &f, int d, const std::vector<double> &w, CaseResults &r) {
   const MemberRole rigid = d == 0 ? MemberRole::GirderX : MemberRole::GirderY;
   auto inPlane = [&](const Beam &b) {
@@ -111,6 +112,11 @@ void distributeGirderMoments(const Frame &f, int d, const std::vector<double> &w
     largest = std::max(largest, std::fabs(t));
   for (double &t : theta)
     if (std::fabs(t) <= 1e-12 * largest) t = 0.0;
+  // theta is 2E times the joint rotation; turning in T's sense is a
+  // rotation about +y in the x-z plane and about -x in the y-z plane.
+  for (size_t n = 0; n < nodes; ++n)
+    if (theta[n] != 0.0)
+      r.displacement[n][d == 0 ? 4 : 3] += (d == 0 ? 1 : -1) * theta[n] / (2 * SteelE);
   for (const Beam &b : f.beams) {
     if (!inPlane(b)) continue;
     double s = stiffness(b), L = b.length;
