@@ -175,7 +175,10 @@ TEST(GenNumbers, GravityBalancesEveryJointAndTheFixedBases) {
       int node = int(&n - f.nodes.data()) + 1;
       for (int plane = 0; plane < 2; ++plane) {
         JointSums s = jointSums(f, r, k, node, plane);
-        ASSERT_NEAR(s.columns, s.girders, 1e-5 * (1 + s.largest)) << node << " plane " << plane;
+        // The columns' Mz turns about +y and their My about +x; the girders'
+        // Mz about their local z, which is -y along x and +x along y.
+        double girders = plane == 0 ? s.girders : -s.girders;
+        ASSERT_NEAR(s.columns, girders, 1e-5 * (1 + s.largest)) << node << " plane " << plane;
         bool corner = (n.gx == 0 || n.gx == shape.baysX) && (n.gy == 0 || n.gy == shape.baysY);
         if (corner && n.level == shape.storeys) {
           EXPECT_GT(std::fabs(s.columns), 1.0) << node << " plane " << plane;
@@ -206,17 +209,17 @@ TEST(GenNumbers, GravityBalancesEveryJointAndTheFixedBases) {
       auto R = dispRecordValues(r, b.nodeI);
       EXPECT_NEAR(v[5], 0.5 * v[11], 1e-4);
       EXPECT_NEAR(v[4], 0.5 * v[10], 1e-4);
-      // The head turns by M h / 4EI (far end fixed), about +y under the
-      // x-z moment and about -x under the y-z moment.
+      // The head turns by M h / 4EI (far end fixed) with its end moments:
+      // about +y with Mz and about +x with My.
       const auto &p = f.sections[b.section - 1].props;
       auto u = dispRecordValues(r, b.nodeJ);
       double stiff = 4 * layout::SteelE / b.length;
       EXPECT_NEAR(u[4], v[11] / (stiff * p[2]), 1e-9);
-      EXPECT_NEAR(u[3], -v[10] / (stiff * p[1]), 1e-9);
+      EXPECT_NEAR(u[3], v[10] / (stiff * p[1]), 1e-9);
       EXPECT_NEAR(R[6 + 0], -v[1], 1e-4);
-      EXPECT_NEAR(R[6 + 1], -v[2], 1e-4);
+      EXPECT_NEAR(R[6 + 1], v[2], 1e-4);
       EXPECT_NEAR(R[6 + 3], v[4], 1e-4);
-      EXPECT_NEAR(R[6 + 4], -v[5], 1e-4);
+      EXPECT_NEAR(R[6 + 4], v[5], 1e-4);
     }
   }
   // The same base relation holds in the lateral cases the gravity cases
@@ -231,9 +234,9 @@ TEST(GenNumbers, GravityBalancesEveryJointAndTheFixedBases) {
       auto v = beamResultValues(bare, r, b.number, k).header;
       auto R = dispRecordValues(r, b.nodeI);
       EXPECT_NEAR(R[6 + 0], -v[1], 1e-4) << k;
-      EXPECT_NEAR(R[6 + 1], -v[2], 1e-4) << k;
+      EXPECT_NEAR(R[6 + 1], v[2], 1e-4) << k;
       EXPECT_NEAR(R[6 + 3], v[4], 1e-4) << k;
-      EXPECT_NEAR(R[6 + 4], -v[5], 1e-4) << k;
+      EXPECT_NEAR(R[6 + 4], v[5], 1e-4) << k;
     }
   }
 }

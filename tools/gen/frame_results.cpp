@@ -124,7 +124,8 @@ void distributeGirderMoments(const Frame &f, int d, const std::vector<double> &w
     double Ti = s * (2 * theta[i] + theta[j]), Tj = s * (2 * theta[j] + theta[i]);
     MemberForces &m = r.beams[b.number - 1];
     if (isColumn(b)) {
-      double foot = 0.0 - Ti, head = Tj;
+      // A column's Mz turns about +y with T, its My about +x against it.
+      double sense = d == 0 ? 1.0 : -1.0, foot = -sense * Ti, head = sense * Tj;
       (d == 0 ? m.m2 : m.m1) = {foot, (head - foot) / L, 0.0};
     } else {
       double q = w[b.number - 1], fem = q * L * L / 12.0;
@@ -200,8 +201,10 @@ void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
     if (b.storey == 1) {
       auto &R = r.reaction[b.nodeI - 1];
       R[2] += above[grid];
-      R[0] += shear(m.m2, 0.0), R[4] += m.m2[0];
-      R[1] += shear(m.m1, 0.0), R[3] -= m.m1[0];
+      // The base holds the column foot: the moments are the foot's end
+      // moments about +y (Mz) and +x (My), the thrusts go with them.
+      R[0] += shear(m.m2, 0.0), R[4] -= m.m2[0];
+      R[1] -= shear(m.m1, 0.0), R[3] -= m.m1[0];
     }
   }
   axialShortening(f, r);
@@ -266,9 +269,13 @@ void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
   for (const Beam &b : f.beams) {
     MemberForces &m = r.beams[b.number - 1];
     if (isColumn(b)) {
+      // Double curvature, tension at the foot on the side the load comes
+      // from: Mz > 0 there has it on -x, My > 0 on +y.
       double v = Vc(b.storey);
-      std::array<double, 3> sway{v * h / 2, -v, 0.0};
-      (d == 0 ? m.m2 : m.m1) = sway;
+      if (d == 0)
+        m.m2 = {v * h / 2, -v, 0.0};
+      else
+        m.m1 = {-v * h / 2, v, 0.0};
       const Node &base = f.nodes[b.nodeI - 1];
       double c = (d == 0 ? base.x : base.y) - mean;
       m.axial = spread > 0 ? -overturning[b.storey] * c / spread : 0.0;
@@ -276,10 +283,11 @@ void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
         auto &R = r.reaction[b.nodeI - 1];
         R[d] -= v;
         R[2] -= m.axial;
+        // The base moment resists the overturning of the storey shear.
         if (d == 0)
-          R[4] += v * h / 2;
+          R[4] -= v * h / 2;
         else
-          R[3] -= v * h / 2;
+          R[3] += v * h / 2;
       }
     } else if (b.role == rigid) {
       int k = b.storey;
@@ -405,7 +413,9 @@ int beamPointCount(const Frame &f, int beam, int k) {
 // Member-end forces in the package's sign pattern: end i carries the negated
 // section force, end j the section force itself; a stretch between two
 // points is written like a member of its own. The first shear goes with the
-// second moment (Qy with Mz) and the second shear with the first.
+// second moment (Qy with Mz) and the second shear with the first. The
+// centre moments both read positive with tension on the negative side of
+// their local axis, which for My (tension on +z when positive) is -My.
 BeamResultValues beamResultValues(const Frame &f, const CaseResults &r, int beam, int k) {
   const Beam &b = f.beams.at(beam - 1);
   const MemberForces &m = r.beams.at(beam - 1);
@@ -416,7 +426,7 @@ BeamResultValues beamResultValues(const Frame &f, const CaseResults &r, int beam
   s[4] = float(-moment(m.m1, 0)), s[5] = float(-moment(m.m2, 0));
   s[6] = float(N), s[7] = float(shear(m.m2, L)), s[8] = float(shear(m.m1, L)), s[9] = 0;
   s[10] = float(moment(m.m1, L)), s[11] = float(moment(m.m2, L)), s[12] = 0;
-  s[13] = float(moment(m.m1, L / 2)), s[14] = float(moment(m.m2, L / 2));
+  s[13] = float(-moment(m.m1, L / 2)), s[14] = float(moment(m.m2, L / 2));
   int n = beamPointCount(f, beam, k);
   out.points = n;
   out.point.resize(n);
@@ -437,7 +447,7 @@ BeamResultValues beamResultValues(const Frame &f, const CaseResults &r, int beam
          float(moment(m.m1, x1)),
          float(moment(m.m2, x1)),
          0.0f,
-         float(moment(m.m1, xm)),
+         float(-moment(m.m1, xm)),
          float(moment(m.m2, xm))};
   }
   return out;
