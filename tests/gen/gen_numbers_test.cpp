@@ -19,11 +19,14 @@ Frame built(FrameSpec shape = {}) {
 }
 
 TEST(GenNumbers, ReactionsBalanceTheLoadsOfEveryBasicCase) {
-  FrameSpec shape;
-  shape.cases = 9; // G P Kx Ky Wx Wy S + two combinations
-  shape.combinations = 2;
-  for (bool floorBraces : {false, true}) {
-    shape.floorBraces = floorBraces;
+  FrameSpec base;
+  base.cases = 9; // G P Kx Ky Wx Wy S + two combinations
+  base.combinations = 2;
+  // Floor braces; braces on every line with the core off the centre both ways.
+  FrameSpec braced = base, offCentre = base;
+  braced.floorBraces = true;
+  offCentre.baysX = 4, offCentre.baysY = 3, offCentre.braceLines = 2;
+  for (const FrameSpec &shape : {base, braced, offCentre}) {
     Frame f = built(shape);
     for (int k = 1; k <= shape.cases; ++k) {
       CaseResults r = caseResults(f, k);
@@ -38,6 +41,19 @@ TEST(GenNumbers, ReactionsBalanceTheLoadsOfEveryBasicCase) {
         }
         EXPECT_NEAR(sum + r.appliedForce[c], 0.0, 1e-9 * applied) << f.cases[k - 1].name << c;
         EXPECT_NEAR(written + r.appliedForce[c], 0.0, 1e-5 * applied) << f.cases[k - 1].name;
+      }
+      // Moments about the origin balance too: the reaction forces at their
+      // nodes with the reaction moments against the loads at theirs.
+      for (int c = 0; c < 3; ++c) {
+        double sum = r.appliedMoment[c];
+        for (size_t n = 0; n < f.nodes.size(); ++n) {
+          const Node &p = f.nodes[n];
+          const auto &R = r.reaction[n];
+          const double arm[3] = {p.y * R[2] - p.z * R[1], p.z * R[0] - p.x * R[2],
+                                 p.x * R[1] - p.y * R[0]};
+          sum += arm[c] + R[3 + c];
+        }
+        EXPECT_NEAR(sum, 0.0, 1e-7 * applied) << f.cases[k - 1].name << " about " << c;
       }
       // Only supports carry reactions.
       for (size_t n = 0; n < f.nodes.size(); ++n)

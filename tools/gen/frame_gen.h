@@ -179,7 +179,8 @@ struct CaseResults {
   std::vector<MemberForces> beams;
   std::vector<double> trussAxial;
   std::vector<WallForces> walls;
-  std::array<double, 3> appliedForce{}; // total applied load Fx, Fy, Fz
+  std::array<double, 3> appliedForce{};  // total applied load Fx, Fy, Fz
+  std::array<double, 3> appliedMoment{}; // its moment about the origin, Mx, My, Mz
 };
 
 // The results of case k (1-based): a basic case from the frame formulas, a

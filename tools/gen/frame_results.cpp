@@ -33,6 +33,16 @@ CaseResults emptyResults(const Frame &f) {
   return r;
 }
 
+// Adds force F at point (x, y, z) to the applied totals, with its moment
+// about the origin.
+void applyLoad(CaseResults &r, double x, double y, double z, std::array<double, 3> F) {
+  for (int c = 0; c < 3; ++c)
+    r.appliedForce[c] += F[c];
+  r.appliedMoment[0] += y * F[2] - z * F[1];
+  r.appliedMoment[1] += z * F[0] - x * F[2];
+  r.appliedMoment[2] += x * F[1] - y * F[0];
+}
+
 double moment(const std::array<double, 3> &c, double x) {
   return c[0] + c[1] * x + c[2] * x * x;
 }
@@ -163,7 +173,8 @@ void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
     // joints are balanced below; pinned: wL^2/8.
     bool pinned = b.endCodeI != 0;
     r.beams[b.number - 1].m2 = {pinned ? 0.0 : -w * L * L / 12.0, w * L / 2.0, -w / 2.0};
-    r.appliedForce[2] -= w * L;
+    const Node &a = f.nodes[b.nodeI - 1], &c = f.nodes[b.nodeJ - 1];
+    applyLoad(r, (a.x + c.x) / 2, (a.y + c.y) / 2, (a.z + c.z) / 2, {0, 0, -w * L});
   }
   // The columns take their share of the girder end moments at every joint.
   for (int d = 0; d < 2; ++d)
@@ -181,7 +192,12 @@ void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
     for (const Wall &w : f.walls) {
       double weight = WallWeight * w.length * w.height * lc.scale;
       r.walls[w.number - 1].axial = -(st - w.storey + 1) * weight;
-      r.appliedForce[2] -= weight;
+      double cx = 0, cy = 0, cz = 0; // the weight acts at the panel centre
+      for (int c : w.corners) {
+        const Node &n = f.nodes[c - 1];
+        cx += n.x / 4, cy += n.y / 4, cz += n.z / 4;
+      }
+      applyLoad(r, cx, cy, cz, {0, 0, -weight});
       if (w.storey == 1)
         for (int c = 0; c < 2; ++c)
           r.reaction[w.corners[c] - 1][2] += st * weight / 2.0;
@@ -237,7 +253,11 @@ void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
   for (int k = st; k >= 1; --k)
     Q[k] = Q[k + 1] + F[k];
   for (const Node &n : f.nodes)
-    if (n.level >= 1) r.appliedForce[d] += F[n.level] / perFloor;
+    if (n.level >= 1) {
+      std::array<double, 3> P{};
+      P[d] = F[n.level] / perFloor;
+      applyLoad(r, n.x, n.y, n.z, P);
+    }
 
   // Storey shear shares: columns, braced bays and walls in the loaded
   // direction by their weights.
@@ -260,42 +280,19 @@ void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
     for (int j = k; j <= st; ++j)
       overturning[k] += F[j] * (j - k + 1) * h;
 
-  // Rigid girders in the loaded direction at each node share the column moments.
-  MemberRole rigid = d == 0 ? MemberRole::GirderX : MemberRole::GirderY;
-  std::vector<int> rigidAt(f.nodes.size(), 0);
-  for (const Beam &b : f.beams)
-    if (b.role == rigid) ++rigidAt[b.nodeI - 1], ++rigidAt[b.nodeJ - 1];
-
-  for (const Beam &b : f.beams) {
-    MemberForces &m = r.beams[b.number - 1];
-    if (isColumn(b)) {
-      // Double curvature, tension at the foot on the side the load comes
-      // from: Mz > 0 there has it on -x, My > 0 on +y.
-      double v = Vc(b.storey);
-      if (d == 0)
-        m.m2 = {v * h / 2, -v, 0.0};
-      else
-        m.m1 = {-v * h / 2, v, 0.0};
-      const Node &base = f.nodes[b.nodeI - 1];
-      double c = (d == 0 ? base.x : base.y) - mean;
-      m.axial = spread > 0 ? -overturning[b.storey] * c / spread : 0.0;
-      if (b.storey == 1) {
-        auto &R = r.reaction[b.nodeI - 1];
-        R[d] -= v;
-        R[2] -= m.axial;
-        // The base moment resists the overturning of the storey shear.
-        if (d == 0)
-          R[4] -= v * h / 2;
-        else
-          R[3] += v * h / 2;
-      }
-    } else if (b.role == rigid) {
-      int k = b.storey;
-      double joint = Vc(k) * h / 2 + Vc(k + 1) * h / 2;
-      double mi = joint / rigidAt[b.nodeI - 1], mj = joint / rigidAt[b.nodeJ - 1];
-      m.m2 = {mi, -(mi + mj) / b.length, 0.0};
-    }
-  }
+  // The storey's overturning moment less what the braces, the walls and the
+  // column feet carry is left to the column axial forces.
+  std::vector<double> carried(st + 1, 0.0);
+  for (int k = 1; k <= st; ++k)
+    carried[k] = perFloor * Vc(k) * h / 2;
+  // Braces and walls off the centre line of the plan would twist the
+  // storey: the columns' shears vary across the plan to balance that.
+  const double centre = d == 0 ? s.baysY * s.spanY / 2 : s.baysX * s.spanX / 2;
+  auto across = [&](const Node &n) { return (d == 0 ? n.y : n.x) - centre; };
+  std::vector<double> twist(st + 1, 0.0);
+  double polar = 0;
+  for (int i = 0; i < perFloor; ++i)
+    polar += across(f.nodes[i]) * across(f.nodes[i]);
   for (const Truss &t : f.trusses) {
     double &N = r.trussAxial[t.number - 1];
     const Node &a = f.nodes[t.nodeI - 1], &c = f.nodes[t.nodeJ - 1];
@@ -308,6 +305,10 @@ void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
     if (t.plane != d) continue;
     double cosine = std::fabs(d == 0 ? ux : uy);
     N = t.sign * (BracedBayWeight * Q[t.storey] / total / 2.0) / cosine;
+    // The pair's vertical components at the storey foot take a share of
+    // the overturning moment.
+    carried[t.storey] -= (d == 0 ? a.x : a.y) * N * uz;
+    twist[t.storey] += std::fabs(N * (d == 0 ? ux : uy)) * across(a);
     if (t.storey == 1) { // the brace pulls or pushes its base node
       auto &R = r.reaction[t.nodeI - 1];
       R[0] -= N * ux, R[1] -= N * uy, R[2] -= N * uz;
@@ -317,11 +318,66 @@ void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
     if (w.plane != d) continue;
     double v = WallWeightShare * Q[w.storey] / total;
     r.walls[w.number - 1] = {v, 0.0, v * h / 2, -v * h / 2};
-    if (w.storey == 1)
-      for (int c = 0; c < 2; ++c)
-        r.reaction[w.corners[c] - 1][d] -= v / 2;
+    carried[w.storey] += v * h / 2;
+    twist[w.storey] += v * across(f.nodes[w.corners[0] - 1]);
+    if (w.storey == 1) {
+      // The base corners take the shear and, as a vertical couple, the
+      // foot moment: up at the corner further along the load.
+      const Node &c0 = f.nodes[w.corners[0] - 1], &c1 = f.nodes[w.corners[1] - 1];
+      const bool firstAhead = (d == 0 ? c0.x > c1.x : c0.y > c1.y);
+      const double lift = v * h / 2 / w.length;
+      for (int c = 0; c < 2; ++c) {
+        auto &R = r.reaction[w.corners[c] - 1];
+        R[d] -= v / 2;
+        R[2] += (c == 0) == firstAhead ? lift : -lift;
+      }
+    }
   }
 
+  auto columnShear = [&](int k, const Node &n) {
+    if (k < 1 || k > st) return 0.0;
+    return Vc(k) - (polar > 0 ? twist[k] / polar * across(n) : 0.0);
+  };
+
+  // Rigid girders in the loaded direction at each node share the column moments.
+  MemberRole rigid = d == 0 ? MemberRole::GirderX : MemberRole::GirderY;
+  std::vector<int> rigidAt(f.nodes.size(), 0);
+  for (const Beam &b : f.beams)
+    if (b.role == rigid) ++rigidAt[b.nodeI - 1], ++rigidAt[b.nodeJ - 1];
+
+  for (const Beam &b : f.beams) {
+    MemberForces &m = r.beams[b.number - 1];
+    if (isColumn(b)) {
+      // Double curvature, tension at the foot on the side the load comes
+      // from: Mz > 0 there has it on -x, My > 0 on +y.
+      double v = columnShear(b.storey, f.nodes[b.nodeI - 1]);
+      if (d == 0)
+        m.m2 = {v * h / 2, -v, 0.0};
+      else
+        m.m1 = {-v * h / 2, v, 0.0};
+      const Node &base = f.nodes[b.nodeI - 1];
+      double c = (d == 0 ? base.x : base.y) - mean;
+      m.axial = spread > 0 ? -(overturning[b.storey] - carried[b.storey]) * c / spread : 0.0;
+      if (b.storey == 1) {
+        auto &R = r.reaction[b.nodeI - 1];
+        R[d] -= v;
+        R[2] -= m.axial;
+        // The base moment resists the overturning of the storey shear.
+        if (d == 0)
+          R[4] -= v * h / 2;
+        else
+          R[3] += v * h / 2;
+      }
+    } else if (b.role == rigid) {
+      auto joint = [&](int node) {
+        const Node &n = f.nodes[node - 1];
+        return (columnShear(b.storey, n) + columnShear(b.storey + 1, n)) * h / 2 /
+               rigidAt[node - 1];
+      };
+      double mi = joint(b.nodeI), mj = joint(b.nodeJ);
+      m.m2 = {mi, -(mi + mj) / b.length, 0.0};
+    }
+  }
   // Sway linear with height; the seismic case drifts height / 250 at the roof.
   double stiffness = SeismicCoeff * totalWeight / (H / DriftRatio);
   double roof = Q[1] / stiffness;
@@ -375,6 +431,7 @@ void addScaled(CaseResults &to, const CaseResults &from, double k) {
     to.walls[i].momentTop += k * from.walls[i].momentTop;
   }
   add(to.appliedForce, from.appliedForce);
+  add(to.appliedMoment, from.appliedMoment);
 }
 
 float conv(float v, double f) {
