@@ -49,9 +49,10 @@ protected:
 
   // Opens the frame in an elevation (or the default view), loads case
   // `caseNumber`, lets `setUp` switch a layer on, draws and returns the
-  // picture, written as `name`.png.
+  // picture, written as `name`.png. The elevation is the x-z plane seen from
+  // -y, or with `side` the y-z plane seen from +x.
   QImage picture(const std::string &name, const std::function<void(Session &)> &setUp,
-                 bool elevation = true, int caseNumber = 3) {
+                 bool elevation = true, int caseNumber = 3, bool side = false) {
     render::RenderSession r;
     std::string error;
     EXPECT_TRUE(render::OpenDataSet(r, (folder_ / "FRAME.PLT").string(), error)) << error;
@@ -60,7 +61,10 @@ protected:
     diagrams::RegisterStressLayers(s.layers);
     diagrams::RegisterResultLayers(s.layers);
     WindowView &v = s.WindowViews[0];
-    if (elevation) {
+    if (elevation && side) {
+      v.Eye = {1, 0, 0};
+      v.ViewSinCos = {0, 1, 1, 0, 0, 1};
+    } else if (elevation) {
       v.Eye = {0, -1, 0};
       v.ViewSinCos = {0, 1, 0, 1, 0, 1};
     }
@@ -109,6 +113,24 @@ TEST_F(Pictures, MomentDiagram) {
           colour = s.data.settings.MomentStyle.Color;
         },
         true, caseNumber);
+    EXPECT_GT(pixelsOf(image, colour), 300) << caseNumber;
+  }
+}
+
+// The side elevation shows the columns' other bending (My) with the girders
+// along y, under gravity and the sideways case Ky.
+TEST_F(Pictures, MomentDiagramSideView) {
+  data::DisplayColor colour = 0;
+  for (int caseNumber : {1, 4}) {
+    const QImage image = picture(
+        "moment_side_case" + std::to_string(caseNumber),
+        [&](Session &s) {
+          s.MomentOutput[0].ListMode = 3;
+          s.MomentOutput[0].ShowValues = 1;
+          s.WindowViews[0].Moment.Order = LayerState::Pending;
+          colour = s.data.settings.MomentStyle.Color;
+        },
+        true, caseNumber, true);
     EXPECT_GT(pixelsOf(image, colour), 300) << caseNumber;
   }
 }

@@ -257,6 +257,62 @@ TEST(GenNumbers, GravityBalancesEveryJointAndTheFixedBases) {
   }
 }
 
+// Offsets at which the moment diagram draws a column's ends and centre, as
+// the renderer places them: My (s5, s11, s14) along the local z axis, +y for
+// a column; Mz (s6, s12, s15) along the local y axis, +x.
+struct Drawn {
+  double i, centre, j;
+};
+Drawn drawnColumn(const std::array<float, 15> &s, bool my) {
+  if (my) return {-s[4], -s[13], s[10]};
+  return {s[5], -s[14], -s[11]};
+}
+
+TEST(GenNumbers, ColumnMomentsAreDrawnAlikeInBothElevations) {
+  // A square bare frame: the y-z elevation is the x-z one turned.
+  FrameSpec shape;
+  shape.baysX = shape.baysY = 2;
+  shape.braceLines = 0;
+  shape.coreWalls = false;
+  shape.cases = 7; // G P Kx Ky Wx Wy S
+  shape.combinations = 0;
+  Frame f = built(shape);
+  auto header = [&](const CaseResults &r, const Beam &b, int k) {
+    return beamResultValues(f, r, b.number, k).header;
+  };
+  CaseResults g = caseResults(f, 1), kx = caseResults(f, 3), ky = caseResults(f, 4);
+  for (const Beam &b : f.beams) {
+    if (b.role != MemberRole::Column) continue;
+    SCOPED_TRACE(b.number);
+    // The centre lies on the straight line between the ends.
+    for (const CaseResults *r : {&g, &kx, &ky})
+      for (bool my : {false, true}) {
+        Drawn d = drawnColumn(header(*r, b, 1), my);
+        EXPECT_NEAR(d.centre, (d.i + d.j) / 2, 1e-3);
+      }
+    // Kx drawn along +x equals Ky drawn along +y at the mirrored column.
+    const Node &foot = f.nodes[b.nodeI - 1];
+    for (const Beam &m : f.beams) {
+      const Node &other = f.nodes[m.nodeI - 1];
+      if (m.role != MemberRole::Column || m.storey != b.storey || other.gx != foot.gy ||
+          other.gy != foot.gx)
+        continue;
+      Drawn x = drawnColumn(header(kx, b, 3), false), y = drawnColumn(header(ky, m, 4), true);
+      EXPECT_NEAR(x.i, y.i, 1e-3);
+      EXPECT_NEAR(x.j, y.j, 1e-3);
+      EXPECT_LT(x.i, 0.0); // the foot on the side the load comes from
+    }
+    // Under gravity a corner column at the origin is drawn outside at its
+    // head, continuing the girders' hogging, and inside at a fixed foot.
+    if (foot.gx == 0 && foot.gy == 0)
+      for (bool my : {false, true}) {
+        Drawn d = drawnColumn(header(g, b, 1), my);
+        EXPECT_LT(d.j, 0.0) << my;
+        if (b.storey == 1) EXPECT_GT(d.i, 0.0) << my;
+      }
+  }
+}
+
 TEST(GenNumbers, LateralSwayIsLinearWithHeight) {
   Frame f = built();
   ASSERT_EQ(f.cases[2].kind, CaseKind::SeismicX);
