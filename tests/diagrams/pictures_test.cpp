@@ -100,38 +100,29 @@ protected:
 fs::path Pictures::folder_;
 gen::Frame Pictures::frame_;
 
+// Gravity (case 1) and a lateral case (case 3) in the x-z elevation; in the
+// side (y-z) elevation, which shows the columns' other bending (My) with the
+// girders along y, gravity and the sideways case Ky (case 4).
 TEST_F(Pictures, MomentDiagram) {
-  data::DisplayColor colour = 0;
-  // Gravity (case 1) and a lateral case (case 3).
-  for (int caseNumber : {1, 3}) {
+  struct View {
+    const char *name;
+    int caseNumber;
+    bool side;
+  };
+  for (const View &view :
+       {View{"moment_case1", 1, false}, View{"moment_case3", 3, false},
+        View{"moment_side_case1", 1, true}, View{"moment_side_case4", 4, true}}) {
+    data::DisplayColor colour = 0;
     const QImage image = picture(
-        "moment_case" + std::to_string(caseNumber),
+        view.name,
         [&](Session &s) {
           s.MomentOutput[0].ListMode = 3;
           s.MomentOutput[0].ShowValues = 1;
           s.WindowViews[0].Moment.Order = LayerState::Pending;
           colour = s.data.settings.MomentStyle.Color;
         },
-        true, caseNumber);
-    EXPECT_GT(pixelsOf(image, colour), 300) << caseNumber;
-  }
-}
-
-// The side elevation shows the columns' other bending (My) with the girders
-// along y, under gravity and the sideways case Ky.
-TEST_F(Pictures, MomentDiagramSideView) {
-  data::DisplayColor colour = 0;
-  for (int caseNumber : {1, 4}) {
-    const QImage image = picture(
-        "moment_side_case" + std::to_string(caseNumber),
-        [&](Session &s) {
-          s.MomentOutput[0].ListMode = 3;
-          s.MomentOutput[0].ShowValues = 1;
-          s.WindowViews[0].Moment.Order = LayerState::Pending;
-          colour = s.data.settings.MomentStyle.Color;
-        },
-        true, caseNumber, true);
-    EXPECT_GT(pixelsOf(image, colour), 300) << caseNumber;
+        true, view.caseNumber, view.side);
+    EXPECT_GT(pixelsOf(image, colour), 300) << view.name;
   }
 }
 
