@@ -136,7 +136,8 @@ void distributeGirderMoments(const Frame &f, int d, const std::vector<double> &w
     if (isColumn(b)) {
       // A column's Mz turns about +y with T, its My about +x against it.
       double sense = d == 0 ? 1.0 : -1.0, foot = -sense * Ti, head = sense * Tj;
-      (d == 0 ? m.m2 : m.m1) = {foot, (head - foot) / L, 0.0};
+      std::array<double, 3> &moment = d == 0 ? m.m2 : m.m1;
+      moment = {foot, (head - foot) / L, 0.0};
     } else {
       double q = w[b.number - 1], fem = q * L * L / 12.0;
       double left = Ti - fem, right = -(Tj + fem);
