@@ -36,7 +36,7 @@ struct BenchData {
     work = folder + "/temp";
     copy = folder + "/COPY.PLT";
     qora::gen::Frame frame;
-    if (!qora::gen::buildFrame(qora::gen::specForTarget(5000, 18000, 10, 4), frame)) return;
+    if (!qora::gen::buildFrame(qora::gen::shapeForTarget(5000, 18000, 10, 4), frame)) return;
     counts = frame.counts;
     ok = bool(qora::gen::writePlt(plt, frame));
   }

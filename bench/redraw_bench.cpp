@@ -74,7 +74,7 @@ struct BenchFrame {
     folder =
         (fs::temp_directory_path() / ("qora-redraw-bench-" + std::to_string(::getpid()))).string();
     qora::gen::Frame frame;
-    auto built = qora::gen::buildFrame(qora::gen::specForTarget(), frame);
+    auto built = qora::gen::buildFrame(qora::gen::shapeForTarget(), frame);
     if (!built) {
       error = built.error;
       return;

@@ -27,7 +27,7 @@ bool ConfirmCalcForm(engine::Session &s, const CalcLabelForm &form,
     if (form.gMode >= 0 && form.gMode <= 2) modes[0] = std::int16_t(form.gMode);
     if (form.cMode >= 0 && form.cMode <= 2) modes[1] = std::int16_t(form.cMode);
   }
-  return ReloadCalcSpecAndRedraw(s, refresh);
+  return ReloadCalcDesignationAndRedraw(s, refresh);
 }
 
 void UnloadCalcForm(engine::Session &s) {

@@ -31,7 +31,7 @@ void SetCalcFormToControl(const engine::Session &s, CalcLabelForm &form);
 // Load: DialogId 31 and the buttons set.
 void LoadCalcForm(engine::Session &s, CalcLabelForm &form);
 // OK: the selected modes into the window (a frame without a selection keeps
-// its mode), then ReloadCalcSpecAndRedraw. True when the file was read.
+// its mode), then ReloadCalcDesignationAndRedraw. True when the file was read.
 bool ConfirmCalcForm(engine::Session &s, const CalcLabelForm &form,
                      const std::function<void(engine::Session &)> &refresh = {});
 // Unload, whichever way: DialogId 0.

@@ -127,9 +127,9 @@ void DrawCalcMemberGroups(engine::Session &s) {
   }
 }
 
-bool ReloadCalcSpecAndRedraw(engine::Session &s,
-                             const std::function<void(engine::Session &)> &refresh) {
-  if (!ReadCalcSpecFile(s)) return false;
+bool ReloadCalcDesignationAndRedraw(engine::Session &s,
+                                    const std::function<void(engine::Session &)> &refresh) {
+  if (!ReadCalcDesignationFile(s)) return false;
   if (refresh)
     refresh(s);
   else

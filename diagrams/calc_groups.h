@@ -35,7 +35,7 @@ void DrawCalcMemberGroups(engine::Session &s);
 
 // Reads "MCAL.WOK" again and, when it was read, redraws with `refresh`
 // (RefreshView of the current window when none is given). True when read.
-bool ReloadCalcSpecAndRedraw(engine::Session &s,
-                             const std::function<void(engine::Session &)> &refresh = {});
+bool ReloadCalcDesignationAndRedraw(engine::Session &s,
+                                    const std::function<void(engine::Session &)> &refresh = {});
 
 } // namespace qora::diagrams

@@ -98,8 +98,8 @@ std::string CheckValueFilePath(const engine::Session &s) {
                             "PLM");
 }
 
-std::string CalcSpecFilePath(const engine::Session &s) {
-  return data::workFilePath(s.data, CalcSpecFileName);
+std::string CalcDesignationFilePath(const engine::Session &s) {
+  return data::workFilePath(s.data, CalcDesignationFileName);
 }
 
 void ReadCheckValueFile(engine::Session &s, std::int16_t &error) {
@@ -171,19 +171,19 @@ void ReadCheckValueFile(engine::Session &s, std::int16_t &error) {
   error = 0;
 }
 
-bool ReadCalcSpecFile(engine::Session &s) {
-  std::string path = CalcSpecFilePath(s);
+bool ReadCalcDesignationFile(engine::Session &s) {
+  std::string path = CalcDesignationFilePath(s);
   if (!data::FileExists(path)) {
     // The package's programs on other systems may have written it in lower case.
     const std::string lower = data::workFilePath(s.data, "mcal.wok");
     if (!data::FileExists(lower)) {
-      show(s, NoCalcSpecFileText);
+      show(s, NoCalcDesignationFileText);
       return false;
     }
     path = lower;
   }
   if (data::GetFileLength(s.data, path) <= 2) {
-    show(s, EmptyCalcSpecFileText);
+    show(s, EmptyCalcDesignationFileText);
     return false;
   }
   data::Bytes bytes;

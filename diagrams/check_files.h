@@ -32,7 +32,7 @@ constexpr std::int32_t CheckKindBeam = 1;
 // Layout of "MCAL.WOK": count, records, count, records.
 constexpr std::size_t CalcGroupRecordSize = 14;
 constexpr std::size_t CalcGroupLabelSize = 6;
-inline constexpr std::string_view CalcSpecFileName = "MCAL.WOK";
+inline constexpr std::string_view CalcDesignationFileName = "MCAL.WOK";
 
 // The check cases of frmMkaju.
 enum CheckCaseId : std::int16_t {
@@ -47,8 +47,8 @@ inline constexpr std::string_view NoCheckFileText = "検定値ファイルがあ
 inline constexpr std::string_view EmptyCheckFileText =
     "検定値ファイルに図化用データが出力されていません。";
 inline constexpr std::string_view BadCheckDataText = "検定値データが間違っています。";
-inline constexpr std::string_view NoCalcSpecFileText = "計算指定ファイルがありません。";
-inline constexpr std::string_view EmptyCalcSpecFileText =
+inline constexpr std::string_view NoCalcDesignationFileText = "計算指定ファイルがありません。";
+inline constexpr std::string_view EmptyCalcDesignationFileText =
     "計算指定ファイルに図化用データが出力されていません。";
 
 // The leading number of a text as the case fields hold it ("-1   " gives
@@ -58,7 +58,7 @@ std::int32_t LeadingNumber(std::string_view text);
 // DataFolderM / DataNameM ".PLM".
 std::string CheckValueFilePath(const engine::Session &s);
 // WorkFolder / "MCAL.WOK".
-std::string CalcSpecFilePath(const engine::Session &s);
+std::string CalcDesignationFilePath(const engine::Session &s);
 
 // Rebuilds CheckRatioTable of CurrentWindow for the case in its CaseId.
 // error 0: rebuilt; 1: failed, a message was shown and DialogId is 0. Also
@@ -69,6 +69,6 @@ void ReadCheckValueFile(engine::Session &s, std::int16_t &error);
 // CalcGroups layer is then switched on); false after a message (missing or
 // empty file) or after a read error (no message; the lists stay as they
 // were).
-bool ReadCalcSpecFile(engine::Session &s);
+bool ReadCalcDesignationFile(engine::Session &s);
 
 } // namespace qora::diagrams

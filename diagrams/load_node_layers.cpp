@@ -22,7 +22,7 @@ constexpr float MomentArcStart = 5.4977825f; // 7 pi / 4
 constexpr float MomentArcEnd = 3.9269875f;   // 5 pi / 4
 constexpr const char *LegendFont = "ＭＳ ゴシック";
 
-struct NodeLayerSpec {
+struct NodeLayerTraits {
   const DirectedLayer *layer = nullptr;
   const NodalLoadEntry *entries = nullptr; // entries 1..count
   std::int32_t count = 0;
@@ -34,7 +34,7 @@ struct NodeLayerSpec {
   bool nodal = true;          // the upper legend line
 };
 
-void drawLegend(Session &s, const LoadLayerDevice &d, const NodeLayerSpec &spec,
+void drawLegend(Session &s, const LoadLayerDevice &d, const NodeLayerTraits &traits,
                 const std::string &text, Colour colour) {
   Surface &surface = *d.surface;
   DrawContext &ctx = s.draw;
@@ -46,7 +46,7 @@ void drawLegend(Session &s, const LoadLayerDevice &d, const NodeLayerSpec &spec,
     const float h = float(std::fabs(surface.textHeight("あ")));
     const float x = float(us.left) + 15 * U;
     float y = float(us.top + us.height) + 5 * U;
-    if (spec.nodal) y += 1.1f * h;
+    if (traits.nodal) y += 1.1f * h;
     DrawTextAt(ctx, DeviceScreen, text, x, y);
     return;
   }
@@ -54,43 +54,43 @@ void drawLegend(Session &s, const LoadLayerDevice &d, const NodeLayerSpec &spec,
   surface.setTextAlign(textAlignFromFlags(AlignLeftTop));
   const double sizeBefore = surface.baseFontSize();
   float h = 0;
-  if (spec.nodal) h = float(std::fabs(surface.textHeight("あ")));
+  if (traits.nodal) h = float(std::fabs(surface.textHeight("あ")));
   surface.setBaseFont(surface.baseFontName(), 10);
-  if (!spec.nodal) h = float(std::fabs(surface.textHeight("あ")));
+  if (!traits.nodal) h = float(std::fabs(surface.textHeight("あ")));
   float x = 0, y = 0;
   if (ctx.PageSize[0] > 70 || ctx.PageSize[1] > 70) {
     x = ctx.LegendAnchor[0];
-    y = ctx.LegendAnchor[1] + (spec.nodal ? 0 : 1.1f * h);
+    y = ctx.LegendAnchor[1] + (traits.nodal ? 0 : 1.1f * h);
   } else {
     const auto &area = ctx.PrintAreaBox; // left, right, top, bottom
     x = area[0] + 0.2f * (area[1] - area[0]);
     y = area[3] - 0.05f * (area[3] - area[2]);
-    if (spec.nodal) y -= 1.1f * h;
+    if (traits.nodal) y -= 1.1f * h;
   }
-  if (spec.nodal) SelectDrawFont(ctx, FontHorizontal, LegendFont, 10, false, false, false, false);
+  if (traits.nodal) SelectDrawFont(ctx, FontHorizontal, LegendFont, 10, false, false, false, false);
   surface.setCurrentPosition(x, y);
   surface.print(text);
-  if (spec.nodal) {
+  if (traits.nodal) {
     RestoreDrawFont(ctx);
     surface.setBaseFont(surface.baseFontName(), sizeBefore);
   }
 }
 
-void drawNodeLoadLayer(Session &s, const NodeLayerSpec &spec) {
+void drawNodeLoadLayer(Session &s, const NodeLayerTraits &traits) {
   LoadLayerDevice d = PrepareLoadLayerDevice(s);
-  if (!d.ok || !spec.layer || !spec.style) return;
+  if (!d.ok || !traits.layer || !traits.style) return;
   const data::ModelTables &m = s.data.model;
   DrawContext &ctx = s.draw;
   Surface &surface = *d.surface;
   const bool printer = d.device == DevicePrinter;
 
   // 1. Colour, alignment and, on paper, the font size of the labels.
-  const Colour colour = LayerColour(s, d.device, spec.style->Color);
+  const Colour colour = LayerColour(s, d.device, traits.style->Color);
   surface.setForeColour(colour);
-  TextAlignScope align(&surface, spec.alignFlags);
+  TextAlignScope align(&surface, traits.alignFlags);
   const double sizeBefore = surface.baseFontSize();
   if (printer) {
-    ctx.TextAlignCode = spec.alignCode;
+    ctx.TextAlignCode = traits.alignCode;
     surface.setBaseFont(surface.baseFontName(), 8);
   }
 
@@ -100,16 +100,16 @@ void drawNodeLoadLayer(Session &s, const NodeLayerSpec &spec) {
   ProjectGlobalAxes(s, 5 * L, lengths, angles);
 
   // 3. Range flags; a range naming an unknown node draws nothing.
-  if (ExpandLoadRange(s, d, NodesKind, spec.layer->From, spec.layer->To)) {
+  if (ExpandLoadRange(s, d, NodesKind, traits.layer->From, traits.layer->To)) {
     const int nodes = SafeCounts(m).nodes;
     const float H = DigitHeightUnits(s, d);
-    const std::int16_t decimals = LoadDecimals(s, spec.decimalsEntry);
-    const float shift = spec.plotterShiftSign * 0.2f * (4.0f / 7.0f) * H;
+    const std::int16_t decimals = LoadDecimals(s, traits.decimalsEntry);
+    const float shift = traits.plotterShiftSign * 0.2f * (4.0f / 7.0f) * H;
     std::vector<char> drawn(std::size_t(nodes) + 1, 0);
     LabelFontRun fonts(s);
     // 4. The loaded nodes, each once, with its first entry.
-    for (std::int32_t i = 1; i <= spec.count; ++i) {
-      const NodalLoadEntry &e = spec.entries[i];
+    for (std::int32_t i = 1; i <= traits.count; ++i) {
+      const NodalLoadEntry &e = traits.entries[i];
       const int n = LoadNodeIndex(m, e.node);
       if (n == 0) continue; // not a node of the model
       if (!NodeLoadVisible(s, d, n) || drawn[std::size_t(n)]) continue;
@@ -120,7 +120,7 @@ void drawNodeLoadLayer(Session &s, const NodeLayerSpec &spec) {
       AdjustDrawPoint(X, Y);
       int k = 0;
       for (int j = 0; j < 6; ++j) {
-        if (spec.layer->Directions[std::size_t(j)] != 1) continue;
+        if (traits.layer->Directions[std::size_t(j)] != 1) continue;
         const float v = e.values[std::size_t(j)];
         if (v != 0) {
           if (j < 3)
@@ -128,7 +128,7 @@ void drawNodeLoadLayer(Session &s, const NodeLayerSpec &spec) {
                               angles[std::size_t(j)], 0, colour, {}, 0);
           else
             DrawMomentCircle(ctx, d.device, X, Y, L, MomentArcStart, MomentArcEnd, 1, colour);
-          if (spec.layer->ShowValues == 1) {
+          if (traits.layer->ShowValues == 1) {
             // 5. The k-th label line below the node.
             float lx = X, ly = Y;
             if (!printer) {
@@ -139,7 +139,7 @@ void drawNodeLoadLayer(Session &s, const NodeLayerSpec &spec) {
             } else {
               ly = Y - (float(k) + 0.2f) * H;
             }
-            fonts.select(FontHorizontal, *spec.style);
+            fonts.select(FontHorizontal, *traits.style);
             DrawTextAt(ctx, d.device, FormatFixedDecimals(v, decimals), lx, ly);
           }
         }
@@ -148,8 +148,8 @@ void drawNodeLoadLayer(Session &s, const NodeLayerSpec &spec) {
     }
     fonts.end();
     // 6. One legend line naming the ticked directions.
-    const std::string legend = DirectionLegend(spec.layer->Directions);
-    if (!legend.empty()) drawLegend(s, d, spec, legend, colour);
+    const std::string legend = DirectionLegend(traits.layer->Directions);
+    if (!legend.empty()) drawLegend(s, d, traits, legend, colour);
   }
   // 7. The printer's font size; the alignment goes back with the scope.
   if (printer) surface.setBaseFont(surface.baseFontName(), sizeBefore);
@@ -206,41 +206,41 @@ std::string DirectionLegend(const std::array<std::int16_t, 6> &directions) {
 
 void DrawNodalLoads(Session &s) {
   if (std::size_t(s.CurrentWindow) >= s.WindowViews.size()) return;
-  NodeLayerSpec spec;
-  spec.layer = &s.currentView().NodalLoads;
+  NodeLayerTraits traits;
+  traits.layer = &s.currentView().NodalLoads;
   const std::size_t w = std::size_t(s.CurrentWindow);
   if (w < s.NodalLoadCache.size()) {
     const auto &row = s.NodalLoadCache[w];
-    spec.entries = row.data();
-    spec.count = WindowCaseCount(s, 0, row.size());
+    traits.entries = row.data();
+    traits.count = WindowCaseCount(s, 0, row.size());
   }
-  spec.style = &s.data.settings.NodeForceStyle;
-  spec.decimalsEntry = 0;
-  spec.alignFlags = AlignLeftTop;
-  spec.alignCode = 2;
-  spec.plotterShiftSign = 1;
-  spec.nodal = true;
-  drawNodeLoadLayer(s, spec);
+  traits.style = &s.data.settings.NodeForceStyle;
+  traits.decimalsEntry = 0;
+  traits.alignFlags = AlignLeftTop;
+  traits.alignCode = 2;
+  traits.plotterShiftSign = 1;
+  traits.nodal = true;
+  drawNodeLoadLayer(s, traits);
 }
 
 void DrawForcedDisplacements(Session &s) {
   if (std::size_t(s.CurrentWindow) >= s.WindowViews.size()) return;
-  NodeLayerSpec spec;
-  spec.layer = &s.currentView().ForcedDisplacements;
+  NodeLayerTraits traits;
+  traits.layer = &s.currentView().ForcedDisplacements;
   const auto &table = s.ForcedDisplacementTable;
-  spec.entries = table.data();
-  spec.count =
+  traits.entries = table.data();
+  traits.count =
       table.empty()
           ? 0
           : std::max<std::int32_t>(0, std::min<std::int32_t>(s.ForcedDisplacementCount,
                                                              std::int32_t(table.size()) - 1));
-  spec.style = &s.data.settings.DispForceStyle;
-  spec.decimalsEntry = 1;
-  spec.alignFlags = 2; // right top
-  spec.alignCode = 4;
-  spec.plotterShiftSign = -1;
-  spec.nodal = false;
-  drawNodeLoadLayer(s, spec);
+  traits.style = &s.data.settings.DispForceStyle;
+  traits.decimalsEntry = 1;
+  traits.alignFlags = 2; // right top
+  traits.alignCode = 4;
+  traits.plotterShiftSign = -1;
+  traits.nodal = false;
+  drawNodeLoadLayer(s, traits);
 }
 
 } // namespace qora::diagrams

@@ -10,7 +10,7 @@ namespace {
 // Beams numbered `first`, first+1, ... (nine), two trusses, two walls.
 struct MarksTest : ::testing::Test, ChainFixture {
   void build(int first) {
-    std::vector<engine::test::NodeSpec> nodes;
+    std::vector<engine::test::NodeRow> nodes;
     for (int i = 0; i < 12; ++i)
       nodes.push_back({i + 1, float(i), 0, float(i % 3)});
     std::vector<std::array<int, 3>> beams;

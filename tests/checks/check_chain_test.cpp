@@ -251,11 +251,11 @@ TEST_F(CalcForm, OkStoresTheModesAndRedrawsOnlyWhenTheFileWasRead) {
   EXPECT_FALSE(ConfirmCalcForm(s, form, refresh)); // no MCAL.WOK yet
   EXPECT_EQ(s.WindowViews[0].CalcLabelModes, (std::array<std::int16_t, 2>{1, 5}));
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, NoCalcSpecFileText);
+  EXPECT_EQ(boxes.shown[0].text, NoCalcDesignationFileText);
   EXPECT_EQ(refreshes, 0);
-  gen::CalcSpec spec;
-  spec.girders = {{10, 1, "G1"}};
-  ASSERT_TRUE(gen::writeCalcSpecFile(mcalPath(), spec));
+  gen::CalcDesignation designation;
+  designation.girders = {{10, 1, "G1"}};
+  ASSERT_TRUE(gen::writeCalcDesignationFile(mcalPath(), designation));
   form.cMode = 0;
   EXPECT_TRUE(ConfirmCalcForm(s, form, refresh));
   EXPECT_EQ(s.WindowViews[0].CalcLabelModes, (std::array<std::int16_t, 2>{1, 0}));

@@ -107,9 +107,9 @@ TEST_F(CheckForms, OptionFormNewListOpensTheOutputSelectionAndCancelStoresNothin
 
 TEST_F(CheckForms, CalcFormSetsItsButtonsAndRereadsTheFileOnOk) {
   s.WindowViews[0].CalcLabelModes = {1, 2};
-  gen::CalcSpec spec;
-  spec.columns = {{20, 3, "C3"}};
-  ASSERT_TRUE(gen::writeCalcSpecFile(mcalPath(), spec));
+  gen::CalcDesignation designation;
+  designation.columns = {{20, 3, "C3"}};
+  ASSERT_TRUE(gen::writeCalcDesignationFile(mcalPath(), designation));
   {
     frmCal form(s, services);
     EXPECT_EQ(form.windowTitle().toStdString(), "計算指定部材の図化条件");

@@ -51,7 +51,7 @@ protected:
     dir = fs::temp_directory_path() / ("qora_check_pictures_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    gen::FrameSpec shape;
+    gen::FrameShape shape;
     shape.baysX = 3, shape.baysY = 1, shape.storeys = 3;
     EXPECT_TRUE(gen::buildFrame(shape, frame));
     EXPECT_TRUE(gen::writePlt((dir / "FRAME.PLT").string(), frame));
@@ -113,9 +113,10 @@ TEST_F(CheckPictures, CheckRatiosOfAGeneratedFrame) {
 TEST_F(CheckPictures, CalculationGroupsOfAGeneratedFrame) {
   ASSERT_TRUE(open(data::DataKind::InputM));
   engine::Session &s = r.session;
-  ASSERT_TRUE(gen::writeCalcSpec((fs::path(s.data.workFolder) / "MCAL.WOK").string(), frame));
+  ASSERT_TRUE(
+      gen::writeCalcDesignation((fs::path(s.data.workFolder) / "MCAL.WOK").string(), frame));
   s.WindowViews[0].CalcLabelModes = {2, 0};
-  ASSERT_TRUE(diagrams::ReadCalcSpecFile(s));
+  ASSERT_TRUE(diagrams::ReadCalcDesignationFile(s));
   render::DrawScreen(r);
   save("calc_groups.png");
   const QImage image = r.screen->image().convertToFormat(QImage::Format_RGB32);

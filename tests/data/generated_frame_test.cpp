@@ -17,15 +17,15 @@
 namespace qora::data::test {
 namespace {
 
-gen::Frame makeFrame(gen::FrameSpec shape) {
+gen::Frame makeFrame(gen::FrameShape shape) {
   gen::Frame frame;
   gen::GenResult r = gen::buildFrame(shape, frame);
   EXPECT_TRUE(r.ok) << r.error;
   return frame;
 }
 
-gen::FrameSpec smallSpec() {
-  gen::FrameSpec shape;
+gen::FrameShape smallShape() {
+  gen::FrameShape shape;
   shape.baysX = 2;
   shape.baysY = 2;
   shape.storeys = 3;
@@ -61,7 +61,7 @@ void expectModelMatches(const ModelTables &m, const gen::Frame &frame, bool shor
 }
 
 TEST(GeneratedFrame, PltRoundTripGivesTheGeneratorsNumbers) {
-  const gen::Frame frame = makeFrame(smallSpec());
+  const gen::Frame frame = makeFrame(smallShape());
   SessionFixture fx;
   ASSERT_TRUE(gen::writePlt(fx.folder.file("G.PLT"), frame).ok);
   UnpackResult u = UnpackResultDrawingFile(fx.session, fx.folder.file("G.PLT"));
@@ -112,7 +112,7 @@ TEST(GeneratedFrame, PltRoundTripGivesTheGeneratorsNumbers) {
 }
 
 TEST(GeneratedFrame, PleAndInputFilesRoundTrip) {
-  const gen::Frame frame = makeFrame(smallSpec());
+  const gen::Frame frame = makeFrame(smallShape());
   {
     SessionFixture fx(DataKind::EigenResult3D);
     ASSERT_TRUE(gen::writePle(fx.folder.file("G.PLE"), frame).ok);
@@ -142,7 +142,7 @@ TEST(GeneratedFrame, PleAndInputFilesRoundTrip) {
 }
 
 TEST(GeneratedFrame, DumpPrintsTheSummaryAndCleansUp) {
-  const gen::Frame frame = makeFrame(smallSpec());
+  const gen::Frame frame = makeFrame(smallShape());
   TempFolder folder;
   ASSERT_TRUE(gen::writePlt(folder.file("G.PLT"), frame).ok);
   std::ostringstream out, err;
@@ -192,7 +192,7 @@ std::vector<std::size_t> generatedBoundaries(const gen::Frame &frame, bool eigen
 }
 
 TEST(GeneratedFrame, CutAtEveryRecordBoundaryOrFlippedNeverCrashes) {
-  gen::FrameSpec shape = smallSpec();
+  gen::FrameShape shape = smallShape();
   shape.baysX = 1;
   shape.baysY = 1;
   shape.storeys = 2;

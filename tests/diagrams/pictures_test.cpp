@@ -36,7 +36,7 @@ protected:
     app();
     folder_ = fs::temp_directory_path() / ("qora_diagram_pictures_" + std::to_string(::getpid()));
     fs::create_directories(folder_);
-    gen::FrameSpec shape;
+    gen::FrameShape shape;
     shape.baysX = 2;
     shape.baysY = 1;
     shape.storeys = 2;

@@ -4,7 +4,7 @@
 
 namespace qora::engine::test {
 
-void SetModel(Session &s, const std::vector<NodeSpec> &nodes,
+void SetModel(Session &s, const std::vector<NodeRow> &nodes,
               const std::vector<std::array<int, 3>> &beams,
               const std::vector<std::array<int, 3>> &trusses,
               const std::vector<std::array<int, 5>> &walls) {

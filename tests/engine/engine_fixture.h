@@ -10,7 +10,7 @@
 
 namespace qora::engine::test {
 
-struct NodeSpec {
+struct NodeRow {
   int number;
   float x, y, z;
 };
@@ -18,7 +18,7 @@ struct NodeSpec {
 // Fills the model with nodes and members (node references are table
 // indices); counts, ElementNodeTable, attached counts and bounding box are
 // derived.
-void SetModel(Session &s, const std::vector<NodeSpec> &nodes,
+void SetModel(Session &s, const std::vector<NodeRow> &nodes,
               const std::vector<std::array<int, 3>> &beams,   // number, i, j
               const std::vector<std::array<int, 3>> &trusses, // number, i, j
               const std::vector<std::array<int, 5>> &walls);  // number, c1..c4

@@ -16,7 +16,7 @@ TEST(MemberEnds, WallsByTheirCentreLine) {
   Session s;
   struct Case {
     const char *name;
-    std::vector<test::NodeSpec> corners;
+    std::vector<test::NodeRow> corners;
     bool defined;
     std::array<float, 6> ends;
   } cases[] = {

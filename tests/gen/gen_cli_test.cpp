@@ -65,7 +65,7 @@ TEST(GenCli, WritesTheSameBytesAsTheApi) {
                      "3", "--cases", "5", "--combinations", "2", "--points", "2"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("wrote"), std::string::npos);
-  FrameSpec shape;
+  FrameShape shape;
   shape.baysX = 2, shape.baysY = 2, shape.storeys = 3, shape.cases = 5, shape.combinations = 2;
   shape.beamPoints = 2;
   Frame f;

@@ -11,7 +11,7 @@ namespace {
 
 using namespace test;
 
-Frame built(FrameSpec shape = {}) {
+Frame built(FrameShape shape = {}) {
   Frame f;
   GenResult r = buildFrame(shape, f);
   EXPECT_TRUE(r.ok) << r.error;
@@ -38,7 +38,7 @@ TEST(GenLayout, BeamResultRecordSizeFollowsTheBlocksOf128Bytes) {
 }
 
 TEST(GenLayout, PltHasTheSizeAndFieldsOfItsRecords) {
-  FrameSpec shape;
+  FrameShape shape;
   shape.varyPointsByCase = true; // point counts 3, 2, 1, 0, ... by case
   Frame f = built(shape);
   auto dir = tempFolder("plt");
@@ -146,7 +146,7 @@ TEST(GenLayout, PltHasTheSizeAndFieldsOfItsRecords) {
 }
 
 TEST(GenLayout, PleHasShortRecordsAndOneEigenRecordPerNodeAndMode) {
-  FrameSpec shape;
+  FrameShape shape;
   shape.modes = 4;
   Frame f = built(shape);
   auto dir = tempFolder("ple");
@@ -202,7 +202,7 @@ TEST(GenLayout, InputFolderHoldsTheSixWorkFilesWithoutHeaderByte) {
 }
 
 TEST(GenLayout, TitleIsCutAtACharacterBoundary) {
-  FrameSpec shape;
+  FrameShape shape;
   shape.title = std::string("A") + "架構架構架構架構架構架構架構架構架構架構"; // 1 + 40 bytes
   Frame f = built(shape);
   auto dir = tempFolder("title");

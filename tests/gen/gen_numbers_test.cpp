@@ -11,7 +11,7 @@
 namespace qora::gen {
 namespace {
 
-Frame built(FrameSpec shape = {}) {
+Frame built(FrameShape shape = {}) {
   Frame f;
   GenResult r = buildFrame(shape, f);
   EXPECT_TRUE(r.ok) << r.error;
@@ -19,14 +19,14 @@ Frame built(FrameSpec shape = {}) {
 }
 
 TEST(GenNumbers, ReactionsBalanceTheLoadsOfEveryBasicCase) {
-  FrameSpec base;
+  FrameShape base;
   base.cases = 9; // G P Kx Ky Wx Wy S + two combinations
   base.combinations = 2;
   // Floor braces; braces on every line with the core off the centre both ways.
-  FrameSpec braced = base, offCentre = base;
+  FrameShape braced = base, offCentre = base;
   braced.floorBraces = true;
   offCentre.baysX = 4, offCentre.baysY = 3, offCentre.braceLines = 2;
-  for (const FrameSpec &shape : {base, braced, offCentre}) {
+  for (const FrameShape &shape : {base, braced, offCentre}) {
     Frame f = built(shape);
     for (int k = 1; k <= shape.cases; ++k) {
       CaseResults r = caseResults(f, k);
@@ -66,7 +66,7 @@ TEST(GenNumbers, ReactionsBalanceTheLoadsOfEveryBasicCase) {
 }
 
 TEST(GenNumbers, CombinationsAreSumsOfTheirBasicCases) {
-  FrameSpec shape;
+  FrameShape shape;
   shape.cases = 8;
   shape.combinations = 4;
   Frame f = built(shape);
@@ -177,7 +177,7 @@ JointSums jointSums(const Frame &f, const CaseResults &r, int k, int node, int p
 }
 
 TEST(GenNumbers, GravityBalancesEveryJointAndTheFixedBases) {
-  FrameSpec shape;
+  FrameShape shape;
   shape.cases = 7; // G P Kx Ky Wx Wy S
   shape.combinations = 0;
   Frame f = built(shape);
@@ -270,7 +270,7 @@ Drawn drawnColumn(const std::array<float, 15> &s, bool my) {
 
 TEST(GenNumbers, ColumnMomentsAreDrawnAlikeInBothElevations) {
   // A square bare frame: the y-z elevation is the x-z one turned.
-  FrameSpec shape;
+  FrameShape shape;
   shape.baysX = shape.baysY = 2;
   shape.braceLines = 0;
   shape.coreWalls = false;
@@ -336,7 +336,7 @@ TEST(GenNumbers, LateralSwayIsLinearWithHeight) {
 }
 
 TEST(GenNumbers, ForceFactorScalesTheExpectedMaximaForUnitCodes9To11) {
-  FrameSpec shape;
+  FrameShape shape;
   Frame plain = built(shape);
   shape.unitCode = 9;
   shape.forceFactor = 2.0;
@@ -352,7 +352,7 @@ TEST(GenNumbers, ForceFactorScalesTheExpectedMaximaForUnitCodes9To11) {
 }
 
 TEST(GenNumbers, ModesAreSwayAndTorsionShapesFixedAtTheBase) {
-  FrameSpec shape;
+  FrameShape shape;
   shape.modes = 3;
   Frame f = built(shape);
   auto x = modeShape(f, 1), y = modeShape(f, 2), t = modeShape(f, 3);
@@ -372,17 +372,17 @@ TEST(GenNumbers, ModesAreSwayAndTorsionShapesFixedAtTheBase) {
 
 TEST(GenNumbers, CountsMatchTheBuiltFrameAndTheLimitsHold) {
   auto shape = [](int bx, int by, int st, int cases, int combos) {
-    FrameSpec s;
+    FrameShape s;
     s.baysX = bx, s.baysY = by, s.storeys = st, s.cases = cases, s.combinations = combos;
     return s;
   };
-  const FrameSpec table[] = {
-      FrameSpec{},
+  const FrameShape table[] = {
+      FrameShape{},
       shape(1, 1, 1, 1, 0),
       shape(5, 4, 6, 7, 3),
       shape(2, 7, 3, 4, 1),
   };
-  for (FrameSpec shape : table) {
+  for (FrameShape shape : table) {
     for (int lines = 0; lines <= 2; ++lines) {
       shape.braceLines = lines;
       shape.floorBraces = lines == 2;
@@ -402,7 +402,7 @@ TEST(GenNumbers, CountsMatchTheBuiltFrameAndTheLimitsHold) {
         ASSERT_TRUE(t.nodeI >= 1 && t.nodeJ <= c.nodes);
     }
   }
-  FrameSpec bench = specForTarget();
+  FrameShape bench = shapeForTarget();
   FrameCounts c = countFrame(bench);
   EXPECT_LE(c.nodes, NodeLimit);
   EXPECT_LE(c.elements(), ElementLimit);
@@ -413,20 +413,20 @@ TEST(GenNumbers, CountsMatchTheBuiltFrameAndTheLimitsHold) {
   EXPECT_LE(big.nodes.back().number, 99999);
 }
 
-TEST(GenNumbers, BadSpecsAreRefusedWithAReason) {
+TEST(GenNumbers, BadShapesAreRefusedWithAReason) {
   struct Case {
-    FrameSpec shape;
+    FrameShape shape;
     const char *words;
   };
-  FrameSpec tooMany;
+  FrameShape tooMany;
   tooMany.baysX = 30, tooMany.baysY = 30, tooMany.storeys = 10;
-  FrameSpec combos;
+  FrameShape combos;
   combos.cases = 3, combos.combinations = 3;
-  FrameSpec bays;
+  FrameShape bays;
   bays.baysX = 0;
-  FrameSpec points;
+  FrameShape points;
   points.beamPoints = 22;
-  FrameSpec tooManyMembers;
+  FrameShape tooManyMembers;
   tooManyMembers.baysX = 40, tooManyMembers.baysY = 10, tooManyMembers.storeys = 10;
   tooManyMembers.floorBraces = true, tooManyMembers.braceLines = 2;
   const Case table[] = {{tooMany, "nodes"},

@@ -31,7 +31,7 @@ fs::path writeSmallFrame(const std::string &tag, qora::gen::Frame &frame) {
   const fs::path dir =
       fs::temp_directory_path() / ("qora_render_" + tag + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  qora::gen::FrameSpec shape;
+  qora::gen::FrameShape shape;
   shape.baysX = 2;
   shape.baysY = 1;
   shape.storeys = 2;

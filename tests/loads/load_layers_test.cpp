@@ -51,7 +51,7 @@ protected:
   }
 };
 
-TEST_F(LoadLayers, AxesOfAPlanViewFollowTheSpecifiedGeometry) {
+TEST_F(LoadLayers, AxesOfAPlanViewFollowTheStoredGeometry) {
   node(1, 0, 0, 0);
   ready();
   std::array<float, 3> len{}, ang{};

@@ -49,7 +49,7 @@ TEST(LoadPictures, EveryLoadDiagramOfAGeneratedFrameDraws) {
   const fs::path dir =
       fs::temp_directory_path() / ("qora_load_pictures_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  gen::FrameSpec shape;
+  gen::FrameShape shape;
   shape.baysX = 3;
   shape.baysY = 2;
   shape.storeys = 3;

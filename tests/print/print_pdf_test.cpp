@@ -37,7 +37,7 @@ protected:
     app();
     dir = fs::temp_directory_path() / ("qora_print_" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    gen::FrameSpec shape;
+    gen::FrameShape shape;
     shape.baysX = 3;
     shape.baysY = 2;
     shape.storeys = 3;

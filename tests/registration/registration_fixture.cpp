@@ -43,7 +43,7 @@ RegistrationFixture::RegistrationFixture(data::DataKind kind) {
   fs::create_directories(folder.path() + "/data");
   s.draw.screen = &picture;
 
-  gen::FrameSpec shape;
+  gen::FrameShape shape;
   shape.baysX = 2;
   shape.baysY = 1;
   shape.storeys = 2;

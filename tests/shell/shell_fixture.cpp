@@ -56,7 +56,7 @@ void ShellFixture::writeSetting(const std::string &section, const std::string &k
   ASSERT_TRUE(store->flush());
 }
 
-void ShellFixture::writeDataSet(data::DataKind kind, const gen::FrameSpec &shape) {
+void ShellFixture::writeDataSet(data::DataKind kind, const gen::FrameShape &shape) {
   gen::Frame frame;
   ASSERT_TRUE(gen::buildFrame(shape, frame));
   const std::string value = data::JoinDataFileValue(dataDir.string(), "FRAME");

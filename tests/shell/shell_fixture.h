@@ -23,7 +23,7 @@ protected:
   void TearDown() override;
 
   // Writes a sample frame for `kind` and the settings that name it.
-  void writeDataSet(data::DataKind kind, const gen::FrameSpec &shape = {});
+  void writeDataSet(data::DataKind kind, const gen::FrameShape &shape = {});
   void writeSetting(const std::string &section, const std::string &key, const std::string &value);
   // Creates the main window and runs start-up.
   bool start(Variant variant = Variant::ThreeD);

@@ -107,7 +107,7 @@ TEST_F(ShellWindow, StartsEveryDataKindWithOneWindowAndItsDrawingKinds) {
       {DataKind::ResultM, "CHECK.PLM", 1, "断面算定（CHECK)  応力計算（FRAME） : 1",
        "ＱＯＲＡ／Ｍ 計算結果", 200},
   };
-  gen::FrameSpec shape;
+  gen::FrameShape shape;
   shape.title = "ＡＢＣＤＥabcdefghijklmnopqrst";
   shape.subtitle = " ";
   for (const Row &r : rows) {
@@ -430,7 +430,7 @@ TEST_F(ShellWindow, CorruptDataFileIsReportedAndAnotherOneOpens) {
 
 TEST_F(ShellWindow, FileOpenReplacesTheDataSetOnceAfterTheFirstGoodUnpack) {
   writeDataSet(DataKind::Result3D);
-  gen::FrameSpec bigger;
+  gen::FrameShape bigger;
   bigger.baysX = 5;
   gen::Frame other;
   ASSERT_TRUE(gen::buildFrame(bigger, other));
@@ -819,12 +819,12 @@ TEST_F(ShellWindow, RedrawKeepsThePreviousModelWhenTheNewOneFailsItsChecks) {
 TEST_F(ShellWindow, RedrawFitsEveryWindowToTheReReadModel) {
   // The input program has grown the frame: after "Redraw" every node of the
   // new model stands inside the picture of each window.
-  gen::FrameSpec small;
+  gen::FrameShape small;
   small.baysX = 1, small.baysY = 1, small.storeys = 1;
   writeDataSet(DataKind::Input3D, small);
   ASSERT_TRUE(start());
   window->runCommand(CommandId::NewDrawing);
-  gen::FrameSpec grown;
+  gen::FrameShape grown;
   grown.baysX = 4, grown.baysY = 3, grown.storeys = 6, grown.spanX = 9;
   writeDataSet(DataKind::Input3D, grown);
   window->onDdeExecute("Redraw");
@@ -890,7 +890,7 @@ TEST_F(ShellWindow, RedrawRereadsTheLoadsOfEveryWindowAndKeepsTheCurrentOne) {
   session->TemperatureLoadsRead = 1;
 
   // The input program has added bays: more loads in a case than before.
-  gen::FrameSpec bigger;
+  gen::FrameShape bigger;
   bigger.baysX = 5;
   gen::Frame frame;
   ASSERT_TRUE(gen::buildFrame(bigger, frame));

@@ -142,8 +142,8 @@ std::vector<PlmRecord> checkRecords(const Frame &f, float peakRatio) {
   return records;
 }
 
-CalcSpec calcSpec(const Frame &f) {
-  CalcSpec spec;
+CalcDesignation calcDesignation(const Frame &f) {
+  CalcDesignation designation;
   int storeys = 0;
   for (std::size_t i = 0; i < f.beams.size();) {
     const Beam &first = f.beams[i];
@@ -152,7 +152,7 @@ CalcSpec calcSpec(const Frame &f) {
     while (j + 1 < f.beams.size() && (f.beams[j + 1].role == MemberRole::Column) == column &&
            f.beams[j + 1].storey == first.storey)
       ++j;
-    auto &list = column ? spec.columns : spec.girders;
+    auto &list = column ? designation.columns : designation.girders;
     const std::string label = (column ? "C" : "G") + std::to_string(first.storey);
     list.push_back({first.number, first.storey, label});
     if (j > i) list.push_back({-f.beams[j].number, first.storey, label});
@@ -162,10 +162,10 @@ CalcSpec calcSpec(const Frame &f) {
   // One girder designated twice: its group label lists both groups.
   for (const Beam &b : f.beams)
     if (b.role != MemberRole::Column) {
-      spec.girders.push_back({b.number, storeys + 1, "GX"});
+      designation.girders.push_back({b.number, storeys + 1, "GX"});
       break;
     }
-  return spec;
+  return designation;
 }
 
 GenResult writePlmRecords(const std::string &path, const std::vector<PlmRecord> &records) {
@@ -200,10 +200,10 @@ GenResult writePlmRecords(const std::string &path, const std::vector<PlmRecord> 
   return commit(s);
 }
 
-GenResult writeCalcSpecFile(const std::string &path, const CalcSpec &spec) {
+GenResult writeCalcDesignationFile(const std::string &path, const CalcDesignation &designation) {
   RecordSink s(path);
   if (!s.open()) return commit(s);
-  for (const auto *list : {&spec.girders, &spec.columns}) {
+  for (const auto *list : {&designation.girders, &designation.columns}) {
     s.i32(std::int32_t(list->size()));
     for (const CalcEntry &e : *list) {
       s.i32(e.member);
@@ -220,9 +220,9 @@ GenResult writePlm(const std::string &path, const Frame &frame) {
   return writePlmRecords(path, checkRecords(frame));
 }
 
-GenResult writeCalcSpec(const std::string &path, const Frame &frame) {
+GenResult writeCalcDesignation(const std::string &path, const Frame &frame) {
   if (frame.beams.empty()) return {false, "no frame built for " + path};
-  return writeCalcSpecFile(path, calcSpec(frame));
+  return writeCalcDesignationFile(path, calcDesignation(frame));
 }
 
 } // namespace qora::gen

@@ -39,7 +39,7 @@ struct CalcEntry {
   std::string label; // up to 6 bytes of code page 932
 };
 
-struct CalcSpec {
+struct CalcDesignation {
   std::vector<CalcEntry> girders; // G list
   std::vector<CalcEntry> columns; // C list
 };
@@ -51,12 +51,12 @@ std::vector<PlmRecord> checkRecords(const Frame &frame, float peakRatio = 1.12f)
 // (group = floor, label "G<floor>"), and the first girder of floor 1 once
 // more in group storeys + 1 (so it carries two groups); per storey one range
 // of its columns (label "C<storey>").
-CalcSpec calcSpec(const Frame &frame);
+CalcDesignation calcDesignation(const Frame &frame);
 
 // Raw writers (tests craft their own records with them). `records` follow
 // the header byte and the unused first record. Through a temporary file, as
 // the other writers.
 GenResult writePlmRecords(const std::string &path, const std::vector<PlmRecord> &records);
-GenResult writeCalcSpecFile(const std::string &path, const CalcSpec &spec);
+GenResult writeCalcDesignationFile(const std::string &path, const CalcDesignation &designation);
 
 } // namespace qora::gen

@@ -13,13 +13,13 @@ void computeExpectedMaxima(Frame &frame); // frame_results.cpp
 
 namespace layout {
 
-bool wallAt(const FrameSpec &s, int plane, int line, int bay) {
+bool wallAt(const FrameShape &s, int plane, int line, int bay) {
   if (!s.coreWalls) return false;
   if (plane == 0) return bay == coreX(s) && (line == coreY(s) || line == coreY(s) + 1);
   return bay == coreY(s) && (line == coreX(s) || line == coreX(s) + 1);
 }
 
-std::vector<BracedBay> bracedBays(const FrameSpec &s) {
+std::vector<BracedBay> bracedBays(const FrameShape &s) {
   std::vector<BracedBay> out;
   if (s.braceLines <= 0) return out;
   for (int plane = 0; plane < 2; ++plane) {
@@ -37,7 +37,7 @@ std::vector<BracedBay> bracedBays(const FrameSpec &s) {
   return out;
 }
 
-int wallsPerStorey(const FrameSpec &s) {
+int wallsPerStorey(const FrameShape &s) {
   return s.coreWalls ? 4 : 0;
 }
 
@@ -50,7 +50,7 @@ FloorLoads floorLoads(bool roof) {
 
 using namespace layout;
 
-FrameCounts countFrame(const FrameSpec &s) {
+FrameCounts countFrame(const FrameShape &s) {
   FrameCounts c;
   long perFloor = long(s.baysX + 1) * (s.baysY + 1);
   long beamsPerStorey = perFloor + long(s.baysX) * (s.baysY + 1) + long(s.baysY) * (s.baysX + 1);
@@ -65,8 +65,8 @@ FrameCounts countFrame(const FrameSpec &s) {
   return c;
 }
 
-FrameSpec specForTarget(int nodes, int elements, int cases, int combinations) {
-  FrameSpec best;
+FrameShape shapeForTarget(int nodes, int elements, int cases, int combinations) {
+  FrameShape best;
   double bestScore = -1;
   for (int bx = 2; bx <= 60; ++bx) {
     for (int by = std::max(2, bx / 2); by <= bx; ++by) {
@@ -75,7 +75,7 @@ FrameSpec specForTarget(int nodes, int elements, int cases, int combinations) {
         if (n > nodes) break;
         for (int lines = 1; lines <= 2; ++lines) {
           for (int fb = 0; fb <= 1; ++fb) {
-            FrameSpec s;
+            FrameShape s;
             s.baysX = bx, s.baysY = by, s.storeys = st, s.braceLines = lines, s.floorBraces = fb;
             FrameCounts c = countFrame(s);
             if (c.nodes > nodes || c.elements() > elements) continue;
@@ -109,7 +109,7 @@ GenResult fail(std::string text) {
   return {false, std::move(text)};
 }
 
-GenResult checkSpec(const FrameSpec &s) {
+GenResult checkShape(const FrameShape &s) {
   if (s.baysX < 1 || s.baysY < 1 || s.storeys < 1)
     return fail("bays and storeys must be at least 1");
   if (s.baysX > 1000 || s.baysY > 1000 || s.storeys > 1000)
@@ -207,8 +207,8 @@ void buildCases(Frame &f) {
 
 } // namespace
 
-GenResult buildFrame(const FrameSpec &shape, Frame &f) {
-  if (GenResult r = checkSpec(shape); !r) return r;
+GenResult buildFrame(const FrameShape &shape, Frame &f) {
+  if (GenResult r = checkShape(shape); !r) return r;
   f = Frame{};
   f.shape = shape;
   f.counts = countFrame(shape);

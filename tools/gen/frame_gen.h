@@ -26,7 +26,7 @@ constexpr int NodeLimit = 5000;     // nodes one drawing window can flag
 constexpr int ElementLimit = 18000; // beams + trusses + walls
 constexpr int MaxPoints = 21;       // intermediate points of a beam result
 
-struct FrameSpec {
+struct FrameShape {
   int baysX = 3, baysY = 2, storeys = 4;
   int cases = 7;        // result cases, combinations included
   int combinations = 3; // combination cases among them (the last ones)
@@ -52,12 +52,12 @@ struct FrameCounts {
 };
 
 // Counts of the frame a shape gives, without building it.
-FrameCounts countFrame(const FrameSpec &shape);
+FrameCounts countFrame(const FrameShape &shape);
 
 // A shape with at most `nodes` nodes and `elements` elements, as close to both
 // as the frame pattern allows (used for the 5000-node, 18000-member benchmark).
-FrameSpec specForTarget(int nodes = NodeLimit, int elements = ElementLimit, int cases = 10,
-                        int combinations = 4);
+FrameShape shapeForTarget(int nodes = NodeLimit, int elements = ElementLimit, int cases = 10,
+                          int combinations = 4);
 
 enum class MemberRole : std::uint8_t {
   Column,
@@ -135,7 +135,7 @@ struct CaseMaxima {
 };
 
 struct Frame {
-  FrameSpec shape;
+  FrameShape shape;
   FrameCounts counts;
   std::string title, subtitle;   // UTF-8
   std::vector<Section> sections; // index 0 is section 1
@@ -161,7 +161,7 @@ struct GenResult {
 // Builds the frame of `shape` with its cases and expected numbers. Fails for
 // sizes out of range, more than 5000 nodes or 18000 elements, or bad case
 // counts.
-GenResult buildFrame(const FrameSpec &shape, Frame &out);
+GenResult buildFrame(const FrameShape &shape, Frame &out);
 
 // Section forces of one member in one case: N constant; the moments about
 // the two local axes M(x) = a + b x + c x^2 along the member from end i; the
@@ -225,6 +225,6 @@ GenResult writeLoadFiles(const std::string &folder, const Frame &frame);
 // check values of every beam element (".PLM"), and "MCAL.WOK" of the girders
 // and columns designated for calculation.
 GenResult writePlm(const std::string &path, const Frame &frame);
-GenResult writeCalcSpec(const std::string &path, const Frame &frame);
+GenResult writeCalcDesignation(const std::string &path, const Frame &frame);
 
 } // namespace qora::gen

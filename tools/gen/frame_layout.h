@@ -17,21 +17,21 @@ struct BracedBay {
 };
 
 // Core bay (lower-left grid corner) of the core walls.
-inline int coreX(const FrameSpec &s) {
+inline int coreX(const FrameShape &s) {
   return (s.baysX - 1) / 2;
 }
-inline int coreY(const FrameSpec &s) {
+inline int coreY(const FrameShape &s) {
   return (s.baysY - 1) / 2;
 }
 
 // True when a core wall stands in bay `bay` of line `line` of `plane`.
-bool wallAt(const FrameSpec &s, int plane, int line, int bay);
+bool wallAt(const FrameShape &s, int plane, int line, int bay);
 
 // The braced bays of one storey (the same in every storey).
-std::vector<BracedBay> bracedBays(const FrameSpec &s);
+std::vector<BracedBay> bracedBays(const FrameShape &s);
 
 // Walls per storey and their planes.
-int wallsPerStorey(const FrameSpec &s);
+int wallsPerStorey(const FrameShape &s);
 
 // Gravity line loads (kN/m) of a floor; the roof carries less.
 struct FloorLoads {

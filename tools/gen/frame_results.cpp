@@ -228,7 +228,7 @@ void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
 }
 
 void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
-  const FrameSpec &s = f.shape;
+  const FrameShape &s = f.shape;
   const int st = s.storeys,
             d = (lc.kind == CaseKind::SeismicX || lc.kind == CaseKind::WindX) ? 0 : 1;
   const int perFloor = (s.baysX + 1) * (s.baysY + 1);

@@ -37,7 +37,7 @@ double parseReal(const std::string &name, const std::string &v) {
 static GenResult writeCheckFiles(const std::string &target, const Frame &frame) {
   if (GenResult r = writePlm(target, frame); !r) return r;
   std::filesystem::path folder = std::filesystem::path(target).parent_path();
-  return writeCalcSpec((folder / "MCAL.WOK").string(), frame);
+  return writeCalcDesignation((folder / "MCAL.WOK").string(), frame);
 }
 
 std::string generatorUsage() {
@@ -76,7 +76,7 @@ int runGenerator(const std::vector<std::string> &args, std::ostream &out, std::o
       return 0;
     }
   std::string kind, target;
-  FrameSpec shape;
+  FrameShape shape;
   try {
     std::vector<std::string> positional;
     std::optional<int> bx, by, st, cases, combos, modes, points, unitCode;
@@ -128,7 +128,7 @@ int runGenerator(const std::vector<std::string> &args, std::ostream &out, std::o
     kind = positional[0], target = positional[1];
     if (kind != "plt" && kind != "ple" && kind != "input" && kind != "plm")
       throw BadArgument{"unknown kind '" + kind + "' (plt, ple, input or plm)"};
-    if (benchmark) shape = specForTarget();
+    if (benchmark) shape = shapeForTarget();
     if (bx) shape.baysX = *bx;
     if (by) shape.baysY = *by;
     if (st) shape.storeys = *st;

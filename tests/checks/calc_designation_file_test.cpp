@@ -11,33 +11,33 @@
 namespace checks_test {
 namespace {
 
-using diagrams::ReadCalcSpecFile;
+using diagrams::ReadCalcDesignationFile;
 
-class CalcSpecFile : public CheckFileFixture {
+class CalcDesignationFile : public CheckFileFixture {
 protected:
-  CalcSpecFile() {
+  CalcDesignationFile() {
     s.data.dataKind = data::DataKind::InputM;
     EXPECT_TRUE(engine::PrepareWindowViewArrays(s, 0));
   }
 };
 
-TEST_F(CalcSpecFile, ReadsBothListsOfAGeneratedFrame) {
-  gen::FrameSpec shape;
+TEST_F(CalcDesignationFile, ReadsBothListsOfAGeneratedFrame) {
+  gen::FrameShape shape;
   shape.baysX = 2, shape.baysY = 1, shape.storeys = 2;
   gen::Frame frame;
   ASSERT_TRUE(gen::buildFrame(shape, frame));
-  ASSERT_TRUE(gen::writeCalcSpec(mcalPath(), frame));
-  const gen::CalcSpec spec = gen::calcSpec(frame);
+  ASSERT_TRUE(gen::writeCalcDesignation(mcalPath(), frame));
+  const gen::CalcDesignation designation = gen::calcDesignation(frame);
 
   s.WindowViews[0].CalcGroups = engine::LayerState::Kept;
-  ASSERT_TRUE(ReadCalcSpecFile(s));
+  ASSERT_TRUE(ReadCalcDesignationFile(s));
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(s.WindowViews[0].CalcGroups, engine::LayerState::Pending);
   EXPECT_EQ(s.RepaintNeeded, 1);
-  ASSERT_EQ(s.CalcGroupCountG, int(spec.girders.size()));
-  ASSERT_EQ(s.CalcGroupCountC, int(spec.columns.size()));
+  ASSERT_EQ(s.CalcGroupCountG, int(designation.girders.size()));
+  ASSERT_EQ(s.CalcGroupCountC, int(designation.columns.size()));
   for (int e = 1; e <= s.CalcGroupCountG; ++e) {
-    const auto &want = spec.girders[std::size_t(e - 1)];
+    const auto &want = designation.girders[std::size_t(e - 1)];
     const auto &got = s.CalcGroupListG[std::size_t(e)];
     EXPECT_EQ(got.MemberRef, want.member);
     EXPECT_EQ(got.GroupNumber, want.group);
@@ -47,16 +47,16 @@ TEST_F(CalcSpecFile, ReadsBothListsOfAGeneratedFrame) {
   EXPECT_LT(s.CalcGroupListC[2].MemberRef, 0); // the storey's columns as one range
 }
 
-TEST_F(CalcSpecFile, LabelsAreCodePageTextAndZeroPaddingReadsAsBlanks) {
-  gen::CalcSpec spec;
-  spec.girders = {{5, 1, "大梁"}};
-  ASSERT_TRUE(gen::writeCalcSpecFile(mcalPath(), spec));
+TEST_F(CalcDesignationFile, LabelsAreCodePageTextAndZeroPaddingReadsAsBlanks) {
+  gen::CalcDesignation designation;
+  designation.girders = {{5, 1, "大梁"}};
+  ASSERT_TRUE(gen::writeCalcDesignationFile(mcalPath(), designation));
   // Replace the blank padding of the label by zero bytes.
   std::fstream f(mcalPath(), std::ios::in | std::ios::out | std::ios::binary);
   f.seekp(4 + 8 + 4);
   f.write("\0\0", 2);
   f.close();
-  ASSERT_TRUE(ReadCalcSpecFile(s));
+  ASSERT_TRUE(ReadCalcDesignationFile(s));
   EXPECT_EQ(s.CalcGroupListG[1].Label, "大梁  ");
   EXPECT_EQ(s.CalcGroupCountC, 0);
 }
@@ -72,12 +72,12 @@ std::string entry(std::int32_t member, std::int32_t group, const char *label) {
   return i32(member) + i32(group) + l;
 }
 
-TEST_F(CalcSpecFile, BadFilesLeaveTheListsAsTheyWere) {
-  gen::CalcSpec earlier;
+TEST_F(CalcDesignationFile, BadFilesLeaveTheListsAsTheyWere) {
+  gen::CalcDesignation earlier;
   earlier.girders = {{1, 1, "G1"}, {-5, 1, "G1"}};
   earlier.columns = {{7, 2, "C2"}};
-  ASSERT_TRUE(gen::writeCalcSpecFile(mcalPath(), earlier));
-  ASSERT_TRUE(ReadCalcSpecFile(s));
+  ASSERT_TRUE(gen::writeCalcDesignationFile(mcalPath(), earlier));
+  ASSERT_TRUE(ReadCalcDesignationFile(s));
 
   struct Row {
     const char *what;
@@ -86,8 +86,8 @@ TEST_F(CalcSpecFile, BadFilesLeaveTheListsAsTheyWere) {
     std::string_view message; // empty: none
   };
   const Row table[] = {
-      {"missing", false, "", diagrams::NoCalcSpecFileText},
-      {"two bytes", true, std::string(2, '\0'), diagrams::EmptyCalcSpecFileText},
+      {"missing", false, "", diagrams::NoCalcDesignationFileText},
+      {"two bytes", true, std::string(2, '\0'), diagrams::EmptyCalcDesignationFileText},
       {"G records cut short", true, i32(3) + entry(1, 1, "A") + entry(2, 1, "B"), ""},
       {"no C count", true, i32(1) + entry(1, 1, "A"), ""},
       {"C count cut short", true, i32(0) + i32(2) + entry(1, 1, "A") + "xy", ""},
@@ -102,7 +102,7 @@ TEST_F(CalcSpecFile, BadFilesLeaveTheListsAsTheyWere) {
     }
     boxes.shown.clear();
     s.WindowViews[0].CalcGroups = 0;
-    EXPECT_FALSE(ReadCalcSpecFile(s)) << r.what;
+    EXPECT_FALSE(ReadCalcDesignationFile(s)) << r.what;
     if (r.message.empty()) {
       EXPECT_TRUE(boxes.shown.empty()) << r.what;
     } else {
@@ -117,10 +117,10 @@ TEST_F(CalcSpecFile, BadFilesLeaveTheListsAsTheyWere) {
   }
 }
 
-TEST_F(CalcSpecFile, EmptyListsAndTrailingBytesAreAccepted) {
+TEST_F(CalcDesignationFile, EmptyListsAndTrailingBytesAreAccepted) {
   std::ofstream(mcalPath(), std::ios::binary)
       << i32(0) << i32(1) << entry(9999, 4, "C") << "trailing";
-  ASSERT_TRUE(ReadCalcSpecFile(s));
+  ASSERT_TRUE(ReadCalcDesignationFile(s));
   EXPECT_EQ(s.CalcGroupCountG, 0);
   EXPECT_EQ(s.CalcGroupCountC, 1);
   EXPECT_EQ(s.CalcGroupListC[1].MemberRef, 9999);
