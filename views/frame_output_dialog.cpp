@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/qt/dialog_buttons.h"
 #include "platform/qt/numeric_key_filter.h"
 
 namespace qora::views {
@@ -63,17 +64,7 @@ FrameOutputDialog::FrameOutputDialog(engine::Session &session, platform::Message
             [this](QTableWidgetItem *item) { cellChanged(item); });
   }
   layout->addLayout(gridLayout);
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
-  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+  platform::addOkCancelRow(*this, layout, [this] { confirm(); });
 
   // Load: the dialog id, the place, the grids.
   session_.DialogId = FrameDialogId;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/qt/dialog_buttons.h"
 #include "views/number_range_field.h"
 
 namespace qora::views {
@@ -39,22 +40,12 @@ void OptionDialogBase::addRangeFields(QBoxLayout *row, NumberRangeField *&from,
 }
 
 QPushButton *OptionDialogBase::addOkCancelRow(QBoxLayout *layout, std::function<void()> confirm) {
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
-  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  for (QPushButton *b : {ok, cancel}) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
+  const platform::OkCancelButtons b = platform::addOkCancelRow(*this, layout, std::move(confirm));
+  for (QPushButton *button : {b.ok, b.cancel}) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
   }
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, std::move(confirm));
-  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-  return ok;
+  return b.ok;
 }
 
 void OptionDialogBase::done(int result) {

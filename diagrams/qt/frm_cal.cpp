@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/session.h"
+#include "platform/qt/dialog_buttons.h"
 
 namespace qora::diagrams {
 namespace {
@@ -59,17 +60,7 @@ frmCal::frmCal(engine::Session &session, FormServices services)
   frames->addWidget(optionFrame(this, CalcFrameGCaption, "Frame1", "optGCal", optGCal_));
   frames->addWidget(optionFrame(this, CalcFrameCCaption, "Frame2", "optCCal", optCCal_));
   layout->addLayout(frames);
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
-  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+  platform::addOkCancelRow(*this, layout, [this] { confirm(); });
 
   CalcLabelForm form;
   LoadCalcForm(session_, form);

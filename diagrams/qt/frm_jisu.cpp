@@ -10,6 +10,7 @@
 #include "diagrams/mode_choice.h"
 #include "diagrams/qt/frm_zu_scale.h"
 #include "engine/session.h"
+#include "platform/qt/dialog_buttons.h"
 #include "platform/qt/numeric_key_filter.h"
 
 namespace qora::diagrams {
@@ -28,19 +29,9 @@ frmJisu::frmJisu(engine::Session &session, FormServices services)
   row->addWidget(label);
   row->addWidget(txt1_);
   layout->addLayout(row);
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
-  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  QPushButton *ok = platform::addOkCancelRow(*this, layout, [this] { confirm(); }).ok;
   platform::attachNumericKeyFilter(txt1_, platform::NumericFilter::Digit, *session_.data.messages,
                                    ok);
-  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 
   const std::string shown = OpenModeChoice(session_);
   services_.Place(this);

@@ -9,6 +9,7 @@
 
 #include "diagrams/qt/frm_twips.h"
 #include "engine/session.h"
+#include "platform/qt/dialog_buttons.h"
 
 namespace qora::diagrams {
 namespace {
@@ -34,17 +35,7 @@ frmKaju::frmKaju(engine::Session &session, FormServices services)
   spr1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   spr1_->setSelectionMode(QAbstractItemView::NoSelection);
   layout->addWidget(spr1_);
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
-  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+  platform::addOkCancelRow(*this, layout, [this] { confirm(); });
   connect(spr1_, &QTableWidget::itemChanged, this,
           [this](QTableWidgetItem *item) { boxChanged(item); });
 

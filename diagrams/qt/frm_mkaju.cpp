@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/session.h"
+#include "platform/qt/dialog_buttons.h"
 
 namespace qora::diagrams {
 
@@ -33,17 +34,7 @@ frmMkaju::frmMkaju(engine::Session &session, FormServices services)
     });
   }
   layout->addWidget(frame);
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
-  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+  platform::addOkCancelRow(*this, layout, [this] { confirm(); });
 
   // Load: DialogId 9, placed by it, the window's case checked.
   LoadCheckCaseForm(session_, form_);

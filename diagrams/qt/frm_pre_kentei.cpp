@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "engine/session.h"
+#include "platform/qt/dialog_buttons.h"
 #include "platform/qt/numeric_key_filter.h"
 
 namespace qora::diagrams {
@@ -60,17 +61,7 @@ frmPreKentei::frmPreKentei(engine::Session &session, FormServices services,
   levelRow->addWidget(txtLevel_);
   layout->addLayout(levelRow);
 
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
-  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+  QPushButton *ok = platform::addOkCancelRow(*this, layout, [this] { confirm(); }).ok;
   if (session_.data.messages)
     platform::attachNumericKeyFilter(txtLevel_, platform::NumericFilter::UnsignedReal,
                                      *session_.data.messages, ok);

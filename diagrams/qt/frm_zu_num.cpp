@@ -10,6 +10,7 @@
 #include "diagrams/qt/frm_zu_out.h"
 #include "diagrams/qt/frm_zu_scale.h"
 #include "engine/session.h"
+#include "platform/qt/dialog_buttons.h"
 
 namespace qora::diagrams {
 
@@ -56,17 +57,7 @@ void ValueOutputDialog::build(bool valuesFirst) {
     layout->addWidget(frame2_);
     layout->addWidget(frame1_);
   }
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
-  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+  platform::addOkCancelRow(*this, layout, [this] { confirm(); });
 }
 
 void ValueOutputDialog::load() {

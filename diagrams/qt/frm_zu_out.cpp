@@ -14,6 +14,7 @@
 #include "diagrams/qt/frm_twips.h"
 #include "diagrams/qt/frm_zu_scale.h"
 #include "engine/session.h"
+#include "platform/qt/dialog_buttons.h"
 
 namespace qora::diagrams {
 namespace {
@@ -64,17 +65,7 @@ frmZuOut::frmZuOut(engine::Session &session, FormServices services,
         if (v != 0) spr1_[std::size_t(g)]->setItem(r, c, new QTableWidgetItem(QString::number(v)));
       }
   filling_ = false;
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
-  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+  platform::addOkCancelRow(*this, layout, [this] { confirm(); });
   services_.Place(this);
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "engine/session.h"
+#include "platform/qt/dialog_buttons.h"
 #include "platform/qt/numeric_key_filter.h"
 
 namespace qora::diagrams {
@@ -38,19 +39,9 @@ frmZuScale::frmZuScale(engine::Session &session, FormServices services)
   factor->addWidget(txt1_);
   inner->addLayout(factor);
   layout->addWidget(frame);
-  auto *buttons = new QHBoxLayout;
-  auto *ok = new QPushButton(QString::fromUtf8("Ｏ Ｋ"), this);
-  auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  QPushButton *ok = platform::addOkCancelRow(*this, layout, [this] { confirm(); }).ok;
   platform::attachNumericKeyFilter(txt1_, platform::NumericFilter::UnsignedReal,
                                    *session_.data.messages, ok);
-  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 
   opt_[choice.ChangeOn ? 0 : 1]->setChecked(true);
   txt1_->setText(QString::fromStdString(choice.FactorText));
