@@ -264,6 +264,10 @@ float scaled(const DxfState &dxf, float v) {
   return static_cast<float>(double(v) * double(dxf.DxfScale));
 }
 
+DxfPoint scaled(const DxfState &dxf, const DxfPoint &p) {
+  return {scaled(dxf, p.x), scaled(dxf, p.y), scaled(dxf, p.z)};
+}
+
 // Writes the pairs through `w`; stops at the first failed line.
 struct EntityLines {
   DxfLineWriter &w;
@@ -279,6 +283,12 @@ struct EntityLines {
   }
   void integer(std::string_view code, std::int16_t v) {
     if (ok) ok = w.integerPair(code, v);
+  }
+  // One point as its x, y and z pairs.
+  void point(std::string_view x, std::string_view y, std::string_view z, const DxfPoint &p) {
+    number(x, p.x);
+    number(y, p.y);
+    number(z, p.z);
   }
 };
 
@@ -299,12 +309,8 @@ void WriteDxfLine(DxfState &dxf) {
   l.raw("  6");
   l.text(p.LineType);
   l.integer(" 62", p.LineColour);
-  l.number(" 10", scaled(dxf, p.LineStart.x));
-  l.number(" 20", scaled(dxf, p.LineStart.y));
-  l.number(" 30", scaled(dxf, p.LineStart.z));
-  l.number(" 11", scaled(dxf, p.LineEnd.x));
-  l.number(" 21", scaled(dxf, p.LineEnd.y));
-  l.number(" 31", scaled(dxf, p.LineEnd.z));
+  l.point(" 10", " 20", " 30", scaled(dxf, p.LineStart));
+  l.point(" 11", " 21", " 31", scaled(dxf, p.LineEnd));
   finish(dxf, l);
 }
 
@@ -317,12 +323,8 @@ void WriteDxfCircle(DxfState &dxf) {
   l.raw("  8");
   l.text(p.CircleLayer);
   l.integer(" 62", p.CircleColour);
-  l.number(" 210", p.CircleExtrusion.x);
-  l.number(" 220", p.CircleExtrusion.y);
-  l.number(" 230", p.CircleExtrusion.z);
-  l.number(" 10", scaled(dxf, p.CircleCentre.x));
-  l.number(" 20", scaled(dxf, p.CircleCentre.y));
-  l.number(" 30", scaled(dxf, p.CircleCentre.z));
+  l.point(" 210", " 220", " 230", p.CircleExtrusion);
+  l.point(" 10", " 20", " 30", scaled(dxf, p.CircleCentre));
   l.number(" 40", p.CircleRadius);
   finish(dxf, l);
 }
@@ -337,15 +339,9 @@ void WriteDxfText(DxfState &dxf) {
   l.text(p.TextLayer);
   l.integer(" 72", p.TextAlignH);
   l.integer(" 73", p.TextAlignV);
-  l.number(" 210", p.TextExtrusion.x);
-  l.number(" 220", p.TextExtrusion.y);
-  l.number(" 230", p.TextExtrusion.z);
-  l.number(" 10", scaled(dxf, p.TextFirstPoint.x));
-  l.number(" 20", scaled(dxf, p.TextFirstPoint.y));
-  l.number(" 30", scaled(dxf, p.TextFirstPoint.z));
-  l.number(" 11", scaled(dxf, p.TextSecondPoint.x));
-  l.number(" 21", scaled(dxf, p.TextSecondPoint.y));
-  l.number(" 31", scaled(dxf, p.TextSecondPoint.z));
+  l.point(" 210", " 220", " 230", p.TextExtrusion);
+  l.point(" 10", " 20", " 30", scaled(dxf, p.TextFirstPoint));
+  l.point(" 11", " 21", " 31", scaled(dxf, p.TextSecondPoint));
   l.number(" 40", p.TextHeight);
   l.number(" 41", p.TextWidthFactor);
   l.raw("  1");

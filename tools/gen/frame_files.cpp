@@ -58,13 +58,18 @@ void modelRecords(RecordSink &s, const Frame &f, Form form) {
   }
 }
 
+// Number, end nodes and orientation open a beam and a truss record alike.
+template <class Member> void memberHead(RecordSink &s, const Member &m) {
+  s.i32(m.number);
+  s.i32(m.nodeI);
+  s.i32(m.nodeJ);
+  for (float o : m.orientation)
+    s.f32(o);
+}
+
 void beamRecords(RecordSink &s, const Frame &f, Form form) {
   for (const Beam &b : f.beams) {
-    s.i32(b.number);
-    s.i32(b.nodeI);
-    s.i32(b.nodeJ);
-    for (float o : b.orientation)
-      s.f32(o);
+    memberHead(s, b);
     if (form == Form::Long) {
       s.i32(b.section);
       s.i32(b.endCodeI);
@@ -79,11 +84,7 @@ void beamRecords(RecordSink &s, const Frame &f, Form form) {
 
 void trussRecords(RecordSink &s, const Frame &f, Form form) {
   for (const Truss &t : f.trusses) {
-    s.i32(t.number);
-    s.i32(t.nodeI);
-    s.i32(t.nodeJ);
-    for (float o : t.orientation)
-      s.f32(o);
+    memberHead(s, t);
     if (form == Form::Long) {
       s.i32(t.section);
       s.i32(0);
