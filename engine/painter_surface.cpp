@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/font_substitutes.h"
+
 namespace qora::engine {
 
 namespace {
@@ -47,21 +49,14 @@ double degrees(double radians) {
 } // namespace
 
 QStringList fontFamiliesFor(const std::string &faceName) {
-  static const struct {
-    const char *face;
-    const char *installed;
-  } known[] = {
-      {"ＭＳ ゴシック", "IPAGothic"},    {"MS Gothic", "IPAGothic"},
-      {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS PGothic", "IPAPGothic"},
-      {"MS UI Gothic", "IPAPGothic"},    {"ＭＳ 明朝", "IPAMincho"},
-      {"MS Mincho", "IPAMincho"},        {"ＭＳ Ｐ明朝", "IPAPMincho"},
-      {"MS PMincho", "IPAPMincho"},
-  };
+  const QString fallback = QString::fromUtf8(platform::FallbackJapaneseFace.data(),
+                                             qsizetype(platform::FallbackJapaneseFace.size()));
   const QString face = QString::fromStdString(faceName).trimmed();
-  for (const auto &k : known)
-    if (face == QString::fromUtf8(k.face)) return {QString::fromUtf8(k.installed), face};
-  if (face.isEmpty()) return {QStringLiteral("IPAGothic")};
-  return {face, QStringLiteral("IPAGothic")};
+  for (const auto &k : platform::FontSubstitutes)
+    if (face == QString::fromUtf8(k.face.data(), qsizetype(k.face.size())))
+      return {QString::fromUtf8(k.installed.data(), qsizetype(k.installed.size())), face};
+  if (face.isEmpty()) return {fallback};
+  return {face, fallback};
 }
 
 PainterSurface::PainterSurface(int width, int height, Colour background) : background_(background) {

@@ -14,6 +14,7 @@
 #include "output/qt/printer_object.h"
 #include "output/qt/printer_print.h"
 #include "platform/qt/numeric_key_filter.h"
+#include "platform/qt/qt_fonts.h"
 
 namespace qora::output {
 
@@ -23,6 +24,7 @@ void label(QWidget *parent, const char *name, const char *caption, int l, int t,
   auto *x = new QLabel(QString::fromUtf8(caption), parent);
   x->setObjectName(QString::fromUtf8(name));
   placeTwips(x, l, t, w, h);
+  showWholeText(x);
 }
 
 } // namespace
@@ -31,6 +33,7 @@ frmPaper::frmPaper(engine::Session &session, PlaceDialog place, QWidget *parent)
     : QDialog(parent), session_(session) {
   setModal(true);
   setWindowTitle(QString::fromUtf8("プロッタ・用紙の設定"));
+  setFont(platform::DialogFont());
   sizeClientTwips(this, 5385, 3090);
 
   label(this, "Label1", "用紙サイズ", 270, 270, 975, 195);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "engine/session.h"
 #include "output/print_printer_setup.h"
@@ -16,6 +17,7 @@
 #include "output/qt/frm_scale.h"
 #include "output/qt/printer_object.h"
 #include "output/qt/printer_print.h"
+#include "platform/qt/qt_fonts.h"
 
 namespace qora::output {
 
@@ -45,6 +47,7 @@ frmTitle::frmTitle(engine::Session &session, PlaceDialog place, QWidget *parent)
     : QDialog(parent), session_(session) {
   setModal(true);
   setWindowTitle(QString::fromUtf8("印刷"));
+  setFont(platform::DialogFont());
   sizeClientTwips(this, 6660, 6300);
 
   auto *Frame3 = new QGroupBox(QString::fromUtf8("出力先"), this);
@@ -150,15 +153,39 @@ frmTitle::~frmTitle() {
 }
 
 void frmTitle::ArrangePrintDialog() {
-  if (session_.data.dataKind != data::DataKind::InputM) return;
-  Frame2_->hide();
-  placeTwips(Check1_, 450, 2800, 2265, 285);
-  placeTwips(Check2_, 450, 3200, 1400, 285);
-  placeTwips(Check3_, 450, 3600, 1400, 285);
-  placeTwips(cmdPaper_, 2880, 2800, 1935, 375);
-  placeTwips(cmdOK_, 4860, 3900, 1500, 360);
-  placeTwips(cmdCancel_, 3105, 3900, 1500, 360);
-  sizeClientTwips(this, 6660, 4900);
+  if (session_.data.dataKind == data::DataKind::InputM) {
+    Frame2_->hide();
+    placeTwips(Check1_, 450, 2800, 2265, 285);
+    placeTwips(Check2_, 450, 3200, 1400, 285);
+    placeTwips(Check3_, 450, 3600, 1400, 285);
+    placeTwips(cmdPaper_, 2880, 2800, 1935, 375);
+    placeTwips(cmdOK_, 4860, 3900, 1500, 360);
+    placeTwips(cmdCancel_, 3105, 3900, 1500, 360);
+    // The shorter dialog would cut off the printer set-up button and its
+    // note: they move up beside the scale button, as high above the OK row
+    // as in the full dialog.
+    placeTwips(printSetNt_, 2880, 3280, 1935, 375);
+    placeTwips(Label1_, 4920, 2760, 1695, 1215);
+    sizeClientTwips(this, 6660, 4900);
+  }
+  fitPrinterNote();
+}
+
+void frmTitle::fitPrinterNote() {
+  // The note's lines, wrapped to its width in the dialog's font, end above
+  // the OK row; when the face draws them taller than the room there, the
+  // OK row and the dialog's bottom move down by the difference.
+  if (!state_.printerSetupVisible) return;
+  Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const int needed = Label1_->heightForWidth(Label1_->width());
+  const int room = cmdOK_->y() - Label1_->y();
+  if (needed > room) {
+    const int more = needed - room;
+    for (QPushButton *b : {cmdOK_, cmdCancel_})
+      b->move(b->x(), b->y() + more);
+    setFixedSize(width(), height() + more);
+  }
+  Label1_->resize(Label1_->width(), std::max(needed, room));
 }
 
 PrintDialogState frmTitle::controlState() const {

@@ -44,6 +44,7 @@ public:
 
 private:
   void ArrangePrintDialog();
+  void fitPrinterNote();
   engine::Session &session_;
   PrintDialogState state_;
   std::array<QRadioButton *, 2> Option2_{};

@@ -3,16 +3,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
+#include <vector>
 
 #include "output/qt/frm_paper.h"
 #include "output/qt/frm_print.h"
 #include "output/qt/frm_printer_set_c.h"
 #include "output/qt/frm_scale.h"
+#include "platform/qt/qt_fonts.h"
 #include "tests/print/print_fixture.h"
 
 namespace print_test {
@@ -23,6 +27,9 @@ QApplication &app() {
   static char name[] = "test_print_forms";
   static char *argv[] = {name, nullptr};
   static QApplication application(argc, argv);
+  // The faces the forms name resolve as in the program.
+  static const bool fonts = (platform::InstallFontSubstitutions(), true);
+  (void)fonts;
   return application;
 }
 
@@ -170,6 +177,60 @@ TEST_F(Forms, PrinterSetupDialogAppliesPaperAndOrientation) {
   EXPECT_EQ(printer.orient, 1);
   EXPECT_TRUE(boxes.shown.empty());
 }
+
+// Every caption of the shown print dialogs shows whole: a label is at least
+// as large as its text needs (a wrapped one as tall as its lines), lies inside
+// the dialog and under no button.
+struct WholeTextCase {
+  const char *what;
+  data::DataKind kind;
+  bool paperDialog;
+  std::vector<const char *> labels; // the labels that must be shown
+};
+
+class PrintDialogText : public Forms, public ::testing::WithParamInterface<WholeTextCase> {};
+
+TEST_P(PrintDialogText, CaptionsShowWhole) {
+  const WholeTextCase &c = GetParam();
+  s.data.dataKind = c.kind;
+  std::unique_ptr<QDialog> dialog;
+  if (c.paperDialog)
+    dialog = std::make_unique<output::frmPaper>(s, nullptr);
+  else
+    dialog = std::make_unique<output::frmTitle>(s, nullptr);
+  dialog->show();
+  EXPECT_EQ(dialog->font().family(), QString::fromUtf8("ＭＳ ゴシック"));
+  EXPECT_EQ(QFontInfo(dialog->font()).family(), QStringLiteral("IPAGothic"));
+  const QRect inside = dialog->rect();
+  for (const char *name : c.labels) {
+    auto *label = child<QLabel>(*dialog, name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible()) << name;
+    const QRect r = label->geometry();
+    if (label->wordWrap()) {
+      EXPECT_GE(r.height(), label->heightForWidth(r.width())) << name;
+    } else {
+      EXPECT_GE(r.width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+      EXPECT_GE(r.width(), label->sizeHint().width()) << name;
+      EXPECT_GE(r.height(), label->sizeHint().height()) << name;
+    }
+    EXPECT_TRUE(inside.contains(r)) << name << " lies outside the dialog";
+    for (QPushButton *b : dialog->findChildren<QPushButton *>())
+      if (b->isVisible())
+        EXPECT_FALSE(b->geometry().intersects(r))
+            << name << " lies under " << b->objectName().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, PrintDialogText,
+    ::testing::Values(WholeTextCase{"print", data::DataKind::Result3D, false, {"Label1"}},
+                      WholeTextCase{"print_m_input", data::DataKind::InputM, false, {"Label1"}},
+                      WholeTextCase{"plotter_paper",
+                                    data::DataKind::Result3D,
+                                    true,
+                                    {"Label1", "Label2", "Label3", "Label4", "Label5"}}),
+    [](const ::testing::TestParamInfo<WholeTextCase> &i) { return std::string(i.param.what); });
 
 } // namespace
 } // namespace print_test
