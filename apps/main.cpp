@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/settings_store.h"
 #include "platform/variant.h"
 #include "shell/exit_signals.h"
@@ -19,6 +21,8 @@ int main(int argc, char **argv) {
   const char *programName = variant == qora::Variant::M ? "QoraMPlot" : "Qora3dPlot";
   QApplication::setApplicationName(QString::fromLatin1(programName));
   QApplication::setQuitOnLastWindowClosed(false);
+  qora::platform::InstallQtTranslations(app);
+  qora::platform::InstallFontSubstitutions();
 
   qora::platform::SettingsStore store("QoraWinVer5.0");
   auto session = std::make_unique<qora::engine::Session>();

@@ -32,6 +32,9 @@ std::optional<std::string> QtFileDialogs::run(const FileDialogRequest &r, bool s
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::ReadOnly, false);
+  // The program's save dialogs (DXF, PDF) replace an existing file without
+  // asking.
+  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   QStringList filters = qtNameFilters(r.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!r.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromUtf8(r.defaultExt.c_str()));
