@@ -43,6 +43,7 @@ void changeColoursAndFonts(ShellHost &host) {
   output::frmFontColor dialog(
       s.data.settings, s.data.dataKind, host.loadsOffered(), [&host] { repaintCurrent(host); },
       host.dialogParent());
+  dialog.setMessages(s.data.messages);
   dialog.exec();
 }
 

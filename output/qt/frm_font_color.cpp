@@ -1,7 +1,6 @@
 #include "output/qt/frm_font_color.h"
 
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "data/colour_names.h"
+#include "output/qt/font_chooser.h"
+#include "platform/qt/qt_message_boxes.h"
 
 namespace qora::output {
 
@@ -27,28 +28,6 @@ QColor toQColor(data::DisplayColor c) {
 void paintSwatch(QLabel *swatch, data::DisplayColor c) {
   swatch->setStyleSheet(
       QStringLiteral("background-color: %1; border: 1px solid gray;").arg(toQColor(c).name()));
-}
-
-std::optional<FontChoice> runFontDialog(const FontChoice &preset, QWidget *parent) {
-  QFont initial(q(preset.name));
-  if (preset.size > 0) initial.setPointSizeF(preset.size);
-  initial.setBold(preset.bold);
-  initial.setItalic(preset.italic);
-  initial.setStrikeOut(preset.strikethru);
-  initial.setUnderline(preset.underline);
-  bool ok = false;
-  // Only scalable fonts: the same face prints at any page scale.
-  QFont f = QFontDialog::getFont(&ok, initial, parent, QStringLiteral("フォント"),
-                                 QFontDialog::ScalableFonts);
-  if (!ok) return std::nullopt;
-  FontChoice c;
-  c.name = f.family().toStdString();
-  c.size = float(f.pointSizeF());
-  c.bold = f.bold();
-  c.italic = f.italic();
-  c.strikethru = f.strikeOut();
-  c.underline = f.underline();
-  return c;
 }
 
 } // namespace
@@ -90,7 +69,12 @@ frmFontColor::frmFontColor(data::DrawingSettings &settings, data::DataKind kind,
                            bool loadDiagramsEnabled, std::function<void()> repaint, QWidget *parent)
     : QDialog(parent),
       editor_(std::make_unique<FontColorEditor>(settings, kind, loadDiagramsEnabled)),
-      repaint_(std::move(repaint)), fontDialog_(runFontDialog), colourDialog_(ChooseNamedColour) {
+      repaint_(std::move(repaint)), colourDialog_(ChooseNamedColour) {
+  fontDialog_ = [this](const FontChoice &preset, QWidget *owner) {
+    if (messages_) return ChooseFont(preset, *messages_, owner);
+    platform::QtMessageBoxes own("フォント", owner);
+    return ChooseFont(preset, own, owner);
+  };
   setWindowTitle(QStringLiteral("表示色・フォントの変更"));
 
   auto label = [this](const char *text) { return new QLabel(QString::fromUtf8(text), this); };
@@ -129,6 +113,10 @@ frmFontColor::frmFontColor(data::DrawingSettings &settings, data::DataKind kind,
   ptLabel_ = label("pt");
   decorationCaption_ = label("文字飾り");
   label12_ = value();
+  label5_->setObjectName(QStringLiteral("Label5"));
+  label6_->setObjectName(QStringLiteral("Label6"));
+  label10_->setObjectName(QStringLiteral("Label10"));
+  label12_->setObjectName(QStringLiteral("Label12"));
   widthCaption_ = label("線幅");
   lineTypeCaption_ = label("線種");
 

@@ -14,6 +14,10 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace qora::platform {
+class MessageBoxes;
+}
+
 namespace qora::output {
 
 class frmFontColor : public QDialog {
@@ -30,6 +34,9 @@ public:
       std::function<std::optional<data::DisplayColor>(data::DisplayColor, QWidget *)>;
   void setFontDialog(FontDialog d) { fontDialog_ = std::move(d); }
   void setColourDialog(ColourDialog d) { colourDialog_ = std::move(d); }
+  // Where the font dialog's messages go; without one they show in message
+  // boxes of their own.
+  void setMessages(platform::MessageBoxes *messages) { messages_ = messages; }
 
   const FontColorEditor &editor() const { return *editor_; }
   QComboBox *Combo1() const { return combo1_; }
@@ -48,6 +55,7 @@ private:
 
   std::unique_ptr<FontColorEditor> editor_;
   std::function<void()> repaint_;
+  platform::MessageBoxes *messages_ = nullptr;
   FontDialog fontDialog_;
   ColourDialog colourDialog_;
 

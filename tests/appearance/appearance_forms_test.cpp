@@ -6,15 +6,24 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QTableWidget>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <filesystem>
+#include <ostream>
+#include <string>
 
 #include "engine/session.h"
 #include "output/appearance_defaults.h"
+#include "output/qt/font_chooser.h"
 #include "output/qt/frm_fcolor_list.h"
 #include "output/qt/frm_font_color.h"
 #include "output/qt/frm_layer.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -24,8 +33,10 @@ QApplication &app() {
   static int argc = 1;
   static char name[] = "appearance_forms_test";
   static char *argv[] = {name, nullptr};
-  static QApplication a(argc, argv);
-  return a;
+  // Left to the end of the process: the test pointer devices must not
+  // outlive it.
+  static QApplication *a = new QApplication(argc, argv);
+  return *a;
 }
 
 TEST(LayerForm, GridEditsReachTheNamesAndTheSaveDialog) {
@@ -127,6 +138,109 @@ TEST(FontColorForm, CancelledFontDialogAndCancelChangeNothing) {
   EXPECT_EQ(repaints, 0);
   EXPECT_EQ(st.NodeStyle.Color, 0x0000FF);
 }
+
+// The editor's own font dialog, as the user meets it through "変更...": a
+// size is typed into its size box (or picked from its list) and confirmed
+// with Enter. A size with a decimal reaches the editor and the settings as
+// typed; a size no font can have is refused with a message and the box
+// shows the last good size again. The face shown stays the one the settings
+// hold.
+struct TypedSizeCase {
+  const char *what;
+  const char *typed;  // into the emptied size box; null: "10.5" picked from the list
+  const char *stored; // the size text the editor shows after OK; null: refused
+};
+
+void PrintTo(const TypedSizeCase &c, std::ostream *os) {
+  *os << c.what;
+}
+
+class FontDialogSize : public ::testing::TestWithParam<TypedSizeCase> {};
+
+TEST_P(FontDialogSize, TypedOrPickedSizeReachesTheSettings) {
+  app();
+  const TypedSizeCase &c = GetParam();
+  data::DrawingSettings st = output::DefaultDisplayStyles();
+  st.NodeStyle.FontSize = 8;
+  platform::ScriptedMessageBoxes messages;
+  output::frmFontColor form(st, data::DataKind::Result3D, true);
+  form.setMessages(&messages);
+  form.setColourDialog([](data::DisplayColor current, QWidget *) {
+    return std::optional<data::DisplayColor>(current);
+  });
+  form.show();
+  const int row = form.Combo1()->findText("節点番号");
+  ASSERT_GE(row, 0);
+  form.Combo1()->setCurrentIndex(row);
+  form.Combo1_Click(row);
+
+  QString face, boxAfter, sampleSize;
+  bool stillOpen = false;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto *faces = dialog->findChild<QListWidget *>("faceList");
+    auto *sizes = dialog->findChild<QListWidget *>("sizeList");
+    auto *box = dialog->findChild<QLineEdit *>("sizeEdit");
+    if (!faces || !sizes || !box) {
+      ADD_FAILURE() << "the font dialog has no face list, size list and size box";
+      dialog->reject();
+      return;
+    }
+    face = faces->currentItem() ? faces->currentItem()->text() : QString();
+    if (c.typed) {
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClick(box, Qt::Key_Delete);
+      QTest::keyClicks(box, QString::fromUtf8(c.typed));
+    } else {
+      QListWidgetItem *item = sizes->findItems("10.5", Qt::MatchExactly).value(0);
+      ASSERT_NE(item, nullptr);
+      sizes->scrollToItem(item);
+      QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {},
+                        sizes->visualItemRect(item).center());
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+    stillOpen = dialog->isVisible();
+    boxAfter = box->text();
+    if (stillOpen) dialog->reject();
+  });
+  form.cmdChange_Click();
+
+  EXPECT_EQ(face, QStringLiteral("ＭＳ ゴシック"));
+  auto *sizeText = form.findChild<QLabel *>("Label6");
+  ASSERT_NE(sizeText, nullptr);
+  if (c.stored) {
+    EXPECT_FALSE(stillOpen);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(sizeText->text(), QString::fromUtf8(c.stored));
+    form.cmdOK_Click();
+    EXPECT_EQ(st.NodeStyle.FontSize, std::stof(c.stored));
+  } else {
+    EXPECT_TRUE(stillOpen) << "a size no font can have was taken";
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, output::FontSizeRangeMessage);
+    EXPECT_EQ(boxAfter, QStringLiteral("8")); // the last good size
+    EXPECT_EQ(sizeText->text(), QStringLiteral("8"));
+    form.cmdOK_Click();
+    EXPECT_EQ(st.NodeStyle.FontSize, 8.0f);
+  }
+  // Whatever the size, OK keeps the face the settings hold.
+  EXPECT_EQ(st.NodeStyle.FontName, "ＭＳ ゴシック");
+  EXPECT_EQ(form.findChild<QLabel *>("Label5")->text(), QStringLiteral("ＭＳ ゴシック"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FontDialogSize,
+                         ::testing::Values(TypedSizeCase{"ten_and_a_half", "10.5", "10.5"},
+                                           TypedSizeCase{"nine_and_a_half", "9.5", "9.5"},
+                                           TypedSizeCase{"whole", "14", "14"},
+                                           TypedSizeCase{"picked_from_the_list", nullptr, "10.5"},
+                                           TypedSizeCase{"zero", "0", nullptr},
+                                           TypedSizeCase{"four_thousand", "4000", nullptr},
+                                           TypedSizeCase{"emptied", "", nullptr}),
+                         [](const ::testing::TestParamInfo<TypedSizeCase> &i) {
+                           return std::string(i.param.what);
+                         });
 
 TEST(ColourListForm, RowsAndPicture) {
   app();

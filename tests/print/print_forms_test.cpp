@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "output/qt/frm_paper.h"
@@ -187,6 +188,10 @@ struct WholeTextCase {
   bool paperDialog;
   std::vector<const char *> labels; // the labels that must be shown
 };
+
+void PrintTo(const WholeTextCase &c, std::ostream *os) {
+  *os << c.what;
+}
 
 class PrintDialogText : public Forms, public ::testing::WithParamInterface<WholeTextCase> {};
 

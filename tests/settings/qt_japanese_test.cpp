@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_fonts.h"
@@ -52,6 +53,10 @@ struct StandardDialogCase {
   std::function<std::unique_ptr<QWidget>()> make;
   QString title;
 };
+
+void PrintTo(const StandardDialogCase &c, std::ostream *os) {
+  *os << c.what;
+}
 
 class StandardDialogs : public ::testing::TestWithParam<StandardDialogCase> {};
 
@@ -133,6 +138,10 @@ struct FaceCase {
   const char *face;
   const char *drawnWith;
 };
+
+void PrintTo(const FaceCase &c, std::ostream *os) {
+  *os << c.face;
+}
 
 class WindowsFaces : public ::testing::TestWithParam<FaceCase> {};
 
