@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -41,9 +42,14 @@ QStringList offeredFaces(const QString &preset) {
   QStringList out;
   for (const platform::FontSubstitute &s : platform::FontSubstitutes)
     if (installed.contains(q(s.installed))) out << q(s.face);
-  for (const QString &f : installed)
-    if (!out.contains(f) && QFontDatabase::isScalable(f) && !QFontDatabase::isPrivateFamily(f))
-      out << f;
+  for (const QString &f : installed) {
+    if (!QFontDatabase::isScalable(f) || QFontDatabase::isPrivateFamily(f)) continue;
+    // A family that several foundries make is listed once per foundry
+    // ("C059 [urw]"); the settings hold the family alone.
+    QString family = f;
+    family.remove(QRegularExpression(QStringLiteral("\\s*\\[[^\\]]*\\]$")));
+    if (!out.contains(family)) out << family;
+  }
   if (!preset.isEmpty() && !out.contains(preset)) out.prepend(preset);
   return out;
 }

@@ -149,6 +149,7 @@ struct TypedSizeCase {
   const char *what;
   const char *typed;  // into the emptied size box; null: "10.5" picked from the list
   const char *stored; // the size text the editor shows after OK; null: refused
+  const char *face = "ＭＳ ゴシック"; // as the settings hold it
 };
 
 void PrintTo(const TypedSizeCase &c, std::ostream *os) {
@@ -162,6 +163,7 @@ TEST_P(FontDialogSize, TypedOrPickedSizeReachesTheSettings) {
   const TypedSizeCase &c = GetParam();
   data::DrawingSettings st = output::DefaultDisplayStyles();
   st.NodeStyle.FontSize = 8;
+  st.NodeStyle.FontName = c.face;
   platform::ScriptedMessageBoxes messages;
   output::frmFontColor form(st, data::DataKind::Result3D, true);
   form.setMessages(&messages);
@@ -188,6 +190,8 @@ TEST_P(FontDialogSize, TypedOrPickedSizeReachesTheSettings) {
       return;
     }
     face = faces->currentItem() ? faces->currentItem()->text() : QString();
+    for (int i = 0; i < faces->count(); ++i)
+      EXPECT_FALSE(faces->item(i)->text().endsWith(']')) << faces->item(i)->text().toStdString();
     if (c.typed) {
       box->setFocus();
       box->selectAll();
@@ -207,7 +211,7 @@ TEST_P(FontDialogSize, TypedOrPickedSizeReachesTheSettings) {
   });
   form.cmdChange_Click();
 
-  EXPECT_EQ(face, QStringLiteral("ＭＳ ゴシック"));
+  EXPECT_EQ(face, QString::fromUtf8(c.face));
   auto *sizeText = form.findChild<QLabel *>("Label6");
   ASSERT_NE(sizeText, nullptr);
   if (c.stored) {
@@ -225,22 +229,22 @@ TEST_P(FontDialogSize, TypedOrPickedSizeReachesTheSettings) {
     form.cmdOK_Click();
     EXPECT_EQ(st.NodeStyle.FontSize, 8.0f);
   }
-  // Whatever the size, OK keeps the face the settings hold.
-  EXPECT_EQ(st.NodeStyle.FontName, "ＭＳ ゴシック");
-  EXPECT_EQ(form.findChild<QLabel *>("Label5")->text(), QStringLiteral("ＭＳ ゴシック"));
+  // Whatever the size, OK keeps the face the settings hold, installed or
+  // not.
+  EXPECT_EQ(st.NodeStyle.FontName, c.face);
+  EXPECT_EQ(form.findChild<QLabel *>("Label5")->text(), QString::fromUtf8(c.face));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FontDialogSize,
-                         ::testing::Values(TypedSizeCase{"ten_and_a_half", "10.5", "10.5"},
-                                           TypedSizeCase{"nine_and_a_half", "9.5", "9.5"},
-                                           TypedSizeCase{"whole", "14", "14"},
-                                           TypedSizeCase{"picked_from_the_list", nullptr, "10.5"},
-                                           TypedSizeCase{"zero", "0", nullptr},
-                                           TypedSizeCase{"four_thousand", "4000", nullptr},
-                                           TypedSizeCase{"emptied", "", nullptr}),
-                         [](const ::testing::TestParamInfo<TypedSizeCase> &i) {
-                           return std::string(i.param.what);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FontDialogSize,
+    ::testing::Values(TypedSizeCase{"ten_and_a_half", "10.5", "10.5"},
+                      TypedSizeCase{"nine_and_a_half_mincho", "9.5", "9.5", "ＭＳ 明朝"},
+                      TypedSizeCase{"whole_in_a_face_not_installed", "14", "14", "Arial Narrow"},
+                      TypedSizeCase{"picked_from_the_list", nullptr, "10.5"},
+                      TypedSizeCase{"zero", "0", nullptr},
+                      TypedSizeCase{"four_thousand", "4000", nullptr},
+                      TypedSizeCase{"emptied", "", nullptr}),
+    [](const ::testing::TestParamInfo<TypedSizeCase> &i) { return std::string(i.param.what); });
 
 TEST(ColourListForm, RowsAndPicture) {
   app();
