@@ -182,8 +182,8 @@ TEST_F(DxfFrame, IndependentReaderDecodesJapaneseNamesAsWritten) {
   view().Supports.Order = 0;
   view().MemberNumbers.Orders = {0, 0, 0};
   view().EndConditions.Order = 0;
-  s.data.model.BeamTable[1].section = "大梁G1";
-  s.data.model.TrussTable[1].section = "ブレースT1";
+  s.data.model.BeamTable[1].sectionName = "大梁G1";
+  s.data.model.TrussTable[1].sectionName = "ブレースT1";
   s.dxf.DxfLayerNames[DxfLayerBeam] = "梁";
   s.dxf.DxfLayerNames[DxfLayerSection] = "断面記号";
   s.dxf.DxfLayerNames[DxfLayerTitle] = "表題";

@@ -152,7 +152,7 @@ TEST_F(DxfFileTest, EntityLayoutsAndCodePage932) {
     WriteDxfText(dxf);
   }));
   auto lines = testing_util::ReadDxfLines(dxf.DxfOutputPath);
-  std::vector<std::string> entities(lines.begin() + 130, lines.end() - 4);
+  std::vector<std::string> entities(lines.begin() + 134, lines.end() - 4);
   std::vector<std::string> expected = {
       "  0", "LINE", "  8", "Beam", "  6", "CONTINUOUS", " 62", " 7", " 10", " 2", " 20", "-4",
       " 30", " .5", " 11", " 6", " 21", " 8", " 31", " 10",
