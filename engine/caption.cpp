@@ -29,10 +29,9 @@ void selectStyleFont(Session &s, const data::DisplayStyle &st) {
                  st.FontItalic != 0, st.FontStrikethru != 0, st.FontUnderline != 0);
 }
 
-// Text at a paper position of the printer, as platform text or, in plotter
-// mode, as strokes.
+// Text at a paper position of the printer, as strokes or as platform text.
 void printAtPaper(Session &s, Surface &printer, float X, float Y, const std::string &text) {
-  if (s.draw.PrintMode == 2) {
+  if (PrintsAsStrokes(s.draw, text)) {
     DrawStrokeText(printer, s.draw.strokeFont, s.draw.TextAlignCode, X, Y,
                    float(printer.textHeight("0")), 0.0f, text, 0, printer.foreColour(), 1);
   } else {

@@ -303,13 +303,17 @@ void DrawTextAt(DrawContext &ctx, std::int16_t device, std::string_view text, fl
   float X, Y;
   MapToPaper(ctx, x, y, X, Y);
   Surface &printer = *ctx.printer;
-  if (ctx.PrintMode == 1) {
-    printerText(ctx, printer, text, X, Y);
-  } else {
+  if (PrintsAsStrokes(ctx, text)) {
     const float size = float(printer.textHeight("0"));
     DrawStrokeText(printer, ctx.strokeFont, ctx.TextAlignCode, X, Y, size, ctx.TextAngle, text, 0,
                    printer.foreColour(), 1);
+  } else {
+    printerText(ctx, printer, text, X, Y);
   }
+}
+
+bool PrintsAsStrokes(const DrawContext &ctx, std::string_view text) {
+  return ctx.PrintMode == 2 && StrokeFontDraws(ctx.strokeFont, text);
 }
 
 } // namespace qora::engine

@@ -41,8 +41,14 @@ void DrawLabelledArrow(DrawContext &ctx, std::int16_t device, float length, floa
                        std::string_view text, std::int16_t adjust);
 
 // Text at a drawing point, placed by the device's text alignment in the label
-// font selected on it; on the printer in plotter mode as stroke text.
+// font selected on it; on the printer in plotter mode as stroke text when the
+// stroke font can draw it.
 void DrawTextAt(DrawContext &ctx, std::int16_t device, std::string_view text, float x, float y);
+
+// Whether a text printed now goes out as strokes: in plotter mode, when the
+// stroke font has every character of it. Any other text is printed in the
+// printer's font, as in printer mode, so that nothing of it is lost.
+bool PrintsAsStrokes(const DrawContext &ctx, std::string_view text);
 
 // Hook every drawn point passes through; leaves the point unchanged.
 inline void AdjustDrawPoint(float &x, float &y) {}

@@ -142,6 +142,16 @@ bool anchoredBelow(std::int16_t code) {
 
 } // namespace
 
+bool StrokeFontDraws(const StrokeFont &font, std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t code = nextChar(text, i);
+    if (code == ' ') continue;
+    const int g = code > 32 && code <= 127 ? font.StrokeCharMap[code - 32] : 0;
+    if (g < 1 || g > 82) return false;
+  }
+  return true;
+}
+
 void BuildStrokeFont(StrokeFont &font) {
   for (int line = 0; line < 6; ++line)
     for (int k = 0; k < 16; ++k)

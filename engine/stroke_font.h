@@ -26,6 +26,11 @@ extern const char *const StrokeGlyphText[90];
 // Parses the fixed texts into the tables.
 void BuildStrokeFont(StrokeFont &font);
 
+// Whether every character of `text` (UTF-8) is a blank or has a glyph. The
+// glyphs cover ASCII only, so a Japanese text, or one with an ASCII sign the
+// font leaves out, would lose characters on the paper.
+bool StrokeFontDraws(const StrokeFont &font, std::string_view text);
+
 // Draws `text` (UTF-8) as strokes on `printer`. (x, y) is the given point in
 // paper centimetres, `alignCode` (1 to 11) the anchor of the text relative to
 // it, `size` the height of a capital in centimetres and `angle` degrees

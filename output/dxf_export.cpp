@@ -11,9 +11,13 @@ namespace qora::output {
 namespace {
 
 // Every line of the fixed HEADER and TABLES sections, code then value.
-constexpr std::array<std::string_view, 126> HeaderTables = {
+constexpr std::array<std::string_view, 130> HeaderTables = {
     "  0", "SECTION",
     "  2", "HEADER",
+    // The code page of every text in the file, so that a reader decodes the
+    // Japanese title and names as written.
+    "  9", "$DWGCODEPAGE",
+    "  3", "ANSI_932",
     "  9", "$EXTMIN",
     " 10", "  0.0",
     " 20", "  0.0",

@@ -14,7 +14,7 @@ struct Session;
 
 namespace qora::output {
 
-// The HEADER and TABLES sections, 126 lines. False after the first line that
+// The HEADER and TABLES sections, 130 lines. False after the first line that
 // fails (the lines after it are not attempted).
 bool WriteDxfHeaderTables(engine::DxfLineWriter &file);
 // "  0" / "ENDSEC" and "  0" / "EOF". False after the first failure.

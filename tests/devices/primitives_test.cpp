@@ -201,6 +201,44 @@ TEST_F(PrimitivesFixture, PlotterTextIsDrawnAsStrokes) {
   EXPECT_EQ(lines[0].colour, rgb(200, 0, 0));
 }
 
+// The stroke font has ASCII glyphs only: a label it cannot draw whole is
+// printed in the printer's font at the same paper point, as in printer mode,
+// instead of losing its characters.
+TEST_F(PrimitivesFixture, PlotterLabelsWithoutStrokeGlyphsUseThePrinterFont) {
+  BuildStrokeFont(ctx.strokeFont);
+  ctx.OutputDevice = DevicePrinter;
+  ctx.PrintMode = 2;
+  ctx.TextAlignCode = 1;
+  struct Case {
+    const char *text;
+    bool strokes;
+  } cases[] = {
+      {"-12.5", true},       {"C2 101", true}, {"H-300x150", true},
+      {"断面記号Ｈ", false}, {"G1梁", false},  {"12:30", false}, // no glyph for ':'
+      {"ﾓｰﾒﾝﾄ", false},      {"Ｇ１", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    printer.clearCalls();
+    SelectDrawFont(ctx, FontHorizontal, "ＭＳ ゴシック", 9, false, false, false, false);
+    DrawTextAt(ctx, DevicePrinter, c.text, 4, 6); // paper (4, 17)
+    RestoreDrawFont(ctx);
+    const auto texts = printer.callsOf(Kind::Text);
+    if (c.strokes) {
+      EXPECT_TRUE(texts.empty());
+      EXPECT_FALSE(printer.callsOf(Kind::Line).empty());
+      continue;
+    }
+    EXPECT_TRUE(printer.callsOf(Kind::Line).empty());
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, c.text);
+    EXPECT_NEAR(texts[0].x1, 4, 0.01);
+    EXPECT_NEAR(texts[0].y1, 17, 0.01);
+    ASSERT_TRUE(texts[0].labelFont);
+    EXPECT_EQ(texts[0].labelFont->height, 150); // 9 pt at 1.2 twips per pixel
+  }
+}
+
 TEST(TextAlignFlags, PlatformFlagsRoundTrip) {
   struct Case {
     int flags;

@@ -59,8 +59,9 @@ protected:
   }
   std::vector<std::string> entities() {
     auto lines = testing_util::ReadDxfLines(path);
-    EXPECT_GE(lines.size(), 134u);
-    return {lines.begin() + 130, lines.end() - 4};
+    // Past the fixed header and tables and the ENTITIES opening.
+    EXPECT_GE(lines.size(), 138u);
+    return {lines.begin() + 134, lines.end() - 4};
   }
   std::string path;
   int a, b, c;
@@ -171,6 +172,35 @@ TEST_F(DxfFrame, IndependentReaderCountsEntitiesPerLayer) {
                                                       "ok\n");
 }
 
+// A reader that is not told the code page finds it in the header and reads
+// the Japanese title, layer names and section names as they were written.
+TEST_F(DxfFrame, IndependentReaderDecodesJapaneseNamesAsWritten) {
+  std::string python = testing_util::PythonWithEzdxf();
+  if (python.empty()) GTEST_SKIP() << "python3-ezdxf is not installed; DXF read-back not checked";
+  showEveryLabelLayer();
+  view().NodeNumbers.Order = 0;
+  view().Supports.Order = 0;
+  view().MemberNumbers.Orders = {0, 0, 0};
+  view().EndConditions.Order = 0;
+  s.data.model.BeamTable[1].sectionName = "大梁G1";
+  s.data.model.TrussTable[1].sectionName = "ブレースT1";
+  s.dxf.DxfLayerNames[DxfLayerBeam] = "梁";
+  s.dxf.DxfLayerNames[DxfLayerSection] = "断面記号";
+  s.dxf.DxfLayerNames[DxfLayerTitle] = "表題";
+  ASSERT_TRUE(output::ExportDxf(s));
+  EXPECT_EQ(testing_util::RunEzdxf(python, path,
+                                   "print(doc.encoding)\n"
+                                   "for e in doc.modelspace():\n"
+                                   "    t = e.dxf.text if e.dxftype() == 'TEXT' else ''\n"
+                                   "    print(e.dxftype(), e.dxf.layer, t)\n"),
+            "cp932\n"
+            "LINE 梁 \n"
+            "LINE Truss \n"
+            "TEXT 表題 試験架構\n"
+            "TEXT 断面記号 大梁G1\n"
+            "TEXT 断面記号 ブレースT1\n");
+}
+
 // Where an independent reader puts each label: by the justification and the
 // point it reads, turned back into world coordinates (scale 92.72).
 TEST_F(DxfFrame, IndependentReaderPlacesLabelsAtTheirAnchors) {
@@ -225,11 +255,11 @@ TEST_F(FrameFixture, DxfOfBadInputIsCompleteAndFinite) {
   ASSERT_TRUE(output::ExportDxf(s));
   EXPECT_TRUE(boxes.shown.empty());
   const auto lines = testing_util::ReadDxfLines(path);
-  ASSERT_GE(lines.size(), 134u);
+  ASSERT_GE(lines.size(), 138u);
   EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
             (std::vector<std::string>{"  0", "ENDSEC", "  0", "EOF"}));
   int beamNumbers = 0, endCodes = 0;
-  for (std::size_t i = 130; i + 1 < lines.size(); i += 2) {
+  for (std::size_t i = 134; i + 1 < lines.size(); i += 2) {
     const std::string &value = lines[i + 1];
     EXPECT_EQ(value.find("nan"), std::string::npos) << lines[i];
     EXPECT_EQ(value.find("inf"), std::string::npos) << lines[i];

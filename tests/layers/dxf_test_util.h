@@ -30,7 +30,8 @@ inline std::string PythonWithEzdxf() {
 }
 
 // Runs a Python script body after ezdxf has read `path` into `doc`, and
-// returns what it printed.
+// returns what it printed. The reader is left to find the text encoding from
+// the file itself, as any reader outside a Japanese system has to.
 inline std::string RunEzdxf(const std::string &python, const std::string &path,
                             const std::string &body) {
   std::string out = path + ".out";
@@ -38,7 +39,7 @@ inline std::string RunEzdxf(const std::string &python, const std::string &path,
   {
     std::ofstream s(scriptPath);
     s << "import sys, collections, ezdxf\n"
-         "doc = ezdxf.readfile(sys.argv[1], encoding='cp932')\n"
+         "doc = ezdxf.readfile(sys.argv[1])\n"
       << body;
   }
   std::string cmd = python + " " + scriptPath + " " + path + " > " + out + " 2>&1";

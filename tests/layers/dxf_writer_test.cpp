@@ -99,17 +99,20 @@ protected:
 TEST_F(DxfFileTest, EmptyDrawingHasHeaderTablesEmptyEntitiesAndEof) {
   ASSERT_TRUE(output::ExportDxfWith(dxf, &boxes, [] {}));
   auto lines = testing_util::ReadDxfLines(dxf.DxfOutputPath);
-  ASSERT_EQ(lines.size(), 126u + 4u + 4u);
+  ASSERT_EQ(lines.size(), 130u + 4u + 4u);
   EXPECT_EQ(lines[0], "  0");
   EXPECT_EQ(lines[1], "SECTION");
-  EXPECT_EQ(lines[7], "  0.0");
-  EXPECT_EQ(lines[13], "1159.0");
-  EXPECT_EQ(lines[15], "841.0");
-  EXPECT_EQ(lines[61], ". . . . . . . . . . . . . . . .");
-  EXPECT_EQ(lines[105], "STANDARD");
-  EXPECT_EQ(lines[118], " 3");
-  EXPECT_EQ(lines[121], "bigfont.shx");
-  std::vector<std::string> tail(lines.begin() + 126, lines.end());
+  // The header names the code page first.
+  EXPECT_EQ((std::vector<std::string>(lines.begin() + 2, lines.begin() + 8)),
+            (std::vector<std::string>{"  2", "HEADER", "  9", "$DWGCODEPAGE", "  3", "ANSI_932"}));
+  EXPECT_EQ(lines[11], "  0.0");
+  EXPECT_EQ(lines[17], "1159.0");
+  EXPECT_EQ(lines[19], "841.0");
+  EXPECT_EQ(lines[65], ". . . . . . . . . . . . . . . .");
+  EXPECT_EQ(lines[109], "STANDARD");
+  EXPECT_EQ(lines[122], " 3");
+  EXPECT_EQ(lines[125], "bigfont.shx");
+  std::vector<std::string> tail(lines.begin() + 130, lines.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC",
                                             "  0", "EOF"}));
   EXPECT_TRUE(boxes.shown.empty());
@@ -149,7 +152,7 @@ TEST_F(DxfFileTest, EntityLayoutsAndCodePage932) {
     WriteDxfText(dxf);
   }));
   auto lines = testing_util::ReadDxfLines(dxf.DxfOutputPath);
-  std::vector<std::string> entities(lines.begin() + 130, lines.end() - 4);
+  std::vector<std::string> entities(lines.begin() + 134, lines.end() - 4);
   std::vector<std::string> expected = {
       "  0", "LINE", "  8", "Beam", "  6", "CONTINUOUS", " 62", " 7", " 10", " 2", " 20", "-4",
       " 30", " .5", " 11", " 6", " 21", " 8", " 31", " 10",
@@ -202,7 +205,7 @@ TEST_F(DxfFileTest, SuccessfulExportReplacesAnExistingFile) {
     old << "earlier drawing";
   }
   ASSERT_TRUE(output::ExportDxfWith(dxf, &boxes, [] {}));
-  EXPECT_EQ(testing_util::ReadDxfLines(dxf.DxfOutputPath).size(), 134u);
+  EXPECT_EQ(testing_util::ReadDxfLines(dxf.DxfOutputPath).size(), 138u);
 }
 
 // A device that takes no byte fails in the fixed sections: the line message

@@ -1,5 +1,6 @@
 // The print driver: device set and reset, the kept layers drawn on the page
 // in the page mapping, plotter mode with the stroke font, device failures.
+#include "engine/caption.h"
 #include "engine/draw_font.h"
 #include "engine/primitives.h"
 #include "engine/redraw.h"
@@ -67,6 +68,54 @@ TEST_F(PrintDriver, PlotterModeUsesTheDrawingAreaAndTheStrokeFont) {
     EXPECT_NE(t.text, "N12");
   EXPECT_GT(device.recording().callsOf(Kind::Line).size(), 4u);
   EXPECT_EQ(s.draw.OutputDevice, engine::DeviceScreen);
+}
+
+// The figure names and the load-case line are Japanese, which the stroke font
+// cannot draw: on a plotter sheet they come out in the printer's font where
+// printer mode puts them. A new text the strokes can draw stays strokes.
+TEST_F(PrintDriver, PlotterModePrintsJapaneseCaptionsInThePrinterFont) {
+  s.data.dataKind = data::DataKind::Input3D;
+  s.data.UnitSystem = 1;
+  s.draw.PrintMode = 2;
+  s.draw.PlotterPaperArea = {41.0f, 28.7f};
+  view().CaseLabel = 1;
+  view().PrintContent.ContentOption = 1;
+  view().CaptionTable[1][engine::CaptionSupports] = -1;
+  view().CaptionTable[2][engine::CaptionNodalLoads] = -1;
+  s.LoadDiagramOptions.resize(1);
+  s.LoadDiagramOptions[0].CaseRows[0] = 102;
+  RecordingPrintDevice device(19.0, 27.7);
+  ASSERT_TRUE(output::PrintDrawing(s, device));
+
+  const auto &area = s.draw.PrintAreaBox; // 2.5 .. 26.7 across, 2 .. 39 down
+  std::vector<RecordedCall> names, cases;
+  for (const auto &t : device.recording().callsOf(Kind::Text)) {
+    if (t.text == "    境界条件" || t.text == "  節点荷重図：t") names.push_back(t);
+    if (t.text == "荷重ケース：102") cases.push_back(t);
+  }
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].text, "    境界条件");
+  // Under the title, one line below the other, near the left edge.
+  for (const auto &n : names) {
+    EXPECT_GT(n.x1, area[0]);
+    EXPECT_LT(n.x1, area[0] + 1.0);
+    EXPECT_GT(n.y1, area[2] + 2 * s.PrintLineHeight - 1e-4);
+  }
+  EXPECT_GT(names[1].y1, names[0].y1);
+  // The case line of the nodal loads at the right edge of the frame.
+  ASSERT_EQ(cases.size(), 1u);
+  EXPECT_GT(cases[0].x1, (area[0] + area[1]) / 2);
+  EXPECT_LT(cases[0].x1, area[1]);
+  EXPECT_LT(cases[0].y1, names[1].y1);
+
+  // An ASCII new text is still drawn as strokes, not as text.
+  view().PrintContent.ContentOption = 2;
+  view().PrintContent.NewText = engine::FixedText("FRAME A-101", 30);
+  RecordingPrintDevice again(19.0, 27.7);
+  ASSERT_TRUE(output::PrintDrawing(s, again));
+  for (const auto &t : again.recording().callsOf(Kind::Text))
+    EXPECT_EQ(t.text.find("FRAME"), std::string::npos);
+  EXPECT_GT(again.recording().callsOf(Kind::Line).size(), 20u);
 }
 
 TEST_F(PrintDriver, DeviceFailuresAreReportedAndTheScreenIsBack) {

@@ -1,20 +1,26 @@
 // A generated frame printed through the print driver into PDF files, in
 // printer mode (platform fonts, A4) and plotter mode (stroke font, a sheet
-// of the plotter drawing area). The pages are also rendered to PNG next to
-// the test binary for a look.
+// of the plotter drawing area). The page is read back as poppler reads it:
+// its text (pdftotext) and its picture (pdftoppm, also left next to the test
+// binary for a look), where the frame lines are looked for.
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "data/result_loaders.h"
+#include "diagrams/diagram_layers.h"
 #include "engine/session.h"
 #include "output/print_drawing.h"
 #include "output/qt/printer_object.h"
 #include "output/qt/printer_print.h"
+#include "output/qt/printer_surface.h"
 #include "tools/gen/frame_gen.h"
 #include "tools/qora-render/render_session.h"
 
@@ -56,13 +62,30 @@ protected:
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Prints into `name`.pdf in the binary folder; its first page as PNG.
-  QImage printTo(const std::string &name) {
+  // Prints the current window of `session` (the fixture's frame unless named)
+  // into `name`.pdf in the binary folder and reads the page back: its text
+  // and its picture at `Dpi`. `printableLeft` and `printableTop`: where the
+  // printer's printable area begins on the sheet (cm).
+  struct Page {
+    std::string text;
+    QImage image;
+    double printableLeft = 0, printableTop = 0;
+  };
+  static constexpr int Dpi = 72;
+  Page printTo(const std::string &name) { return printTo(name, r); }
+  Page printTo(const std::string &name, render::RenderSession &session) {
+    Page page;
     const std::string pdf = std::string(QORA_PRINT_BINARY_DIR) + "/" + name + ".pdf";
     fs::remove(pdf);
     output::QtPrinterObject printer = output::QtPrinterObject::pdfWriter();
     output::PrinterPrintDevice device(printer, QString::fromStdString(pdf));
-    EXPECT_TRUE(output::PrintDrawing(r.session, device));
+    EXPECT_TRUE(output::PrintDrawing(session.session, device));
+    const QRectF paint = static_cast<output::PrinterSurface &>(device.surface())
+                             .printer()
+                             .pageLayout()
+                             .paintRect(QPageLayout::Millimeter);
+    page.printableLeft = paint.left() / 10;
+    page.printableTop = paint.top() / 10;
     QFile f(QString::fromStdString(pdf));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pdf;
     const QByteArray bytes = f.readAll();
@@ -71,12 +94,26 @@ protected:
                   bytes.count("/Type /Page "),
               1)
         << "one page";
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (tool.isEmpty()) return {};
+
+    const QString toText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString toPicture = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (toText.isEmpty() || toPicture.isEmpty()) {
+      ADD_FAILURE() << "poppler-utils (pdftotext, pdftoppm) is not installed: "
+                       "bash tools/install-deps.sh";
+      return page;
+    }
+    QProcess text;
+    text.start(toText, {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                        QString::fromStdString(pdf), QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished());
+    page.text = text.readAllStandardOutput().toStdString();
     const QString png = QString::fromStdString(std::string(QORA_PRINT_BINARY_DIR) + "/" + name);
-    QProcess::execute(tool, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
-                             QStringLiteral("-singlefile"), QString::fromStdString(pdf), png});
-    return QImage(png + QStringLiteral(".png"));
+    QProcess::execute(toPicture,
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(Dpi),
+                       QStringLiteral("-singlefile"), QString::fromStdString(pdf), png});
+    page.image = QImage(png + QStringLiteral(".png"));
+    EXPECT_FALSE(page.image.isNull());
+    return page;
   }
 
   // Dark pixels in a band of the image (fractions of its size).
@@ -88,32 +125,100 @@ protected:
     return n;
   }
 
+  // The outermost lines of the page that are at least `minLength` cm long:
+  // left, right, top and bottom, in cm from the sheet's top-left corner. The
+  // drawing is fitted inside the frame, so these are the frame's sides.
+  struct Edges {
+    double left = -1, right = -1, top = -1, bottom = -1;
+  };
+  static Edges outermostLines(const QImage &image, double minLengthAcross, double minLengthDown) {
+    const double pxPerCm = Dpi / 2.54;
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 200; };
+    std::vector<int> columns, rows;
+    for (int x = 0; x < image.width(); ++x) {
+      int n = 0;
+      for (int y = 0; y < image.height(); ++y)
+        n += dark(x, y);
+      if (n >= minLengthDown * pxPerCm) columns.push_back(x);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+      int n = 0;
+      for (int x = 0; x < image.width(); ++x)
+        n += dark(x, y);
+      if (n >= minLengthAcross * pxPerCm) rows.push_back(y);
+    }
+    Edges e;
+    // A line may cover two pixel columns; its middle is taken.
+    if (!columns.empty()) {
+      e.left = (columns.front() + 0.5) / pxPerCm;
+      e.right = (columns.back() + 0.5) / pxPerCm;
+    }
+    if (!rows.empty()) {
+      e.top = (rows.front() + 0.5) / pxPerCm;
+      e.bottom = (rows.back() + 0.5) / pxPerCm;
+    }
+    return e;
+  }
+
   fs::path dir;
   render::RenderSession r;
 };
 
-TEST_F(PdfPrint, PrinterModeOnA4) {
-  r.session.draw.PrintMode = 1;
-  const QImage page = printTo("print_printer");
-  EXPECT_EQ(r.session.draw.OutputDevice, engine::DeviceScreen);
-  EXPECT_EQ(r.messages.count, 0);
-  if (page.isNull()) GTEST_SKIP() << "no pdftoppm";
-  EXPECT_GT(page.height(), page.width()) << "A4 portrait";
-  // Something drawn in the middle, the frame near the edges, the corners
-  // outside the frame empty.
-  EXPECT_GT(darkPixels(page, 0.3, 0.3, 0.7, 0.7), 50);
-  EXPECT_EQ(darkPixels(page, 0.0, 0.0, 0.05, 0.03), 0);
+// Both modes print the title and the figure names as text and put the frame
+// at the margins of the printable area: the left, right, upper and under
+// margins differ, so a frame shifted or flipped shows.
+TEST_F(PdfPrint, TitleFigureNameAndFrameWhereTheMarginsSay) {
+  struct Case {
+    const char *name;
+    std::int16_t mode;
+    double width, height; // printable area in cm; 0: the printer's own
+  } cases[] = {
+      {"print_printer", 1, 0, 0}, {"print_plotter", 2, 41.0, 28.7}, // A3 landscape
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Session &s = r.session;
+    s.draw.PrintMode = c.mode;
+    s.draw.PlotterPaperArea = {float(c.height), float(c.width)};
+    s.data.settings.PrintMargins = {2.5f, 1.5f, 2.0f, 3.0f}; // left, right, upper, under
+    s.currentView().PrintContent.ContentOption = 1;
+    const Page page = printTo(c.name);
+    EXPECT_EQ(s.draw.OutputDevice, engine::DeviceScreen);
+    EXPECT_EQ(r.messages.count, 0);
+    if (page.image.isNull()) continue;
+
+    EXPECT_NE(page.text.find("印刷テスト"), std::string::npos) << page.text;
+    EXPECT_NE(page.text.find("Frame 3x2x3"), std::string::npos) << page.text;
+    // The support codes are drawn: their figure name is the first line.
+    EXPECT_NE(page.text.find("境界条件"), std::string::npos) << page.text;
+
+    const double pxPerCm = Dpi / 2.54;
+    const double width = c.mode == 2 ? c.width : s.draw.PageSize[1];
+    const double height = c.mode == 2 ? c.height : s.draw.PageSize[0];
+    if (c.mode == 2) {
+      EXPECT_NEAR(page.image.width() / pxPerCm, c.width, 0.1);
+      EXPECT_NEAR(page.image.height() / pxPerCm, c.height, 0.1);
+    } else {
+      EXPECT_GT(page.image.height(), page.image.width()) << "A4 portrait";
+    }
+    const Edges e = outermostLines(page.image, 0.9 * (width - 4.0), 0.9 * (height - 5.0));
+    const double tolerance = 2.5 / pxPerCm;
+    EXPECT_NEAR(e.left, page.printableLeft + 2.5, tolerance);
+    EXPECT_NEAR(e.right, page.printableLeft + width - 1.5, tolerance);
+    EXPECT_NEAR(e.top, page.printableTop + 2.0, tolerance);
+    EXPECT_NEAR(e.bottom, page.printableTop + height - 3.0, tolerance);
+    // The drawing in the middle, nothing outside the frame's corner.
+    EXPECT_GT(darkPixels(page.image, 0.3, 0.3, 0.7, 0.7), 50);
+    EXPECT_EQ(darkPixels(page.image, 0.0, 0.0, 0.04, 0.04), 0);
+  }
 }
 
-TEST_F(PdfPrint, PlotterModeOnTheDrawingAreaWithTheStrokeFont) {
+TEST_F(PdfPrint, PlotterModeBuildsTheStrokeFont) {
   r.session.draw.PrintMode = 2;
-  r.session.draw.PlotterPaperArea = {28.7f, 41.0f}; // A3 landscape
-  const QImage page = printTo("print_plotter");
+  r.session.draw.PlotterPaperArea = {28.7f, 41.0f};
+  printTo("print_plotter_font");
   EXPECT_FLOAT_EQ(r.session.draw.PageSize[1], 41.0f);
   EXPECT_NE(r.session.draw.strokeFont.StrokeCharMap['1' - 32], 0);
-  if (page.isNull()) GTEST_SKIP() << "no pdftoppm";
-  EXPECT_NEAR(double(page.width()) / page.height(), 41.0 / 28.7, 0.02);
-  EXPECT_GT(darkPixels(page, 0.3, 0.3, 0.7, 0.7), 50);
 }
 
 TEST_F(PdfPrint, UnwritableFileIsReportedAndNothingIsLeftBehind) {
@@ -122,6 +227,46 @@ TEST_F(PdfPrint, UnwritableFileIsReportedAndNothingIsLeftBehind) {
   EXPECT_FALSE(output::PrintDrawing(r.session, device));
   EXPECT_EQ(r.messages.count, 1);
   EXPECT_EQ(r.session.draw.OutputDevice, engine::DeviceScreen);
+}
+
+// A result drawing printed on a plotter sheet: the moment diagram's figure
+// name and the load-case line are Japanese and must be on the page as text,
+// where the stroke font would draw nothing of them.
+TEST_F(PdfPrint, PlotterSheetOfAMomentDiagramNamesTheFigureAndTheCase) {
+  gen::FrameShape shape;
+  shape.baysX = 2;
+  shape.baysY = 1;
+  shape.storeys = 2;
+  shape.coreWalls = false;
+  gen::Frame frame;
+  ASSERT_TRUE(gen::buildFrame(shape, frame));
+  fs::create_directories(dir);
+  ASSERT_TRUE(gen::writePlt((dir / "FRAME.PLT").string(), frame));
+  render::RenderSession results;
+  std::string error;
+  ASSERT_TRUE(render::OpenDataSet(results, (dir / "FRAME.PLT").string(), error)) << error;
+  ASSERT_TRUE(render::OpenFirstWindow(results, 640, 480, false));
+  engine::Session &s = results.session;
+  diagrams::RegisterStressLayers(s.layers);
+  s.data.results.WindowCaseIds[0] = "2    ";
+  ASSERT_TRUE(data::LoadStressResults(s.data, 0).ok());
+  s.MomentOutput[0].ListMode = 3;
+  s.MomentOutput[0].ShowValues = 1;
+  s.currentView().Moment.Order = engine::LayerState::Pending;
+  s.ViewDirty = 1;
+  render::DrawScreen(results);
+  s.data.settings.FrameDraw = 1;
+  s.currentView().PrintContent.ContentOption = 1;
+  s.currentView().CaseLabel = 1;
+  s.draw.PrintMode = 2;
+  s.draw.PlotterPaperArea = {42.0f, 59.4f}; // A2 landscape
+
+  const Page page = printTo("print_plotter_moment", results);
+  EXPECT_EQ(results.messages.count, 0);
+  if (page.image.isNull()) return;
+  EXPECT_NE(page.text.find("モーメント図"), std::string::npos) << page.text;
+  EXPECT_NE(page.text.find("荷重ケース"), std::string::npos) << page.text;
+  EXPECT_GT(darkPixels(page.image, 0.3, 0.3, 0.7, 0.7), 50);
 }
 
 } // namespace
