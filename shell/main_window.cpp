@@ -37,6 +37,7 @@
 #include "shell/drawing_window.h"
 #include "shell/menu_switching.h"
 #include "shell/picture_box.h"
+#include "shell/place_on_show.h"
 #include "shell/subsystem_calls.h"
 
 namespace qora::shell {
@@ -956,13 +957,19 @@ void MainWindow::onToolbarButton(int button) {
 // --- dialogs --------------------------------------------------------------------------
 
 void MainWindow::PlaceOptionDialog(QWidget *dialog) {
+  // The rule is the one of the dialog id in force when the dialog loads; the
+  // size is the one it is shown with.
+  const int dialogId = session_.DialogId;
+  placeWhenShown(dialog, [this, dialogId](QWidget *d) { placeDialogNow(d, dialogId); });
+}
+
+void MainWindow::placeDialogNow(QWidget *dialog, int dialogId) {
   QScreen *scr = QGuiApplication::primaryScreen();
   QRect sg = scr ? scr->geometry() : QRect(0, 0, 1280, 1024);
   QRect fg = frameGeometry();
   int toolbarBottom = (Toolbar1_->geometry().bottom() + 1) + (geometry().top() - fg.top());
-  QSize ds = dialog->frameGeometry().size();
-  if (ds.isEmpty()) ds = dialog->sizeHint();
-  Placement p = placeOptionDialog(session_.DialogId, {sg.left(), sg.top(), sg.width(), sg.height()},
+  const QSize ds = dialog->frameGeometry().size();
+  Placement p = placeOptionDialog(dialogId, {sg.left(), sg.top(), sg.width(), sg.height()},
                                   {fg.left(), fg.top(), fg.width(), fg.height()}, toolbarBottom,
                                   ds.width(), ds.height(), twipsToPixels(1000) / 1000.0);
   dialog->move(p.left, p.top);

@@ -135,6 +135,7 @@ private:
   bool reloadModelChecked();
   void dispatchCommandWithDialogId(CommandId id, int dialogId);
   void arrangeWindows(int code);
+  void placeDialogNow(QWidget *dialog, int dialogId);
 
   engine::Session &session_;
   Variant variant_;
