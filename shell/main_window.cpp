@@ -150,6 +150,7 @@ MainWindow::MainWindow(engine::Session &session, Variant variant, std::string dd
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   };
   calls::RegisterLayerRenderers(session_);
+  if (auto atoms = WmCloseRequests::x11Atoms()) watchWindowManagerClose(*atoms);
 }
 
 MainWindow::~MainWindow() {
@@ -1290,6 +1291,21 @@ void MainWindow::endProgram() {
   frmDrawKind_->hide();
   hide();
   QCoreApplication::exit(0);
+}
+
+void MainWindow::watchWindowManagerClose(WmCloseRequests::Atoms atoms) {
+  wmClose_ = std::make_unique<WmCloseRequests>(atoms, [this](std::uintptr_t window) {
+    // Only a request that Qt would drop is taken: this window's, while a
+    // modal dialog of a command in progress blocks it. It then goes the
+    // closing's own way, which refuses and names the dialog.
+    if (!testAttribute(Qt::WA_WState_Created) || window != std::uintptr_t(winId())) return false;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == this || session_.DialogId == 0) return false;
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
+    return true;
+  });
+  QCoreApplication::instance()->installNativeEventFilter(wmClose_.get());
 }
 
 bool MainWindow::QueryUnload() {

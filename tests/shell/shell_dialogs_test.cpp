@@ -3,6 +3,7 @@
 // the main window's close request while a dialog is open.
 #include "shell_fixture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDialog>
 #include <QImage>
 #include <QMdiSubWindow>
@@ -12,7 +13,11 @@
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
+#if __has_include(<xcb/xproto.h>)
+#include <xcb/xproto.h>
+#endif
 
+#include "shell/dialog_names.h"
 #include "shell/drawing_window.h"
 #include "shell/picture_box.h"
 #include "views/frame_output_dialog.h"
@@ -207,6 +212,77 @@ TEST_F(ShellDialogs, EveryDialogIsShownWhereTheRuleOfItsIdPutsIt) {
     window.reset();
   }
 }
+
+#ifdef QORA_HAVE_XCB
+// The window manager asks to close the main window, as the X server
+// delivers the request to the program, with the frame output control open
+// or not. Qt on its own drops the request while the dialog blocks the
+// window; the program refuses it, names the dialog and gives it the focus.
+TEST_F(ShellDialogs, WindowManagerCloseUnderADialogIsRefusedNamingIt) {
+  constexpr std::uint32_t Protocols = 311, DeleteWindow = 312, TakeFocus = 313; // a server's atoms
+  struct Row {
+    const char *name;
+    std::uint32_t protocol;
+    bool underDialog;
+    bool taken; // the program answers it (not passed on to Qt)
+  };
+  const Row rows[] = {
+      {"close under the dialog", DeleteWindow, true, true},
+      {"another protocol message under the dialog", TakeFocus, true, false},
+      {"close with no dialog open: Qt's own closing", DeleteWindow, false, false},
+  };
+  DialogNameTable names{};
+  frm_WNameSet(names);
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    messages.shown.clear();
+    endCalls = 0;
+    startOnFrame();
+    window->watchWindowManagerClose({Protocols, DeleteWindow});
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = xcb_window_t(window->winId());
+    request.type = Protocols;
+    request.data.data32[0] = r.protocol;
+    auto deliver = [&] {
+      qintptr result = 0;
+      return QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t",
+                                                                     &request, &result);
+    };
+
+    bool taken = false;
+    QWidget *dialog = nullptr, *focused = nullptr;
+    if (r.underDialog) {
+      underFirstDialog(*window, CommandId::FrameDiagram, [&](QDialog &d) {
+        dialog = &d;
+        taken = deliver();
+        QApplication::processEvents();
+        focused = QApplication::activeModalWidget();
+        d.reject();
+      });
+    } else {
+      taken = deliver();
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(taken, r.taken);
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_TRUE(window->isVisible());
+    if (r.taken) {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].text, shutdownRefusalText(names, 1));
+      EXPECT_EQ(messages.shown[0].text, "「架構図 出力コントロール」画面が表示されています。\r\n"
+                                        "図化プログラムを終了する前にこの画面を閉じてください。");
+      EXPECT_EQ(focused, dialog);
+    } else {
+      EXPECT_TRUE(messages.shown.empty());
+    }
+    window.reset();
+  }
+}
+#endif
 
 } // namespace
 } // namespace qora::shell::testing
