@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -259,6 +260,49 @@ TEST_F(FormsTest, OutputGridsShowEveryColumnWithoutScrolling) {
       EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last),
                 grid->viewport()->width());
     }
+  }
+}
+
+// The output selection form as shown: the height it was drawn with (less
+// the window frame), the buttons at their drawn top, and every grid that is
+// used whole above them.
+TEST_F(FormsTest, OutputSelectionFormHasItsDrawnHeightAndButtonRow) {
+  struct Row {
+    std::int16_t id;
+    int grids, formHeightTwips, buttonTopTwips;
+  };
+  const Row rows[] = {{ChainId::Moment, 3, 6800, 5800}, {ChainId::CheckRatios, 2, 5000, 4000}};
+  auto pixels = [](int twips) { return twips * 96 / 1440; };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.id);
+    s.DialogId = r.id;
+    engine::CheckOptionRecord checkWork{};
+    frmZuOut f(s, services, r.id == ChainId::CheckRatios ? &checkWork : nullptr);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.height(), pixels(r.formHeightTwips - 400));
+    auto *ok = f.findChild<QPushButton *>("cmdOK");
+    auto *cancel = f.findChild<QPushButton *>("cmdCancel");
+    ASSERT_TRUE(ok && cancel);
+    for (QPushButton *b : {ok, cancel}) {
+      const QRect at(b->mapTo(&f, QPoint(0, 0)), b->size());
+      EXPECT_EQ(at.top(), pixels(r.buttonTopTwips)) << b->objectName().toStdString();
+      EXPECT_TRUE(f.rect().contains(at)) << b->objectName().toStdString();
+      EXPECT_TRUE(b->isVisible());
+    }
+    for (int g = 0; g < 3; ++g) {
+      SCOPED_TRACE(g);
+      QTableWidget *grid = f.grid(g);
+      EXPECT_EQ(grid->isVisible(), g < r.grids);
+      if (g >= r.grids) continue;
+      const QRect at(grid->mapTo(&f, QPoint(0, 0)), grid->size());
+      EXPECT_LE(at.bottom(), pixels(r.buttonTopTwips));
+      const QRect label(f.lbl1(g)->mapTo(&f, QPoint(0, 0)), f.lbl1(g)->size());
+      EXPECT_LE(label.bottom(), at.top());
+      // The header and four rows show in the grid's five-row height.
+      EXPECT_GE(grid->viewport()->height(), 4 * grid->rowHeight(0));
+    }
+    f.reject();
   }
 }
 
