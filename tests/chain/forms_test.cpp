@@ -243,6 +243,33 @@ TEST_F(LoadFormsTest, TemperatureDirectionsShowValuesOnly) {
   EXPECT_EQ(s.LoadChainCancelled, 1);
 }
 
+// The direction choice as shown: as high as its form (less the window
+// frame), with or without the frame of the six directions, and nothing of
+// the value frame or the buttons cut off.
+TEST_F(LoadFormsTest, DirectionChoiceHasTheHeightOfItsForm) {
+  struct Row {
+    int loadKind;
+    int formHeightTwips;
+    bool directions;
+  };
+  const Row rows[] = {{0, 4305, true}, {3, 4305, true}, {4, 2365, false}};
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.loadKind);
+    s.LoadDiagramOptions[0].LoadKind = std::int16_t(r.loadKind);
+    frmDirSelect f(s, services);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.height(), (r.formHeightTwips - 400) * 96 / 1440);
+    EXPECT_EQ(f.frame1()->isVisible(), r.directions);
+    for (const char *name : {"Frame2", "cmdOK", "cmdCancel"}) {
+      auto *w = f.findChild<QWidget *>(name);
+      ASSERT_NE(w, nullptr) << name;
+      EXPECT_TRUE(f.rect().contains(QRect(w->mapTo(&f, QPoint(0, 0)), w->size()))) << name;
+    }
+    f.reject();
+  }
+}
+
 // The six number columns of every grid show in full: no horizontal scroll
 // bar hides the last one, whatever width this platform gives the row
 // numbers and the vertical scroll bar.
