@@ -64,7 +64,8 @@ bool FrameCellShouldBeEmpty(std::string_view text) {
 }
 
 void ConfirmFrameOutput(Session &s,
-                        const std::array<std::array<std::string, 77>, FrameGridCount> &cellTexts) {
+                        const std::array<std::array<std::string, 77>, FrameGridCount> &cellTexts,
+                        const ViewRefresh &refresh) {
   const int w = s.DialogWindow;
   if (w < 0 || std::size_t(w) >= s.FrameRangeGrids.size() ||
       std::size_t(w) >= s.WindowSlots.size() || std::size_t(w) >= s.WindowViews.size())
@@ -94,7 +95,7 @@ void ConfirmFrameOutput(Session &s,
   FitViewScale(s, 0);
   ClearViewLayers(s);
   ApplyFrameOptions(s);
-  RefreshView(s);
+  RunViewRefresh(s, refresh);
   if (s.layers.endBusy) s.layers.endBusy();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/view_dialog_common.h"
 #include "engine/window_view.h"
 
 namespace qora::engine {
@@ -49,9 +50,11 @@ bool FrameCellShouldBeEmpty(std::string_view text);
 // while the modal dialog is open): stores the cell texts, marks the dialog
 // applied, packs the grids into the frame lists, applies the ranges, fits
 // the view to the chosen part, clears the other layers, brings back the
-// number layers and redraws.
+// number layers and redraws through `refresh` (the shell's redraw that
+// also shows the new picture on the screen; empty: RefreshView).
 void ConfirmFrameOutput(Session &s,
-                        const std::array<std::array<std::string, 77>, FrameGridCount> &cellTexts);
+                        const std::array<std::array<std::string, 77>, FrameGridCount> &cellTexts,
+                        const ViewRefresh &refresh = {});
 
 // The number layers as the number-display dialog last set them.
 void ApplyFrameOptions(Session &s);

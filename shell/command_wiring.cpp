@@ -15,8 +15,8 @@ void registerSubsystemCommands(CommandRegistry &registry) {
     engine::Session &s = host.session();
     views::FrameOutputDialog dialog(
         s, *s.data.messages, [&host](QWidget *d) { host.PlaceOptionDialog(d); },
-        host.dialogParent());
-    host.dialogOpened(&dialog, 1);
+        [&host](engine::Session &) { host.refreshCurrentWindow(); }, host.dialogParent());
+    host.dialogOpened(&dialog, dialog.dialogId());
     dialog.exec();
     host.dialogClosed(&dialog);
   });

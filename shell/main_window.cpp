@@ -37,6 +37,7 @@
 #include "shell/drawing_window.h"
 #include "shell/menu_switching.h"
 #include "shell/picture_box.h"
+#include "shell/place_on_show.h"
 #include "shell/subsystem_calls.h"
 
 namespace qora::shell {
@@ -149,6 +150,7 @@ MainWindow::MainWindow(engine::Session &session, Variant variant, std::string dd
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   };
   calls::RegisterLayerRenderers(session_);
+  if (auto atoms = WmCloseRequests::x11Atoms()) watchWindowManagerClose(*atoms);
 }
 
 MainWindow::~MainWindow() {
@@ -956,13 +958,19 @@ void MainWindow::onToolbarButton(int button) {
 // --- dialogs --------------------------------------------------------------------------
 
 void MainWindow::PlaceOptionDialog(QWidget *dialog) {
+  // The rule is the one of the dialog id in force when the dialog loads; the
+  // size is the one it is shown with.
+  const int dialogId = session_.DialogId;
+  placeWhenShown(dialog, [this, dialogId](QWidget *d) { placeDialogNow(d, dialogId); });
+}
+
+void MainWindow::placeDialogNow(QWidget *dialog, int dialogId) {
   QScreen *scr = QGuiApplication::primaryScreen();
   QRect sg = scr ? scr->geometry() : QRect(0, 0, 1280, 1024);
   QRect fg = frameGeometry();
   int toolbarBottom = (Toolbar1_->geometry().bottom() + 1) + (geometry().top() - fg.top());
-  QSize ds = dialog->frameGeometry().size();
-  if (ds.isEmpty()) ds = dialog->sizeHint();
-  Placement p = placeOptionDialog(session_.DialogId, {sg.left(), sg.top(), sg.width(), sg.height()},
+  const QSize ds = dialog->frameGeometry().size();
+  Placement p = placeOptionDialog(dialogId, {sg.left(), sg.top(), sg.width(), sg.height()},
                                   {fg.left(), fg.top(), fg.width(), fg.height()}, toolbarBottom,
                                   ds.width(), ds.height(), twipsToPixels(1000) / 1000.0);
   dialog->move(p.left, p.top);
@@ -1283,6 +1291,21 @@ void MainWindow::endProgram() {
   frmDrawKind_->hide();
   hide();
   QCoreApplication::exit(0);
+}
+
+void MainWindow::watchWindowManagerClose(WmCloseRequests::Atoms atoms) {
+  wmClose_ = std::make_unique<WmCloseRequests>(atoms, [this](std::uintptr_t window) {
+    // Only a request that Qt would drop is taken: this window's, while a
+    // modal dialog of a command in progress blocks it. It then goes the
+    // closing's own way, which refuses and names the dialog.
+    if (!testAttribute(Qt::WA_WState_Created) || window != std::uintptr_t(winId())) return false;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == this || session_.DialogId == 0) return false;
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
+    return true;
+  });
+  QCoreApplication::instance()->installNativeEventFilter(wmClose_.get());
 }
 
 bool MainWindow::QueryUnload() {

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "shell/command_registry.h"
 #include "shell/dialog_names.h"
 #include "shell/shell_host.h"
+#include "shell/wm_close_request.h"
 
 class QAction;
 class QMdiArea;
@@ -49,6 +51,9 @@ public:
   // leaves the event loop; tests replace it.
   void setEndProgram(std::function<void()> f) { endProgram_ = std::move(f); }
   bool ended() const { return ended_; }
+  // Watches the window manager's close requests of this window on the X
+  // server with these atoms (start-up does it on X11; tests give their own).
+  void watchWindowManagerClose(WmCloseRequests::Atoms atoms);
 
   // Commands -------------------------------------------------------------------
   void runCommand(CommandId id);
@@ -135,6 +140,7 @@ private:
   bool reloadModelChecked();
   void dispatchCommandWithDialogId(CommandId id, int dialogId);
   void arrangeWindows(int code);
+  void placeDialogNow(QWidget *dialog, int dialogId);
 
   engine::Session &session_;
   Variant variant_;
@@ -155,6 +161,7 @@ private:
 
   std::array<QPointer<DrawingWindow>, 10> DrawingWindows_{};
   QPointer<QWidget> openDialog_;
+  std::unique_ptr<WmCloseRequests> wmClose_;
   int openDialogId_ = 0;
   bool dialogWindowOpen_ = true;
 

@@ -45,10 +45,10 @@ private:
 } // namespace
 
 FrameOutputDialog::FrameOutputDialog(engine::Session &session, platform::MessageBoxes &messages,
-                                     std::function<void(QWidget *)> place, QWidget *parent)
-    : QDialog(parent), session_(session), messages_(messages) {
+                                     const PlaceDialog &place, engine::ViewRefresh refresh,
+                                     QWidget *parent)
+    : OptionDialogBase(session, messages, FrameDialogId, std::move(refresh), parent) {
   setWindowTitle(QString::fromUtf8(" 架構図　出力コントロール"));
-  setModal(true);
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QString::fromUtf8("図化する節点・部材の指定"), this));
   auto *gridLayout = new QGridLayout;
@@ -67,14 +67,9 @@ FrameOutputDialog::FrameOutputDialog(engine::Session &session, platform::Message
   platform::addOkCancelRow(*this, layout, [this] { confirm(); });
 
   // Load: the dialog id, the place, the grids.
-  session_.DialogId = FrameDialogId;
-  if (place) place(this);
+  openAs(place);
   for (int i = 0; i < 4; ++i)
     fillGrid(i);
-}
-
-FrameOutputDialog::~FrameOutputDialog() {
-  if (session_.DialogId == FrameDialogId) session_.DialogId = 0;
 }
 
 void FrameOutputDialog::fillGrid(int index) {
@@ -118,13 +113,8 @@ void FrameOutputDialog::confirm() {
         if (QTableWidgetItem *item = table->item(r, c))
           texts[std::size_t(g)][std::size_t(r * 7 + c)] = item->text().toStdString();
   }
-  engine::ConfirmFrameOutput(session_, texts);
+  engine::ConfirmFrameOutput(session_, texts, refresh_);
   accept();
-}
-
-void FrameOutputDialog::done(int result) {
-  if (session_.DialogId == FrameDialogId) session_.DialogId = 0;
-  QDialog::done(result);
 }
 
 } // namespace qora::views

@@ -2,9 +2,9 @@
 // The frame output control dialog " 架構図　出力コントロール": four number
 // grids (nodes, beams, trusses, walls) choosing what the frame view of the
 // active window shows. The logic lives in engine/frame_output_control.h.
-#include <QDialog>
 #include <array>
-#include <functional>
+
+#include "views/option_dialog_base.h"
 
 class QTableWidget;
 class QTableWidgetItem;
@@ -18,27 +18,24 @@ class MessageBoxes;
 
 namespace qora::views {
 
-class FrameOutputDialog : public QDialog {
+class FrameOutputDialog : public OptionDialogBase {
 public:
   // `place` positions the dialog by its dialog id (the main window's
-  // PlaceOptionDialog); may be empty.
+  // PlaceOptionDialog); `refresh` redraws the window after OK, as the other
+  // option dialogs do; either may be empty.
   FrameOutputDialog(engine::Session &session, platform::MessageBoxes &messages,
-                    std::function<void(QWidget *)> place = {}, QWidget *parent = nullptr);
-  ~FrameOutputDialog() override;
+                    const PlaceDialog &place = {}, engine::ViewRefresh refresh = {},
+                    QWidget *parent = nullptr);
 
   // The grids, 0 nodes to 3 walls (for tests of the form).
   QTableWidget *grid(int index) const { return grids_[std::size_t(index)]; }
   // OK and Cancel as the buttons do them.
   void confirm();
 
-  void done(int result) override;
-
 private:
   void fillGrid(int index);
   void cellChanged(QTableWidgetItem *item);
 
-  engine::Session &session_;
-  platform::MessageBoxes &messages_;
   std::array<QTableWidget *, 4> grids_{};
   bool filling_ = false;
 };

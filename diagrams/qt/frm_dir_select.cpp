@@ -18,6 +18,9 @@ frmDirSelect::frmDirSelect(engine::Session &session, FormServices services)
   setWindowTitle(QString::fromUtf8("方向指定"));
   setModal(true);
   auto *layout = new QHBoxLayout(this);
+  // Narrow margins: the two frames fill the form's height as they were drawn.
+  layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120),
+                             TwipsToPixels(120));
   auto *left = new QVBoxLayout;
   frame1_ = new QGroupBox(QString::fromUtf8("方向指定"), this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -59,7 +62,7 @@ frmDirSelect::frmDirSelect(engine::Session &session, FormServices services)
   for (int i = 0; i < 6; ++i)
     chk_[std::size_t(i)]->setChecked(choice_.Checks[std::size_t(i)] != 0);
   opt_[choice_.ValuesOn ? 1 : 0]->setChecked(true);
-  setMinimumHeight(TwipsToPixels(choice_.FormHeightTwips) / 2);
+  setFixedHeight(ClientHeightPixels(choice_.FormHeightTwips));
 }
 
 void frmDirSelect::confirm() {

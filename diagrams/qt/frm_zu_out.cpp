@@ -30,13 +30,26 @@ frmZuOut::frmZuOut(engine::Session &session, FormServices services,
   setWindowTitle(QString::fromUtf8("出力指定"));
   setModal(true);
   selection_ = OpenOutputSelection(session_, checkWork_);
+  // The form has the height it was drawn with and its buttons stand at the
+  // drawn top: the grids take the room above the buttons.
+  const int clientHeight = ClientHeightPixels(selection_.FormHeightTwips);
+  const int buttonTop = TwipsToPixels(selection_.ButtonTopTwips);
   auto *layout = new QVBoxLayout(this);
+  layout->setSpacing(2);
+  layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120),
+                             clientHeight - buttonTop);
+  // Rows as high as a line of text, so that a grid shows its header and four
+  // rows in its five-row height.
+  const int rowHeight = fontMetrics().height() + 4;
   for (int g = 0; g < 3; ++g) {
     lbl1_[std::size_t(g)] =
         new QLabel(QString::fromStdString(selection_.Captions[std::size_t(g)]), this);
     lbl1_[std::size_t(g)]->setObjectName(QStringLiteral("lbl1_%1").arg(g));
     auto *table = new QTableWidget(OutputGridRows, OutputGridColumns, this);
     table->setObjectName(QStringLiteral("spr1_%1").arg(g));
+    table->verticalHeader()->setMinimumSectionSize(rowHeight);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table->horizontalHeader()->setFixedHeight(rowHeight);
     for (int c = 0; c < OutputGridColumns; ++c)
       table->setColumnWidth(c, TwipsToPixels(ColumnTwips));
     // The 330 twips stand for the row numbers and the scroll bar; where this
@@ -46,10 +59,11 @@ frmZuOut::frmZuOut(engine::Session &session, FormServices services,
                        table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth();
     table->setFixedWidth(std::max(TwipsToPixels(ColumnTwips * OutputGridColumns + 330),
                                   TwipsToPixels(ColumnTwips) * OutputGridColumns + chrome));
-    table->setFixedHeight(5 * (table->rowHeight(0) + 2));
+    table->setFixedHeight(5 * (table->rowHeight(0) + 1) + 2 * table->frameWidth());
     spr1_[std::size_t(g)] = table;
     layout->addWidget(lbl1_[std::size_t(g)]);
     layout->addWidget(table);
+    layout->addSpacing(TwipsToPixels(120));
     connect(table, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem *item) { cellChanged(item); });
     const bool used = g < selection_.GridCount;
@@ -65,8 +79,20 @@ frmZuOut::frmZuOut(engine::Session &session, FormServices services,
         if (v != 0) spr1_[std::size_t(g)]->setItem(r, c, new QTableWidgetItem(QString::number(v)));
       }
   filling_ = false;
-  platform::addOkCancelRow(*this, layout, [this] { confirm(); });
+  layout->addStretch();
+  // The button row lies below the layout's area, at its drawn top.
+  buttons_ = new QWidget(this);
+  auto *row = new QVBoxLayout(buttons_);
+  row->setContentsMargins(TwipsToPixels(120), 0, TwipsToPixels(120), 0);
+  platform::addOkCancelRow(*this, row, [this] { confirm(); });
+  buttons_->move(0, buttonTop);
+  setFixedHeight(clientHeight);
   services_.Place(this);
+}
+
+void frmZuOut::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  buttons_->resize(width(), buttons_->sizeHint().height());
 }
 
 void frmZuOut::setCell(int g, int row, int column, const QString &text) {

@@ -43,6 +43,9 @@ public:
   void confirm();
   void reject() override;
 
+protected:
+  void resizeEvent(QResizeEvent *event) override;
+
 private:
   void cellChanged(QTableWidgetItem *item);
   std::array<engine::SelectionGrid, 3> typedGrids() const;
@@ -53,6 +56,7 @@ private:
   OutputSelection selection_;
   std::array<QTableWidget *, 3> spr1_{};
   std::array<QLabel *, 3> lbl1_{};
+  QWidget *buttons_ = nullptr;
   bool filling_ = false;
   bool answered_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -242,6 +243,33 @@ TEST_F(LoadFormsTest, TemperatureDirectionsShowValuesOnly) {
   EXPECT_EQ(s.LoadChainCancelled, 1);
 }
 
+// The direction choice as shown: as high as its form (less the window
+// frame), with or without the frame of the six directions, and nothing of
+// the value frame or the buttons cut off.
+TEST_F(LoadFormsTest, DirectionChoiceHasTheHeightOfItsForm) {
+  struct Row {
+    int loadKind;
+    int formHeightTwips;
+    bool directions;
+  };
+  const Row rows[] = {{0, 4305, true}, {3, 4305, true}, {4, 2365, false}};
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.loadKind);
+    s.LoadDiagramOptions[0].LoadKind = std::int16_t(r.loadKind);
+    frmDirSelect f(s, services);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.height(), (r.formHeightTwips - 400) * 96 / 1440);
+    EXPECT_EQ(f.frame1()->isVisible(), r.directions);
+    for (const char *name : {"Frame2", "cmdOK", "cmdCancel"}) {
+      auto *w = f.findChild<QWidget *>(name);
+      ASSERT_NE(w, nullptr) << name;
+      EXPECT_TRUE(f.rect().contains(QRect(w->mapTo(&f, QPoint(0, 0)), w->size()))) << name;
+    }
+    f.reject();
+  }
+}
+
 // The six number columns of every grid show in full: no horizontal scroll
 // bar hides the last one, whatever width this platform gives the row
 // numbers and the vertical scroll bar.
@@ -259,6 +287,49 @@ TEST_F(FormsTest, OutputGridsShowEveryColumnWithoutScrolling) {
       EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last),
                 grid->viewport()->width());
     }
+  }
+}
+
+// The output selection form as shown: the height it was drawn with (less
+// the window frame), the buttons at their drawn top, and every grid that is
+// used whole above them.
+TEST_F(FormsTest, OutputSelectionFormHasItsDrawnHeightAndButtonRow) {
+  struct Row {
+    std::int16_t id;
+    int grids, formHeightTwips, buttonTopTwips;
+  };
+  const Row rows[] = {{ChainId::Moment, 3, 6800, 5800}, {ChainId::CheckRatios, 2, 5000, 4000}};
+  auto pixels = [](int twips) { return twips * 96 / 1440; };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.id);
+    s.DialogId = r.id;
+    engine::CheckOptionRecord checkWork{};
+    frmZuOut f(s, services, r.id == ChainId::CheckRatios ? &checkWork : nullptr);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.height(), pixels(r.formHeightTwips - 400));
+    auto *ok = f.findChild<QPushButton *>("cmdOK");
+    auto *cancel = f.findChild<QPushButton *>("cmdCancel");
+    ASSERT_TRUE(ok && cancel);
+    for (QPushButton *b : {ok, cancel}) {
+      const QRect at(b->mapTo(&f, QPoint(0, 0)), b->size());
+      EXPECT_EQ(at.top(), pixels(r.buttonTopTwips)) << b->objectName().toStdString();
+      EXPECT_TRUE(f.rect().contains(at)) << b->objectName().toStdString();
+      EXPECT_TRUE(b->isVisible());
+    }
+    for (int g = 0; g < 3; ++g) {
+      SCOPED_TRACE(g);
+      QTableWidget *grid = f.grid(g);
+      EXPECT_EQ(grid->isVisible(), g < r.grids);
+      if (g >= r.grids) continue;
+      const QRect at(grid->mapTo(&f, QPoint(0, 0)), grid->size());
+      EXPECT_LE(at.bottom(), pixels(r.buttonTopTwips));
+      const QRect label(f.lbl1(g)->mapTo(&f, QPoint(0, 0)), f.lbl1(g)->size());
+      EXPECT_LE(label.bottom(), at.top());
+      // The header and four rows show in the grid's five-row height.
+      EXPECT_GE(grid->viewport()->height(), 4 * grid->rowHeight(0));
+    }
+    f.reject();
   }
 }
 

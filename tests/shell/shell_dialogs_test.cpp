@@ -1,0 +1,288 @@
+// The option dialogs as the user meets them in the running main window: the
+// picture on the screen after a dialog's OK, where each dialog is shown, and
+// the main window's close request while a dialog is open.
+#include "shell_fixture.h"
+
+#include <QAbstractEventDispatcher>
+#include <QDialog>
+#include <QImage>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+#if __has_include(<xcb/xproto.h>)
+#include <xcb/xproto.h>
+#endif
+
+#include "shell/dialog_names.h"
+#include "shell/drawing_window.h"
+#include "shell/picture_box.h"
+#include "views/frame_output_dialog.h"
+
+namespace qora::shell::testing {
+namespace {
+
+// What the screen shows of `w`: the window system's copy of the top-level
+// window, cut to the widget (not a fresh paint of it).
+QImage onScreen(QWidget *w) {
+  QWidget *top = w->window();
+  const QImage whole = top->screen()->grabWindow(top->winId()).toImage();
+  const QPoint at = w->mapTo(top, QPoint(0, 0));
+  return whole.copy(QRect(at, w->size())).convertToFormat(QImage::Format_RGB32);
+}
+
+int differingPixels(const QImage &a, const QImage &b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+  return n;
+}
+
+// Runs `command` and calls `act` with the first modal dialog it shows.
+void underFirstDialog(MainWindow &window, CommandId command,
+                      const std::function<void(QDialog &)> &act) {
+  bool done = false;
+  QTimer sweeper;
+  QObject::connect(&sweeper, &QTimer::timeout, [&] {
+    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!d || done) return;
+    done = true;
+    act(*d);
+  });
+  sweeper.start(0);
+  window.runCommand(command);
+  sweeper.stop();
+  ASSERT_TRUE(done) << "no dialog came";
+}
+
+// Calls `seen` when the watched dialog is hidden.
+class HideWatch : public QObject {
+public:
+  explicit HideWatch(std::function<void()> seen) : seen_(std::move(seen)) {}
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == QEvent::Hide) seen_();
+    return false;
+  }
+
+private:
+  std::function<void()> seen_;
+};
+
+class ShellDialogs : public ShellFixture {
+protected:
+  void startOnFrame() {
+    writeDataSet(data::DataKind::Result3D);
+    dialogs.answers.push_back(pltPath());
+    ASSERT_TRUE(start());
+    window->move(0, 0);
+    window->resize(900, 650);
+    QMdiSubWindow *sw = window->drawingWindow(0)->subWindow();
+    sw->move(0, 0);
+    sw->resize(600, 450);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(ShellDialogs, FrameOutputOkShowsTheNewPictureOnTheScreenAtOnce) {
+  startOnFrame();
+  PictureBox *picture = window->drawingWindow(0)->picture();
+  const QImage before = onScreen(picture);
+  ASSERT_EQ(
+      differingPixels(before, picture->grab().toImage().convertToFormat(QImage::Format_RGB32)), 0)
+      << "the screen does not show the window's picture to begin with";
+
+  // What the screen shows as the dialog goes away, before anything else
+  // happens (a window activation, a click into the window) that would
+  // repaint the window by itself.
+  QImage atClose;
+  HideWatch watch([&] {
+    QCoreApplication::sendPostedEvents();
+    atClose = onScreen(picture);
+  });
+  underFirstDialog(*window, CommandId::FrameDiagram, [&](QDialog &d) {
+    auto *form = dynamic_cast<views::FrameOutputDialog *>(&d);
+    ASSERT_NE(form, nullptr);
+    d.installEventFilter(&watch);
+    // Beam 1 alone, no trusses, no walls: the view fits to one member.
+    form->grid(1)->item(0, 0)->setText("1");
+    form->grid(2)->item(0, 0)->setText("");
+    form->grid(3)->item(0, 0)->setText("");
+    d.findChild<QPushButton *>("cmdOK")->click();
+  });
+
+  const QImage current = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_GT(differingPixels(before, current), 500) << "OK did not change the picture";
+  ASSERT_FALSE(atClose.isNull());
+  EXPECT_EQ(differingPixels(atClose, current), 0) << "the screen still shows the old picture";
+}
+
+// Where each dialog is shown: its frame, once shown, against the placement
+// rule of the dialog id it loads with. The dialogs that lead to the one
+// measured are confirmed on the way.
+TEST_F(ShellDialogs, EveryDialogIsShownWhereTheRuleOfItsIdPutsIt) {
+  enum Rule { ScreenCentre, BelowToolbar, NearMainTopLeft };
+  struct Row {
+    const char *name;
+    data::DataKind kind;
+    CommandId command;
+    int dialogId;
+    Rule rule;
+  };
+  const Row rows[] = {
+      {"load-case choice", data::DataKind::Result3D, CommandId::LoadCaseChoice, 9, ScreenCentre},
+      {"mode choice", data::DataKind::EigenResult3D, CommandId::ModeShapeDiagram, 9, ScreenCentre},
+      {"check-case choice", data::DataKind::ResultM, CommandId::LoadCaseChoice, 9, ScreenCentre},
+      {"view direction", data::DataKind::Result3D, CommandId::ChangeViewPoint, 16, ScreenCentre},
+      {"register", data::DataKind::Result3D, CommandId::RegisterDrawings, 18, BelowToolbar},
+      {"recall", data::DataKind::Result3D, CommandId::DrawFromRegistration, 19, BelowToolbar},
+      {"print", data::DataKind::Result3D, CommandId::PrintCurrentDrawing, 21, BelowToolbar},
+      {"reaction directions", data::DataKind::Result3D, CommandId::ReactionDiagram, 24,
+       BelowToolbar},
+      {"frame output control", data::DataKind::Result3D, CommandId::FrameDiagram, 1,
+       NearMainTopLeft},
+      {"drawing range", data::DataKind::Result3D, CommandId::SetDrawingRange, 17, NearMainTopLeft},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    writeDataSet(r.kind);
+    if (r.kind == data::DataKind::EigenResult3D)
+      dialogs.answers.push_back((dataDir / "FRAME.PLE").string());
+    else if (r.kind == data::DataKind::ResultM)
+      dialogs.answers.push_back((dataDir / "CHECK.PLM").string());
+    else
+      dialogs.answers.push_back(pltPath());
+    ASSERT_TRUE(start());
+    window->move(40, 30);
+    window->resize(900, 650);
+    QApplication::processEvents();
+
+    QRect shown;
+    int clientHeight = 0, steps = 0;
+    // A chain runs its next dialog inside the previous one's OK: the watch
+    // goes on from a fresh timer each time, so it also sees nested dialogs.
+    QObject guard;
+    std::function<void()> tick = [&] {
+      QTimer::singleShot(1, &guard, tick);
+      auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      if (!d || !d->isVisible()) return;
+      if (++steps > 20) {
+        d->reject(); // a dialog that does not take its OK
+      } else if (session->DialogId == r.dialogId && shown.isNull()) {
+        shown = d->frameGeometry();
+        clientHeight = d->height();
+        d->reject();
+      } else if (auto *ok = d->findChild<QPushButton *>("cmdOK")) {
+        ok->click();
+      } else {
+        d->reject();
+      }
+    };
+    QTimer::singleShot(0, &guard, tick);
+    window->runCommand(r.command);
+    ASSERT_FALSE(shown.isNull()) << "the dialog did not come";
+    // The direction choice is as high as its form, less the title bar and
+    // borders that the window system adds.
+    if (r.dialogId == 24) EXPECT_EQ(clientHeight, (4305 - 400) * 96 / 1440);
+
+    const QRect screen = window->screen()->geometry();
+    const QRect main = window->frameGeometry();
+    const int toolbarBottom =
+        window->toolbar()->geometry().bottom() + 1 + (window->geometry().top() - main.top());
+    switch (r.rule) {
+    case ScreenCentre:
+      EXPECT_NEAR(shown.center().x(), screen.center().x(), 1) << "width " << shown.width();
+      EXPECT_NEAR(shown.center().y(), screen.center().y(), 1) << "height " << shown.height();
+      break;
+    case BelowToolbar:
+      EXPECT_NEAR(shown.center().x(), screen.center().x(), 1) << "width " << shown.width();
+      EXPECT_NEAR(shown.top(), main.top() + toolbarBottom + 45, 1); // 670 twips
+      break;
+    case NearMainTopLeft:
+      EXPECT_NEAR(shown.left(), main.left() + 2, 1); // 30 twips
+      EXPECT_NEAR(shown.top(), main.top() + 67, 1);  // 1000 twips
+      break;
+    }
+    window.reset();
+  }
+}
+
+#ifdef QORA_HAVE_XCB
+// The window manager asks to close the main window, as the X server
+// delivers the request to the program, with the frame output control open
+// or not. Qt on its own drops the request while the dialog blocks the
+// window; the program refuses it, names the dialog and gives it the focus.
+TEST_F(ShellDialogs, WindowManagerCloseUnderADialogIsRefusedNamingIt) {
+  constexpr std::uint32_t Protocols = 311, DeleteWindow = 312, TakeFocus = 313; // a server's atoms
+  struct Row {
+    const char *name;
+    std::uint32_t protocol;
+    bool underDialog;
+    bool taken; // the program answers it (not passed on to Qt)
+  };
+  const Row rows[] = {
+      {"close under the dialog", DeleteWindow, true, true},
+      {"another protocol message under the dialog", TakeFocus, true, false},
+      {"close with no dialog open: Qt's own closing", DeleteWindow, false, false},
+  };
+  DialogNameTable names{};
+  frm_WNameSet(names);
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    messages.shown.clear();
+    endCalls = 0;
+    startOnFrame();
+    window->watchWindowManagerClose({Protocols, DeleteWindow});
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = xcb_window_t(window->winId());
+    request.type = Protocols;
+    request.data.data32[0] = r.protocol;
+    auto deliver = [&] {
+      qintptr result = 0;
+      return QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t",
+                                                                     &request, &result);
+    };
+
+    bool taken = false;
+    QWidget *dialog = nullptr, *focused = nullptr;
+    if (r.underDialog) {
+      underFirstDialog(*window, CommandId::FrameDiagram, [&](QDialog &d) {
+        dialog = &d;
+        taken = deliver();
+        QApplication::processEvents();
+        focused = QApplication::activeModalWidget();
+        d.reject();
+      });
+    } else {
+      taken = deliver();
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(taken, r.taken);
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_TRUE(window->isVisible());
+    if (r.taken) {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].text, shutdownRefusalText(names, 1));
+      EXPECT_EQ(messages.shown[0].text, "「架構図 出力コントロール」画面が表示されています。\r\n"
+                                        "図化プログラムを終了する前にこの画面を閉じてください。");
+      EXPECT_EQ(focused, dialog);
+    } else {
+      EXPECT_TRUE(messages.shown.empty());
+    }
+    window.reset();
+  }
+}
+#endif
+
+} // namespace
+} // namespace qora::shell::testing
