@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
 
 #include "shell/command_areas.h"
 #include "shell/command_registry.h"
@@ -173,6 +176,61 @@ TEST_F(OptionForms, IsolatedNodesAndSectionNamesDefaultButtons) {
   dialog.Check1(2)->setChecked(true);
   dialog.confirm();
   EXPECT_EQ(view().SectionNames.Shown, (std::array<std::int16_t, 3>{0, 0, 1}));
+}
+
+// Enter walks the number fields to the OK button; Enter on the focused OK
+// confirms, as a click would.
+TEST_F(OptionForms, EnterChainEndsByConfirming) {
+  struct Case {
+    const char *name;
+    std::function<QDialog *()> open;
+    std::function<QLineEdit *(QDialog *, int)> field; // from (0), to (1)
+    std::function<std::array<std::int32_t, 2>()> stored;
+  };
+  const Case cases[] = {
+      {"材端条件", [&] { return new views::frmZaitan(s, boxes); },
+       [](QDialog *d, int i) { return static_cast<views::frmZaitan *>(d)->txt1(i); },
+       [&] {
+         return std::array<std::int32_t, 2>{s.EndConditionRange[0][0], s.EndConditionRange[0][1]};
+       }},
+      {"部材座標方向軸", [&] { return new views::frmBuzai(s, boxes); },
+       [](QDialog *d, int i) { return static_cast<views::frmBuzai *>(d)->txt1(i); },
+       [&] {
+         return std::array<std::int32_t, 2>{s.LocalAxisRange[0][0], s.LocalAxisRange[0][1]};
+       }},
+      {"節点・部材番号表示",
+       [&] {
+         auto *d = new views::frmSyusyoku(s, boxes);
+         d->Check1(0)->click(); // the node row
+         return d;
+       },
+       [](QDialog *d, int i) {
+         auto *f = static_cast<views::frmSyusyoku *>(d);
+         return i == 0 ? f->txtfrom(0) : f->txtto(0);
+       },
+       [&] {
+         const auto &range = s.DecorationOptions[0][0].Range;
+         return std::array<std::int32_t, 2>{range[0], range[1]};
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<QDialog> dialog(c.open());
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    c.field(dialog.get(), 0)->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "101");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), c.field(dialog.get(), 1));
+    QTest::keyClicks(QApplication::focusWidget(), "205");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdOK");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(c.stored(), (std::array<std::int32_t, 2>{101, 205}));
+    EXPECT_TRUE(boxes.shown.empty());
+  }
 }
 
 TEST_F(OptionForms, DrawingRangeFieldsAndUnload) {
