@@ -118,9 +118,12 @@ bool NumericKeyFilter::dropped(QDropEvent *event) {
 }
 
 std::string_view NumericKeyFilter::refusalOf(const QString &kept, const QString &pasted) const {
+  const std::string_view refusal =
+      PastedTextRejection(filter_, kept.toStdString(), pasted.toStdU32String());
+  if (!refusal.empty()) return refusal;
   // The box would cut a longer text short without a word: refuse it whole.
   if (kept.size() + pasted.size() > box_->maxLength()) return PasteTooLongMessage;
-  return PastedTextRejection(filter_, kept.toStdString(), pasted.toStdU32String());
+  return {};
 }
 
 void NumericKeyFilter::paste(const QString &pasted) {

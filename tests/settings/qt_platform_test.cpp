@@ -229,6 +229,10 @@ TEST(NumericKeyFilterAttachment, PasteGoesThroughTheFilterByEveryRoute) {
        PasteRoute::ContextMenu, "-2.5", "数字以外の入力はできません。"},
       {"10000 digits in a 5 box", NumericFilter::Digit, 5, "101", false, digits10000,
        PasteRoute::CtrlV, "101", "貼り付ける文字が多すぎます。"},
+      {"letters that would not fit either", NumericFilter::Digit, 5, "101", false, "abc",
+       PasteRoute::ContextMenu, "101", "数字以外の入力はできません。"},
+      {"digits that would not fit", NumericFilter::Digit, 5, "205", false, "101",
+       PasteRoute::ShiftInsert, "205", "貼り付ける文字が多すぎます。"},
       {"10000 characters of prose", NumericFilter::SignedReal, 32767, "12.5", false, prose,
        PasteRoute::ContextMenu, "12.5", "数字以外の入力はできません。"},
   };
