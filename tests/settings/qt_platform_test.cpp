@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -163,8 +164,9 @@ TEST(NumericKeyFilterAttachment, EnterMovesToTheNextControl) {
 }
 
 namespace {
-// The ways a user pastes into a box.
-enum class PasteRoute { CtrlV, ShiftInsert, ContextMenu };
+// The ways a user pastes into a box; a text dropped from elsewhere goes in
+// at the start of the box here.
+enum class PasteRoute { CtrlV, ShiftInsert, ContextMenu, Drop };
 
 void pasteInto(QLineEdit *box, PasteRoute route) {
   switch (route) {
@@ -174,6 +176,15 @@ void pasteInto(QLineEdit *box, PasteRoute route) {
   case PasteRoute::ShiftInsert:
     QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     break;
+  case PasteRoute::Drop: {
+    QMimeData data;
+    data.setText(QGuiApplication::clipboard()->text());
+    QDragEnterEvent enter(QPoint(1, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(QPointF(1, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    break;
+  }
   case PasteRoute::ContextMenu: {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(box, &event);
@@ -233,6 +244,10 @@ TEST(NumericKeyFilterAttachment, PasteGoesThroughTheFilterByEveryRoute) {
        PasteRoute::ContextMenu, "101", "数字以外の入力はできません。"},
       {"digits that would not fit", NumericFilter::Digit, 5, "205", false, "101",
        PasteRoute::ShiftInsert, "205", "貼り付ける文字が多すぎます。"},
+      {"dropped number", NumericFilter::SignedReal, 32767, "", false, "-2.5", PasteRoute::Drop,
+       "-2.5", ""},
+      {"dropped words", NumericFilter::SignedReal, 32767, "1.5", false, "span 4.5 m",
+       PasteRoute::Drop, "1.5", "数字以外の入力はできません。"},
       {"10000 characters of prose", NumericFilter::SignedReal, 32767, "12.5", false, prose,
        PasteRoute::ContextMenu, "12.5", "数字以外の入力はできません。"},
   };
