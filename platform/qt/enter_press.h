@@ -1,7 +1,7 @@
 #pragma once
-// Enter presses a focused command button, as on the system the program
-// comes from, without making the button the dialog's default: Enter in a
-// text box still does what the box does with it (moves on, or nothing).
+// Enter presses the command button that has the focus, without making the
+// button the dialog's default: Enter in a text box still does what the box
+// does with it (moves on to the next control, or nothing).
 class QPushButton;
 
 namespace qora::platform {
