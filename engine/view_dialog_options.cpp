@@ -208,11 +208,16 @@ void AnswerIsolatedNodes(Session &s, IsolatedNodeAnswer answer, const ViewRefres
 
 SectionNameForm LoadSectionNameForm(const Session &s, int window) {
   SectionNameForm form{};
-  if (!DialogAppliedFor(s, window, SectionNameDialogId) || !has(s.SectionNameOptions, window))
-    return form;
-  const SectionNameRecord &r = s.SectionNameOptions[std::size_t(window)];
+  if (!has(s.SectionNameOptions, window) || !viewExists(s, window)) return form;
+  const WindowView &v = s.WindowViews[std::size_t(window)];
+  // The record is written by this dialog's OK and by the recall of a
+  // registered drawing, which brings the section-name layer with it. Until
+  // then it holds nothing, and the boxes show the kinds the window itself
+  // would draw: all three on a new window.
+  const bool written =
+      DialogAppliedFor(s, window, SectionNameDialogId) || v.SectionNames.Order != 0;
   for (std::size_t k = 0; k < 3; ++k)
-    form[k] = r[k];
+    form[k] = written ? s.SectionNameOptions[std::size_t(window)][k] : v.SectionNames.Shown[k];
   return form;
 }
 

@@ -69,6 +69,8 @@ void AnswerIsolatedNodes(Session &s, IsolatedNodeAnswer answer, const ViewRefres
 // --- section names ----------------------------------------------------------------
 // Beams, trusses, walls.
 using SectionNameForm = std::array<std::int16_t, 3>;
+// The window's record, or the window's own kinds while nothing has written
+// the record.
 SectionNameForm LoadSectionNameForm(const Session &s, int window);
 void ConfirmSectionNames(Session &s, const SectionNameForm &form, const ViewRefresh &refresh = {});
 

@@ -74,6 +74,21 @@ bool FilterRealExponentKey(KeyFilterGlobals &g, MessageBoxes &m, int silent, std
   return FilterNumericKey(NumericFilter::RealExponent, g, m, silent, text, keyAscii);
 }
 
+std::string_view PastedTextRejection(NumericFilter filter, std::string_view kept,
+                                     std::u32string_view pasted) {
+  bool point = kept.find('.') != std::string_view::npos;
+  for (const char32_t c : pasted) {
+    if (acceptsPlain(filter, c) || c == 32 || c == 160) continue;
+    if (c == U'.' && acceptsPoint(filter)) {
+      if (point) return SecondDecimalPointMessage;
+      point = true;
+      continue;
+    }
+    return NonDigitMessage;
+  }
+  return {};
+}
+
 void RestoreRejectedText(KeyFilterGlobals &g, std::string &text) {
   const std::int16_t state = g.KeyFilterState;
   g.KeyFilterState = ChangeHandled;

@@ -31,6 +31,7 @@ enum class NumericFilter { Digit, SignedInteger, UnsignedReal, SignedReal, RealE
 
 inline constexpr std::string_view SecondDecimalPointMessage = "小数点の入力は１個までです。";
 inline constexpr std::string_view NonDigitMessage = "数字以外の入力はできません。";
+inline constexpr std::string_view PasteTooLongMessage = "貼り付ける文字が多すぎます。";
 
 // Decides whether `keyAscii` (a character code) may enter a box holding
 // `text`; sets it to 0 to cancel the key. Messages are shown through
@@ -49,6 +50,15 @@ bool FilterSignedRealKey(KeyFilterGlobals &g, MessageBoxes &m, int silent, std::
                          char32_t &keyAscii);
 bool FilterRealExponentKey(KeyFilterGlobals &g, MessageBoxes &m, int silent, std::string_view text,
                            char32_t &keyAscii);
+
+// Judges a pasted (or dropped) text as the filter judges typed keys, one
+// character after the other: a box that keeps `kept` (its text without the
+// selection the paste replaces) may take `pasted` when every character is one
+// the filter takes. A line break is no typed key here, so it is refused like
+// any other non-digit. Returns the message that refuses the whole paste, or
+// an empty view when the paste may go in.
+std::string_view PastedTextRejection(NumericFilter filter, std::string_view kept,
+                                     std::u32string_view pasted);
 
 // The change handler's step: consumes the state the last filter left.
 void RestoreRejectedText(KeyFilterGlobals &globals, std::string &text);

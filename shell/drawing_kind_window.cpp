@@ -1,6 +1,7 @@
 #include "shell/drawing_kind_window.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -29,11 +30,27 @@ DrawingKindWindow::DrawingKindWindow(QWidget *parent) : QWidget(parent, Qt::Tool
   auto *l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(lstDrawKind_);
-  connect(lstDrawKind_, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) {
-    // The list hides itself before the chosen dialog appears.
-    hide();
-    emit itemChosen(it->text());
-  });
+  connect(lstDrawKind_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem *it) { choose(it); });
+  // The arrow keys move through the list; Enter chooses the current item.
+  lstDrawKind_->installEventFilter(this);
+}
+
+bool DrawingKindWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstDrawKind_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (QListWidgetItem *it = lstDrawKind_->currentItem()) choose(it);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void DrawingKindWindow::choose(QListWidgetItem *item) {
+  // The list hides itself before the chosen dialog appears.
+  hide();
+  emit itemChosen(item->text());
 }
 
 int DrawingKindWindow::listHeightPixels() const {

@@ -1,12 +1,14 @@
 #pragma once
 // frmDrawKind: the modeless drawing-kind list window with its list box
-// lstDrawKind. It hides itself when an item is clicked and reports the
-// caption; the main window dispatches it.
+// lstDrawKind. It hides itself when an item is clicked (or chosen with the
+// arrow keys and Enter) and reports the caption; the main window dispatches
+// it.
 #include <QWidget>
 #include <string>
 #include <vector>
 
 class QListWidget;
+class QListWidgetItem;
 
 namespace qora::shell {
 
@@ -25,7 +27,11 @@ public:
 signals:
   void itemChosen(const QString &caption);
 
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+  void choose(QListWidgetItem *item);
   QListWidget *lstDrawKind_ = nullptr;
 };
 

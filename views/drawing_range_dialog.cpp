@@ -12,6 +12,7 @@
 
 #include "engine/session.h"
 #include "platform/message_box.h"
+#include "platform/qt/enter_press.h"
 #include "platform/qt/numeric_key_filter.h"
 #include "views/number_range_field.h"
 
@@ -35,6 +36,7 @@ frmHani::frmHani(engine::Session &session, platform::MessageBoxes &messages, Pla
   for (QPushButton *b : {ok, cancel}) {
     b->setAutoDefault(false);
     b->setDefault(false);
+    platform::pressOnEnter(b); // only while focused: Enter in a box moves on
   }
   for (int i = 0; i < 6; ++i) {
     auto *f = new QLineEdit(this);

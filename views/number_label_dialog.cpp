@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/enter_press.h"
 #include "views/number_range_field.h"
 
 namespace qora::views {
@@ -28,6 +29,7 @@ QPushButton *plainButton(const char *caption, const char *name, QWidget *parent)
   b->setObjectName(QString::fromLatin1(name));
   b->setAutoDefault(false);
   b->setDefault(false);
+  platform::pressOnEnter(b); // only while focused: Enter in a box moves on
   return b;
 }
 

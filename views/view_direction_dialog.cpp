@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "engine/session.h"
+#include "platform/qt/enter_press.h"
 #include "platform/qt/numeric_key_filter.h"
 #include "views/angle_dial_picture.h"
 #include "views/number_range_field.h"
@@ -108,6 +109,7 @@ frmHoukou::frmHoukou(engine::Session &session, platform::MessageBoxes &messages,
   for (QPushButton *b : {change_, end, helpButton}) {
     b->setAutoDefault(false);
     b->setDefault(false);
+    platform::pressOnEnter(b); // only while focused: Enter in a box moves on
   }
 
   // The two dial sets.

@@ -10,6 +10,7 @@
 #include "diagrams/qt/frm_range_field.h"
 #include "diagrams/range_choice.h"
 #include "engine/session.h"
+#include "platform/qt/enter_press.h"
 
 namespace qora::diagrams {
 
@@ -38,9 +39,12 @@ RangeDialogBase::RangeDialogBase(engine::Session &session, FormServices services
   auto *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
   ok->setObjectName(QStringLiteral("cmdOK"));
   cancel->setObjectName(QStringLiteral("cmdCancel"));
-  // Neither button answers Enter of its own: Enter moves between fields.
+  // Neither button is a default: Enter in a field moves on, and only the
+  // button that has the focus answers Enter.
   ok->setAutoDefault(false);
   cancel->setAutoDefault(false);
+  platform::pressOnEnter(ok);
+  platform::pressOnEnter(cancel);
   buttons->addStretch();
   buttons->addWidget(ok);
   buttons->addWidget(cancel);

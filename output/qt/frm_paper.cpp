@@ -13,6 +13,7 @@
 #include "output/qt/frm_print_layout.h"
 #include "output/qt/printer_object.h"
 #include "output/qt/printer_print.h"
+#include "platform/qt/enter_press.h"
 #include "platform/qt/numeric_key_filter.h"
 #include "platform/qt/qt_fonts.h"
 
@@ -77,6 +78,9 @@ frmPaper::frmPaper(engine::Session &session, PlaceDialog place, QWidget *parent)
     platform::attachNumericKeyFilter(Text2_, platform::NumericFilter::UnsignedReal,
                                      *session_.data.messages, cmdOK_);
   }
+  // Enter ends on the focused OK, which then answers it.
+  platform::pressOnEnter(cmdOK_);
+  platform::pressOnEnter(cmdCancel_);
   Text1_->installEventFilter(this);
   Text2_->installEventFilter(this);
 

@@ -8,6 +8,7 @@
 
 #include "engine/session.h"
 #include "output/qt/frm_print_layout.h"
+#include "platform/qt/enter_press.h"
 #include "platform/qt/numeric_key_filter.h"
 
 namespace qora::output {
@@ -64,6 +65,8 @@ frmScale::frmScale(engine::Session &session, QWidget *parent) : QDialog(parent),
   placeTwips(cmdOK_, 4815, 3920, 1500, 360);
   cmdOK_->setAutoDefault(false);
   cmdCancel_->setAutoDefault(false);
+  platform::pressOnEnter(cmdOK_); // only while focused: Enter in a box moves on
+  platform::pressOnEnter(cmdCancel_);
 
   // Unit system 0: the model scale is automatic and cannot be edited.
   txtScale_->setEnabled(d.modelScaleEnabled);

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include "platform/qt/enter_press.h"
+
 namespace qora::platform {
 
 OkCancelButtons addOkCancelRow(QDialog &dialog, QBoxLayout *layout, std::function<void()> confirm) {
@@ -16,6 +18,8 @@ OkCancelButtons addOkCancelRow(QDialog &dialog, QBoxLayout *layout, std::functio
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
+  pressOnEnter(ok);
+  pressOnEnter(cancel);
   QObject::connect(ok, &QPushButton::clicked, &dialog, std::move(confirm));
   QObject::connect(cancel, &QPushButton::clicked, &dialog, [&dialog] { dialog.reject(); });
   return {ok, cancel};

@@ -14,7 +14,8 @@ struct OkCancelButtons {
 };
 
 // Adds the buttons ("cmdOK", "cmdCancel") at the right of a new row of
-// `layout`: OK runs `confirm`, Cancel rejects the dialog.
+// `layout`: OK runs `confirm`, Cancel rejects the dialog. Each answers Enter
+// while it has the focus.
 OkCancelButtons addOkCancelRow(QDialog &dialog, QBoxLayout *layout, std::function<void()> confirm);
 
 } // namespace qora::platform

@@ -1,12 +1,21 @@
 #pragma once
 // Attaches a numeric key filter (platform/key_filter.h) to a QLineEdit: key
 // presses go through the filter, and each edit through RestoreRejectedText.
+// Every way of pasting (Ctrl+V, Shift+Insert, the context menu, the middle
+// button, a drop) is judged by the same filter and refused whole, with its
+// message, when the box would not take it.
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <string_view>
 
 #include "platform/key_filter.h"
 
+class QContextMenuEvent;
+class QDropEvent;
+class QKeyEvent;
 class QLineEdit;
+class QMouseEvent;
 class QWidget;
 
 namespace qora::platform {
@@ -27,6 +36,15 @@ protected:
 
 private:
   void onEdited();
+  bool keyPressed(QKeyEvent *key);
+  bool contextMenu(QContextMenuEvent *event);
+  bool mouseReleased(QMouseEvent *event);
+  bool dropped(QDropEvent *event);
+  // Why a box that keeps `kept` does not take `pasted` (empty: it does).
+  std::string_view refusalOf(const QString &kept, const QString &pasted) const;
+  // Puts `pasted` in place of the selection (or at the caret) when the
+  // filter takes it; otherwise shows why and leaves the box as it was.
+  void paste(const QString &pasted);
   QLineEdit *box_;
   NumericFilter filter_;
   MessageBoxes &messages_;

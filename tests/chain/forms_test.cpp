@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QtTest/QTest>
 #include <functional>
 
 #include "chain_fixture.h"
@@ -202,6 +203,28 @@ TEST_F(FormsTest, RangeFieldRefusesWhatIsNotANumberInRange) {
   EXPECT_EQ(f.from()->text().toStdString(), "7");
   f.reject();
   EXPECT_EQ(s.ReactionRangeInput[0][0], 0);
+}
+
+// Enter walks from the lower to the upper bound and on to OK; Enter on the
+// focused OK confirms.
+TEST_F(FormsTest, ReactionRangeEnterChainEndsByConfirming) {
+  s.DialogId = ChainId::ReactionChain;
+  frmSupHani f(s, services);
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.from()->setFocus();
+  QTest::keyClicks(f.from(), "101");
+  QTest::keyClick(f.from(), Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), f.to());
+  QTest::keyClicks(f.to(), "205");
+  QTest::keyClick(f.to(), Qt::Key_Return);
+  QWidget *ok = QApplication::focusWidget();
+  ASSERT_EQ(ok->objectName(), "cmdOK");
+  QTest::keyClick(ok, Qt::Key_Return);
+  EXPECT_EQ(s.ReactionRangeInput[0][0], 101);
+  EXPECT_EQ(s.ReactionRangeInput[0][1], 205);
+  EXPECT_EQ(shownDialogs, std::vector<std::string>{"方向指定"}); // the next dialog of the chain
+  EXPECT_TRUE(shownTexts().empty());
 }
 
 struct LoadFormsTest : FormsTest {

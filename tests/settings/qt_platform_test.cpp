@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -157,4 +161,117 @@ TEST(NumericKeyFilterAttachment, EnterMovesToTheNextControl) {
   EXPECT_EQ(b.box->text(), "42");
   EXPECT_EQ(QApplication::focusWidget(), b.next);
   EXPECT_TRUE(messages.shown.empty());
+}
+
+namespace {
+// The ways a user pastes into a box; a text dropped from elsewhere goes in
+// at the start of the box here.
+enum class PasteRoute { CtrlV, ShiftInsert, ContextMenu, Drop };
+
+void pasteInto(QLineEdit *box, PasteRoute route) {
+  switch (route) {
+  case PasteRoute::CtrlV:
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    break;
+  case PasteRoute::ShiftInsert:
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    break;
+  case PasteRoute::Drop: {
+    QMimeData data;
+    data.setText(QGuiApplication::clipboard()->text());
+    QDragEnterEvent enter(QPoint(1, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(QPointF(1, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    break;
+  }
+  case PasteRoute::ContextMenu: {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(box, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction *pasteAction = nullptr;
+    for (QAction *a : menu->actions())
+      if (a->text().contains("Paste")) pasteAction = a;
+    ASSERT_NE(pasteAction, nullptr);
+    pasteAction->trigger();
+    menu->close();
+    break;
+  }
+  }
+}
+} // namespace
+
+TEST(NumericKeyFilterAttachment, PasteGoesThroughTheFilterByEveryRoute) {
+  app();
+  const std::string digits10000(10000, '7');
+  std::string prose;
+  while (prose.size() < 10000)
+    prose += "Node 101 to 205, span 4.5 m; ";
+  prose.resize(10000);
+  struct Case {
+    const char *name;
+    NumericFilter filter;
+    int maxLength;
+    const char *before;
+    bool selectAll;
+    std::string pasted;
+    PasteRoute route;
+    const char *after;
+    const char *message; // empty: none
+  };
+  const Case cases[] = {
+      {"digits", NumericFilter::Digit, 5, "1", false, "205", PasteRoute::CtrlV, "1205", ""},
+      {"letter", NumericFilter::Digit, 5, "1", false, "2a", PasteRoute::ShiftInsert, "1",
+       "数字以外の入力はできません。"},
+      {"minus in a digit box", NumericFilter::Digit, 5, "", false, "-5", PasteRoute::ContextMenu,
+       "", "数字以外の入力はできません。"},
+      {"signed integer", NumericFilter::SignedInteger, 32767, "", false, "-15",
+       PasteRoute::ContextMenu, "-15", ""},
+      {"second point", NumericFilter::UnsignedReal, 32767, "1.5", false, ".25", PasteRoute::CtrlV,
+       "1.5", "小数点の入力は１個までです。"},
+      {"replaces the selected point", NumericFilter::UnsignedReal, 32767, "1.5", true, "2.75",
+       PasteRoute::ShiftInsert, "2.75", ""},
+      {"exponent", NumericFilter::RealExponent, 32767, "", false, "1E+03", PasteRoute::CtrlV,
+       "1E+03", ""},
+      {"line feed", NumericFilter::Digit, 5, "12", false, "34\n", PasteRoute::CtrlV, "12",
+       "数字以外の入力はできません。"},
+      {"carriage return", NumericFilter::SignedReal, 32767, "-2.5", false, "\r\n",
+       PasteRoute::ContextMenu, "-2.5", "数字以外の入力はできません。"},
+      {"10000 digits in a 5 box", NumericFilter::Digit, 5, "101", false, digits10000,
+       PasteRoute::CtrlV, "101", "貼り付ける文字が多すぎます。"},
+      {"letters that would not fit either", NumericFilter::Digit, 5, "101", false, "abc",
+       PasteRoute::ContextMenu, "101", "数字以外の入力はできません。"},
+      {"digits that would not fit", NumericFilter::Digit, 5, "205", false, "101",
+       PasteRoute::ShiftInsert, "205", "貼り付ける文字が多すぎます。"},
+      {"dropped number", NumericFilter::SignedReal, 32767, "", false, "-2.5", PasteRoute::Drop,
+       "-2.5", ""},
+      {"dropped words", NumericFilter::SignedReal, 32767, "1.5", false, "span 4.5 m",
+       PasteRoute::Drop, "1.5", "数字以外の入力はできません。"},
+      {"10000 characters of prose", NumericFilter::SignedReal, 32767, "12.5", false, prose,
+       PasteRoute::ContextMenu, "12.5", "数字以外の入力はできません。"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Boxes b;
+    ScriptedMessageBoxes messages;
+    KeyFilterGlobals globals;
+    b.box->setMaxLength(c.maxLength);
+    b.box->setText(QString::fromUtf8(c.before));
+    if (c.selectAll) b.box->selectAll();
+    attachNumericKeyFilter(b.box, c.filter, messages, b.next, globals);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(c.pasted));
+    pasteInto(b.box, c.route);
+    EXPECT_EQ(b.box->text().toStdString(), c.after);
+    if (*c.message == 0) {
+      EXPECT_TRUE(messages.shown.empty());
+    } else {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].text, c.message);
+    }
+    // Typing goes on as before after a paste, taken or refused.
+    QTest::keyClick(b.box, Qt::Key_End);
+    QTest::keyClicks(b.box, "x");
+    EXPECT_EQ(b.box->text().toStdString(), c.after);
+  }
 }

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -1073,6 +1074,31 @@ TEST_F(ShellWindow, DrawingKindListOpensFromTheToolbarAndHidesBeforeItsCommand) 
   EXPECT_FALSE(list->isVisible());
   EXPECT_NE(session->WindowViews.at(0).GlobalAxesLayer, 0);
   EXPECT_EQ(session->DialogId, 0);
+}
+
+TEST_F(ShellWindow, DrawingKindListAnswersTheArrowKeysAndEnter) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  DrawingKindWindow *list = window->drawingKindWindow();
+  bool numberLabels = false;
+  window->commands().set(CommandId::NumberLabels, [&](ShellHost &) {
+    numberLabels = true;
+    EXPECT_FALSE(list->isVisible());
+  });
+  window->onToolbarButton(2);
+  ASSERT_TRUE(list->isVisible());
+  QApplication::setActiveWindow(list);
+  list->list()->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), list->list());
+  QTest::keyClick(list->list(), Qt::Key_Down);
+  QTest::keyClick(list->list(), Qt::Key_Down);
+  QTest::keyClick(list->list(), Qt::Key_Up);
+  QTest::keyClick(list->list(), Qt::Key_Down);
+  ASSERT_EQ(list->list()->currentItem()->text(), QString::fromUtf8("修飾"));
+  QTest::keyClick(list->list(), Qt::Key_Return);
+  EXPECT_TRUE(numberLabels);
+  EXPECT_FALSE(list->isVisible());
 }
 
 // The box of the pixels that differ from the corner (the background).

@@ -8,8 +8,10 @@ inline QApplication &app() {
   static int argc = 1;
   static char name[] = "test_views_forms";
   static char *argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  return application;
+  // Never destroyed: the input device that the tests' key clicks create is
+  // freed at exit and must not find the application gone.
+  static QApplication *application = new QApplication(argc, argv);
+  return *application;
 }
 
 } // namespace views_test

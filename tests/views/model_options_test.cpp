@@ -217,7 +217,7 @@ TEST_F(IsolatedNodes, YesMarksOnlyTheNodeWithoutMembers) {
 class SectionNames : public ViewsFixture {};
 
 TEST_F(SectionNames, OkCopiesTheKindsAndSwitchesTheLayerOn) {
-  EXPECT_EQ(LoadSectionNameForm(s, 0), (SectionNameForm{0, 0, 0}));
+  EXPECT_EQ(LoadSectionNameForm(s, 0), (SectionNameForm{1, 1, 1}));
   view().FrameDrawing.Order = 0;
   ConfirmSectionNames(s, {1, 0, 1}, refresh());
   EXPECT_TRUE(refreshed);
@@ -232,8 +232,9 @@ TEST_F(SectionNames, OkCopiesTheKindsAndSwitchesTheLayerOn) {
 TEST_F(SectionNames, WorksOnItsOwnWindowOnly) {
   ASSERT_TRUE(GrowWindowArrays(s, 1));
   ASSERT_TRUE(PrepareWindowViewArrays(s, 1));
-  ConfirmSectionNames(s, {1, 1, 1}, [](Session &) {});
-  EXPECT_EQ(LoadSectionNameForm(s, 1), (SectionNameForm{0, 0, 0}));
+  InitViewSettings(s.WindowViews[1], s.data.dataKind, "");
+  ConfirmSectionNames(s, {0, 1, 0}, [](Session &) {});
+  EXPECT_EQ(LoadSectionNameForm(s, 1), (SectionNameForm{1, 1, 1}));
   EXPECT_EQ(s.WindowSlots[1].DialogApplied[SectionNameDialogId], 0);
 }
 

@@ -11,7 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
 
+#include "engine/window_slots.h"
 #include "shell/command_areas.h"
 #include "shell/command_registry.h"
 #include "shell/shell_host.h"
@@ -170,9 +174,123 @@ TEST_F(OptionForms, IsolatedNodesAndSectionNamesDefaultButtons) {
   views::frmDanmen dialog(s, boxes, place(), refresh());
   EXPECT_EQ(s.DialogId, 5);
   EXPECT_TRUE(dialog.cmdOK()->isDefault());
-  dialog.Check1(2)->setChecked(true);
+  dialog.Check1(0)->setChecked(false);
+  dialog.Check1(1)->setChecked(false);
   dialog.confirm();
   EXPECT_EQ(view().SectionNames.Shown, (std::array<std::int16_t, 3>{0, 0, 1}));
+}
+
+TEST_F(OptionForms, SectionNameBoxesShowTheWindowsChoice) {
+  using Flags = std::array<std::int16_t, 3>;
+  struct Case {
+    const char *name;
+    std::function<void(int window)> before;
+    Flags shown;
+  };
+  const Case cases[] = {
+      {"new window", [](int) {}, {1, 1, 1}},
+      {"after OK",
+       [&](int) {
+         views::frmDanmen first(s, boxes);
+         first.Check1(1)->setChecked(false);
+         first.confirm();
+       },
+       {1, 0, 1}},
+      {"after OK with nothing chosen",
+       [&](int) {
+         views::frmDanmen first(s, boxes);
+         for (int i = 0; i < 3; ++i)
+           first.Check1(i)->setChecked(false);
+         first.confirm();
+       },
+       {0, 0, 0}},
+      // A recalled drawing writes the record and the layer, not the flag.
+      {"after a recall",
+       [&](int w) {
+         s.SectionNameOptions[std::size_t(w)] = {0, 1, 0, 0};
+         s.WindowViews[std::size_t(w)].SectionNames.Order = LayerState::Kept;
+       },
+       {0, 1, 0}},
+      {"another window's OK",
+       [&](int) {
+         s.DialogWindow = s.CurrentWindow = 0;
+         views::frmDanmen other(s, boxes);
+         other.Check1(0)->setChecked(false);
+         other.confirm();
+       },
+       {1, 1, 1}},
+  };
+  int window = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ++window; // each case on a window of its own
+    ASSERT_TRUE(GrowWindowArrays(s, window));
+    ASSERT_TRUE(PrepareWindowViewArrays(s, window));
+    InitViewSettings(s.WindowViews[std::size_t(window)], s.data.dataKind, "");
+    s.DialogWindow = s.CurrentWindow = std::int16_t(window);
+    c.before(window);
+    s.DialogWindow = s.CurrentWindow = std::int16_t(window);
+    views::frmDanmen dialog(s, boxes);
+    dialog.show();
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(dialog.Check1(i)->isChecked(), c.shown[std::size_t(i)] == 1) << i;
+    dialog.reject();
+  }
+}
+
+// Enter walks the number fields to the OK button; Enter on the focused OK
+// confirms, as a click would.
+TEST_F(OptionForms, EnterChainEndsByConfirming) {
+  struct Case {
+    const char *name;
+    std::function<QDialog *()> open;
+    std::function<QLineEdit *(QDialog *, int)> field; // from (0), to (1)
+    std::function<std::array<std::int32_t, 2>()> stored;
+  };
+  const Case cases[] = {
+      {"材端条件", [&] { return new views::frmZaitan(s, boxes); },
+       [](QDialog *d, int i) { return static_cast<views::frmZaitan *>(d)->txt1(i); },
+       [&] {
+         return std::array<std::int32_t, 2>{s.EndConditionRange[0][0], s.EndConditionRange[0][1]};
+       }},
+      {"部材座標方向軸", [&] { return new views::frmBuzai(s, boxes); },
+       [](QDialog *d, int i) { return static_cast<views::frmBuzai *>(d)->txt1(i); },
+       [&] {
+         return std::array<std::int32_t, 2>{s.LocalAxisRange[0][0], s.LocalAxisRange[0][1]};
+       }},
+      {"節点・部材番号表示",
+       [&] {
+         auto *d = new views::frmSyusyoku(s, boxes);
+         d->Check1(0)->click(); // the node row
+         return d;
+       },
+       [](QDialog *d, int i) {
+         auto *f = static_cast<views::frmSyusyoku *>(d);
+         return i == 0 ? f->txtfrom(0) : f->txtto(0);
+       },
+       [&] {
+         const auto &range = s.DecorationOptions[0][0].Range;
+         return std::array<std::int32_t, 2>{range[0], range[1]};
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<QDialog> dialog(c.open());
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    c.field(dialog.get(), 0)->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "101");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), c.field(dialog.get(), 1));
+    QTest::keyClicks(QApplication::focusWidget(), "205");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdOK");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(c.stored(), (std::array<std::int32_t, 2>{101, 205}));
+    EXPECT_TRUE(boxes.shown.empty());
+  }
 }
 
 TEST_F(OptionForms, DrawingRangeFieldsAndUnload) {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include "views/angle_dial_picture.h"
 #include "views/view_direction_dialog.h"
@@ -73,6 +74,29 @@ TEST_F(ViewForm, EntryModeSwitchAndChangeCommand) {
   EXPECT_EQ(view().Projection, 1);
   EXPECT_EQ(view().TypedEye, (std::array<float, 3>{50, -50, 20}));
   EXPECT_EQ(view().EyeEntryMode, 2);
+}
+
+TEST_F(ViewForm, EnterWalksTheAnglesToTheChangeCommand) {
+  views::frmHoukou dialog(s, boxes, {}, refresh());
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  dialog.txt1(0)->setFocus();
+  dialog.txt1(0)->selectAll();
+  QTest::keyClicks(QApplication::focusWidget(), "20");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), dialog.txt1(1));
+  dialog.txt1(1)->selectAll();
+  QTest::keyClicks(QApplication::focusWidget(), "200");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QWidget *change = QApplication::focusWidget();
+  ASSERT_EQ(change->objectName(), "cmdChange");
+  refreshed = false;
+  QTest::keyClick(change, Qt::Key_Return);
+  EXPECT_TRUE(refreshed);
+  EXPECT_FLOAT_EQ(s.ViewAngles[0][0], 20.0f);
+  EXPECT_FLOAT_EQ(s.ViewAngles[0][1], 200.0f);
+  EXPECT_TRUE(dialog.isVisible()); // the change command leaves the dialog open
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(ViewForm, ScrollBarMovesApplyAtOnce) {
