@@ -20,20 +20,6 @@ void show(DataSession &s, const std::string &text) {
   if (s.messages) s.messages->show(text, {}, platform::Buttons::Ok, platform::Icon::None);
 }
 
-bool writeAll(int fd, const void *data, std::size_t size) {
-  auto *p = static_cast<const unsigned char *>(data);
-  while (size > 0) {
-    ssize_t n = ::write(fd, p, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    size -= std::size_t(n);
-  }
-  return true;
-}
-
 // Opens read-only (a missing file is an error, never created) and tells the
 // file's length. Returns the descriptor, or -1 with `error` set.
 int openForReading(const std::string &path, std::size_t &size, std::string &error) {
@@ -183,43 +169,6 @@ bool readFileBytes(const std::string &path, Bytes &out, std::string &error) {
   out.resize(got);
   ::close(fd);
   return true;
-}
-
-bool writeFileSpans(const std::string &path, const ByteSpan *spans, std::size_t count,
-                    std::string &error) {
-  // Written over in place and then cut to the new length: the file ends up
-  // holding exactly these bytes, and an older file of the same name keeps
-  // its disk blocks instead of having them freed and allocated again.
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = errorText(errno);
-    return false;
-  }
-  std::size_t total = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!writeAll(fd, spans[i].data, spans[i].size)) {
-      error = errorText(errno);
-      ::close(fd);
-      return false;
-    }
-    total += spans[i].size;
-  }
-  if (::ftruncate(fd, static_cast<off_t>(total)) != 0) {
-    error = errorText(errno);
-    ::close(fd);
-    return false;
-  }
-  if (::close(fd) != 0) {
-    error = errorText(errno);
-    return false;
-  }
-  return true;
-}
-
-bool writeFileBytes(const std::string &path, const void *data, std::size_t size,
-                    std::string &error) {
-  ByteSpan span{data, size};
-  return writeFileSpans(path, &span, 1, error);
 }
 
 bool LoadedFile::open(const std::string &path, std::string &error) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "data/records.h"
+#include "platform/durable_file.h"
 
 namespace qora::data {
 
@@ -64,17 +65,8 @@ void CloseFileChecked(DataSession &s, std::int16_t fileNumber);
 // Raw access. `error` receives the platform's description of a failure.
 // Opens read-only: a missing file is reported, never created.
 bool readFileBytes(const std::string &path, Bytes &out, std::string &error);
-// Creates or truncates the file and writes all bytes; the file holds exactly
-// these bytes afterwards.
-bool writeFileBytes(const std::string &path, const void *data, std::size_t size,
-                    std::string &error);
-// Several spans written back to back into one file.
-struct ByteSpan {
-  const void *data;
-  std::size_t size;
-};
-bool writeFileSpans(const std::string &path, const ByteSpan *spans, std::size_t count,
-                    std::string &error);
+// Files are written through platform/durable_file.h.
+using ByteSpan = platform::ByteSpan;
 
 // A whole file read into memory, read-only.
 class LoadedFile {

@@ -8,10 +8,23 @@
 
 namespace qora::data {
 
+std::string OnOneLine(const std::string &value) {
+  std::string out;
+  out.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') continue; // CR LF: one blank
+    out += c == '\r' || c == '\n' ? ' ' : c;
+  }
+  return out;
+}
+
 std::string BuildIniText(const platform::SettingsStore &store, Variant variant) {
   const std::string files(DataFileSection), conditions(CalculationSection);
+  // Each value stays on its own line whatever it holds: a line break in it
+  // (CR LF, CR or LF) becomes a blank, so no value can add a line of its own.
   auto line = [&](const std::string &section, const char *key) {
-    return std::string(key) + " = " + store.get(section, key, "") + "\r\n";
+    return std::string(key) + " = " + OnOneLine(store.get(section, key, "")) + "\r\n";
   };
   std::string out = "[Data File]\r\n";
   out += line(files, "3DDataFileName");

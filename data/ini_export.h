@@ -16,8 +16,12 @@ struct DataSession;
 
 inline constexpr const char *IniFileName = "QORAWIN.INI";
 
+// `value` with each line break in it (CR LF, CR or LF) made one blank.
+std::string OnOneLine(const std::string &value);
+
 // The 17 lines of the file (UTF-8, each ending in CR LF); every value is
-// copied as the store holds it, a missing key as the empty string.
+// copied as the store holds it (but on one line), a missing key as the empty
+// string.
 std::string BuildIniText(const platform::SettingsStore &store, Variant variant);
 
 // Writes the file in the session's application folder in code page 932,

@@ -38,6 +38,14 @@ inline constexpr std::string_view CannotOpenText = "指定されたファイル�
 inline std::string_view unpackFailureText(UnpackCode code) {
   return code == UnpackCode::EarlierVersion ? EarlierVersionText : CannotOpenText;
 }
+// What opening a data set shows for `result`: a work file that could not be
+// written is told by its cause (the path, the platform's error text,
+// "ﾌｧｲﾙに書けません。"), since the drawing file itself is sound; any other
+// failure by its fixed text.
+inline std::string unpackFailureMessage(const UnpackResult &result) {
+  if (result.code == UnpackCode::WriteFailed) return result.detail;
+  return std::string(unpackFailureText(result.code));
+}
 
 // Reasons given in UnpackResult::detail.
 inline constexpr std::string_view ReasonTruncated = "ファイルが途中で終わっています。";

@@ -68,6 +68,9 @@ inline bool writeWorkFile(DataSession &s, std::string_view name, const void *dat
   ByteSpan span{data, size};
   return writeWorkFile(s, name, &span, 1, result);
 }
+// Flushes the work folder after the last writeWorkFile, so that the new
+// names are kept; on failure fills `result` with WriteFailed.
+bool syncWorkFolder(DataSession &s, UnpackResult &result);
 
 // The case maxima and point counts of the data set just unpacked replace
 // the session's.

@@ -3,12 +3,14 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
 #include "data/file_ops.h"
 #include "data/model.h"
 #include "platform/cp932.h"
+#include "platform/durable_file.h"
 #include "platform/message_box.h"
 
 namespace qora::engine {
@@ -201,6 +203,15 @@ bool DxfLineWriter::integerPair(std::string_view code, std::int16_t value) {
 DxfLineWriter::Commit DxfLineWriter::commit() {
   if (!file_) return Commit::WriteFailed;
   Commit result = flush() ? Commit::Done : Commit::WriteFailed;
+  // On the disk before the rename puts it in place: a power cut afterwards
+  // cannot leave an empty drawing where the old one was.
+  if (result == Commit::Done && platform::fileSystemCalls().fsync(::fileno(file_)) != 0) {
+    const int err = errno ? errno : EIO;
+    result = Commit::WriteFailed;
+    if (messages_)
+      messages_->show(
+          data::fileErrorMessage(finalPath_, std::strerror(err), data::TextCannotWrite));
+  }
   errno = 0;
   const int closeResult = std::fclose(file_);
   const int closeError = errno ? errno : EIO;
@@ -211,11 +222,11 @@ DxfLineWriter::Commit DxfLineWriter::commit() {
       messages_->show(data::fileErrorMessage(std::to_string(FileNumber), std::strerror(closeError),
                                              data::TextCannotClose, false));
   }
-  if (result == Commit::Done && std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) {
+  std::string error;
+  if (result == Commit::Done && !platform::moveIntoPlace(tempPath_, finalPath_, error)) {
     result = Commit::WriteFailed;
     if (messages_)
-      messages_->show(
-          data::fileErrorMessage(finalPath_, std::strerror(errno), data::TextCannotWrite));
+      messages_->show(data::fileErrorMessage(finalPath_, error, data::TextCannotWrite));
   }
   if (result != Commit::Done) std::remove(tempPath_.c_str());
   tempPath_.clear();

@@ -100,8 +100,8 @@ bool PainterSurface::beginPainting() {
   return true;
 }
 
-void PainterSurface::endPainting() {
-  if (painter_.isActive()) painter_.end();
+bool PainterSurface::endPainting() {
+  return !painter_.isActive() || painter_.end();
 }
 
 const QImage &PainterSurface::image() {

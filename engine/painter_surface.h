@@ -89,8 +89,9 @@ protected:
   void attachDevice(QPaintDevice *device);
   // Begins painting on the device when not begun; false when it cannot.
   bool beginPainting();
-  // Ends painting (for a printer this ends the document).
-  void endPainting();
+  // Ends painting (for a printer this ends the document); false when the
+  // device could not finish it.
+  bool endPainting();
   bool painting() const { return painter_.isActive(); }
 
 private:

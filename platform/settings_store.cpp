@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/durable_file.h"
+
 namespace qora::platform {
 namespace fs = std::filesystem;
 
@@ -221,34 +223,10 @@ bool SettingsStore::flush(std::string *error) {
 }
 
 bool writeFileAtomically(const std::string &path, const std::string &contents, std::string *error) {
-  std::string tmp = path + ".tmp" + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  auto fail = [&](const char *what) {
-    if (error) *error = std::string(what) + ": " + std::strerror(errno);
-    if (fd >= 0) ::close(fd);
-    ::unlink(tmp.c_str());
-    return false;
-  };
-  if (fd < 0) return fail(path.c_str());
-  const char *p = contents.data();
-  size_t left = contents.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(path.c_str());
-    }
-    p += n;
-    left -= size_t(n);
-  }
-  if (::fsync(fd) != 0) return fail(path.c_str());
-  if (::close(fd) != 0) {
-    fd = -1;
-    return fail(path.c_str());
-  }
-  fd = -1;
-  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(path.c_str());
-  return true;
+  std::string reason;
+  if (replaceFile(path, contents, reason)) return true;
+  if (error) *error = path + ": " + reason;
+  return false;
 }
 
 } // namespace qora::platform

@@ -52,8 +52,10 @@ private:
   std::map<std::pair<std::string, std::string>, std::optional<std::string>> pending_;
 };
 
-// Writes `contents` to `path` through a temporary file in the same folder and
-// an atomic rename. On failure the old file is untouched.
+// Writes `contents` to `path` through a temporary file in the same folder,
+// flushed to the disk before the rename that puts it in place (see
+// durable_file.h). On failure the old file is untouched and `error` reads
+// "<path>: <reason>".
 bool writeFileAtomically(const std::string &path, const std::string &contents,
                          std::string *error = nullptr);
 

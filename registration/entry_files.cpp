@@ -1,6 +1,8 @@
 #include "registration/entry_files.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "data/file_names.h"
 #include "data/file_ops.h"
 #include "engine/session.h"
+#include "platform/durable_file.h"
 
 namespace qora::registration {
 
@@ -39,19 +42,24 @@ template <class T> T roundInto(double value) {
 // Puts `bytes` at `path` through `temp`.
 bool writeThrough(const std::string &path, const std::string &temp, const Bytes &bytes,
                   std::string &error) {
-  if (!data::writeFileBytes(temp, bytes.data(), bytes.size(), error)) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return false;
-  }
+  const platform::ByteSpan span{bytes.data(), bytes.size()};
+  if (platform::writeAndSyncFile(temp, &span, 1, error) &&
+      platform::moveIntoPlace(temp, path, error))
+    return true;
+  std::error_code ignored;
+  fs::remove(temp, ignored);
+  return false;
+}
+
+// Deletes `path` and flushes its folder so that the deletion is kept.
+bool removeFile(const std::string &path, std::string &error) {
   std::error_code ec;
-  fs::rename(temp, path, ec);
+  fs::remove(path, ec);
   if (ec) {
     error = ec.message();
-    fs::remove(temp, ec);
     return false;
   }
-  return true;
+  return platform::syncFolderOf(path, error);
 }
 
 } // namespace
@@ -140,7 +148,8 @@ bool ReplaceFiles(engine::Session &s, const FileReplacement *files, int count) {
     if (fs::is_symlink(f.temp, ignored) || fs::is_regular_file(f.temp, ignored))
       fs::remove(f.temp, ignored);
     std::string error;
-    if (!data::writeFileBytes(f.temp, f.contents->data(), f.contents->size(), error)) {
+    const platform::ByteSpan span{f.contents->data(), f.contents->size()};
+    if (!platform::writeAndSyncFile(f.temp, &span, 1, error)) {
       removeTemps(0);
       ShowFileError(s, f.path, error, data::TextCannotWrite);
       return false;
@@ -150,33 +159,46 @@ bool ReplaceFiles(engine::Session &s, const FileReplacement *files, int count) {
   // Then each file in turn takes its new contents (a rename in the same
   // folder) or goes. Should one of these fail, the files already replaced
   // get their old contents back (or are removed again when they did not
-  // exist).
+  // exist); a file that cannot be put back is named, and the pair is set
+  // right when the registrations are next listed.
   auto restore = [&](std::size_t upto) {
     for (std::size_t j = 0; j < upto; ++j) {
       const Original &o = originals[j];
-      std::string ignored;
-      std::error_code ec;
-      if (o.existed)
-        writeThrough(files[j].path, files[j].temp, o.bytes, ignored);
-      else
-        fs::remove(files[j].path, ec);
+      std::string error;
+      const bool restored = o.existed ? writeThrough(files[j].path, files[j].temp, o.bytes, error)
+                                      : removeFile(files[j].path, error);
+      if (!restored) ShowFileError(s, files[j].path, error, TextCannotRestore);
     }
   };
   for (std::size_t i = 0; i < n; ++i) {
     const FileReplacement &f = files[i];
-    std::error_code ec;
-    if (f.contents)
-      fs::rename(f.temp, f.path, ec);
-    else if (originals[i].existed)
+    std::string error;
+    bool done = true;
+    if (f.contents) {
+      if (platform::fileSystemCalls().rename(f.temp.c_str(), f.path.c_str()) != 0) {
+        error = std::strerror(errno);
+        done = false;
+      }
+    } else if (originals[i].existed) {
+      std::error_code ec;
       fs::remove(f.path, ec);
-    if (ec) {
+      if (ec) {
+        error = ec.message();
+        done = false;
+      }
+    }
+    if (!done) {
       removeTemps(i);
+      ShowFileError(s, f.path, error, f.contents ? data::TextCannotWrite : data::TextCannotDelete);
       restore(i);
-      ShowFileError(s, f.path, ec.message(),
-                    f.contents ? data::TextCannotWrite : data::TextCannotDelete);
       return false;
     }
   }
+  // The renames and deletions are kept only once the folder is on the disk.
+  // The files agree by now, so a failure here is told but undoes nothing.
+  std::string error;
+  if (n > 0 && !platform::syncFolderOf(files[0].path, error))
+    ShowFileError(s, files[0].path, error, data::TextCannotWrite);
   return true;
 }
 

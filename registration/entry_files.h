@@ -43,6 +43,15 @@ inline constexpr std::string_view TextCannotRead = "登録ファイルが読み�
 inline constexpr std::string_view TextOldFormat =
     "この登録ファイルは旧バージョンの形式なので、新しい形式に変更します。";
 
+// A file of the pair that could not be given its old contents back after
+// the other one failed to change.
+inline constexpr std::string_view TextCannotRestore =
+    "ﾌｧｲﾙを元に戻せません。索引ﾌｧｲﾙ(.EN2)は次に登録を開くときに登録ﾌｧｲﾙ(.ENT)に合わせます。";
+
+// An index that disagreed with its registrations and was set right from them.
+inline constexpr std::string_view TextIndexReconciled =
+    "索引ﾌｧｲﾙが登録ﾌｧｲﾙと合わなかったので、登録ﾌｧｲﾙに合わせて直しました。";
+
 // Shows path, the platform's error text and `fixedText` in the usual form.
 void ShowFileError(engine::Session &s, const std::string &path, const std::string &error,
                    std::string_view fixedText);
@@ -60,9 +69,11 @@ struct FileReplacement {
 };
 
 // Replaces each file in turn (temporary file, then rename; or a delete).
-// When one step fails the files already replaced get their old contents back
-// (or are removed again when they did not exist), a message names the file
-// and false is returned.
+// Every file is flushed to the disk before it is renamed into place, and the
+// folder after. When one step fails the files already replaced get their old
+// contents back (or are removed again when they did not exist), a message
+// names the file and false is returned; a file that cannot be put back is
+// named as well.
 bool ReplaceFiles(engine::Session &s, const FileReplacement *files, int count);
 
 } // namespace qora::registration

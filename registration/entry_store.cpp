@@ -34,13 +34,65 @@ bool validNumber(int number) {
 
 } // namespace
 
+namespace {
+
+// The number of records of one known length that `entSize` bytes hold
+// exactly (the current length first), 0 when it is none of them.
+int recordsHeld(std::int64_t entSize) {
+  for (int length :
+       {EntryRecordLength, EntryRecordLength2600, EntryRecordLength2522, EntryRecordLength2222})
+    if (entSize % length == 0 && entSize / length >= 1 && entSize / length <= MaxEntries)
+      return int(entSize / length);
+  return 0;
+}
+
+bool holdsExactly(std::int64_t entSize, std::size_t count) {
+  for (int length :
+       {EntryRecordLength, EntryRecordLength2600, EntryRecordLength2522, EntryRecordLength2222})
+    if (entSize == std::int64_t(count) * length) return true;
+  return false;
+}
+
+// An index that lists another number of registrations than the ".ENT" holds
+// is what a replacement of the pair leaves when it failed half way and could
+// not be undone. Every registration starts with its number and title in the
+// layout of an index record, so the index is set right from the ".ENT": the
+// titles it has are kept, registrations it lacks get theirs from their
+// records, and when it lists more than there are it is rebuilt from the
+// records. Nothing readable is thrown away. True when `index` was rewritten.
+bool reconcileIndex(engine::Session &s, const EntryPaths &p, Bytes &index) {
+  const auto entSize = FileSize(p.ent);
+  if (!entSize || *entSize == 0) return false;
+  const std::size_t listed =
+      std::min<std::size_t>(index.size() / EntryIndexRecordLength, MaxEntries);
+  if (holdsExactly(*entSize, listed)) return false;
+  const int held = recordsHeld(*entSize);
+  if (held == 0) return false; // no whole records: the recall tells it
+  Bytes ent;
+  if (!ReadWholeFile(s, p.ent, ent)) return false;
+  const std::size_t length = ent.size() / std::size_t(held);
+  const std::size_t kept = listed < std::size_t(held) ? listed : 0;
+  Bytes rebuilt(index.begin(), index.begin() + std::ptrdiff_t(kept * EntryIndexRecordLength));
+  for (std::size_t k = kept; k < std::size_t(held); ++k) {
+    const auto record = ent.begin() + std::ptrdiff_t(k * length);
+    rebuilt.insert(rebuilt.end(), record, record + EntryIndexRecordLength);
+  }
+  const FileReplacement f{p.en2, p.temp2, &rebuilt};
+  if (!ReplaceFiles(s, &f, 1)) return false;
+  ShowFileProblem(s, p.en2, TextIndexReconciled);
+  index = std::move(rebuilt);
+  return true;
+}
+
+} // namespace
+
 std::vector<std::string> LoadRegistrationList(engine::Session &s, EntryState &state) {
   std::vector<std::string> titles;
   state.EntryCount = 0;
   const EntryPaths p = RegistrationPaths(s);
-  if (!FileSize(p.en2)) return titles;
   Bytes bytes;
-  if (!ReadWholeFile(s, p.en2, bytes)) return titles;
+  if (FileSize(p.en2) && !ReadWholeFile(s, p.en2, bytes)) return titles;
+  reconcileIndex(s, p, bytes);
   const std::size_t whole = bytes.size() / EntryIndexRecordLength;
   const std::size_t count = std::min<std::size_t>(whole, MaxEntries);
   for (std::size_t k = 0; k < count; ++k) {

@@ -500,9 +500,8 @@ struct BusyCursor {
 };
 
 // The unpacker's own texts, so start-up says exactly what qora-dump says.
-void showUnpackFailure(platform::MessageBoxes &msg, int code) {
-  msg.show(std::string(data::unpackFailureText(data::UnpackCode(code))),
-           std::string(data::UnpackFailureTitle));
+void showUnpackFailure(platform::MessageBoxes &msg, const data::UnpackResult &r) {
+  msg.show(data::unpackFailureMessage(r), std::string(data::UnpackFailureTitle));
 }
 } // namespace
 
@@ -592,14 +591,14 @@ bool MainWindow::OpenDataSet3D(int mode) {
     BusyCursor busy;
     if (kind == DataKind::Result3D) {
       for (;;) {
-        int r = calls::UnpackResultDrawingFile(session_, path);
-        if (r == 0 && !tornDown) {
+        data::UnpackResult r = calls::UnpackResultDrawingFile(session_, path);
+        if (r.ok() && !tornDown) {
           // The first file that unpacks replaces the open data set, once.
           tearDownDataSet3D();
           tornDown = true;
           r = calls::UnpackResultDrawingFile(session_, path);
         }
-        if (r == 0) break;
+        if (r.ok()) break;
         QApplication::restoreOverrideCursor();
         showUnpackFailure(msg, r);
         bool chosen = choose("*.plt", st.DataFolder3D, st.DataName3D);
@@ -609,8 +608,8 @@ bool MainWindow::OpenDataSet3D(int mode) {
                                   data::TrimBlanks(st.DataName3D), "PLT");
       }
     } else if (kind == DataKind::EigenResult3D) {
-      int r = calls::UnpackEigenDrawingFile(session_, path);
-      if (r != 0) {
+      const data::UnpackResult r = calls::UnpackEigenDrawingFile(session_, path);
+      if (!r.ok()) {
         QApplication::restoreOverrideCursor();
         showUnpackFailure(msg, r);
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -679,9 +678,12 @@ bool MainWindow::OpenDataSetM(int mode) {
     }
     {
       BusyCursor busy;
-      if (calls::UnpackResultDrawingFile(session_, path) != 0) {
+      const data::UnpackResult r = calls::UnpackResultDrawingFile(session_, path);
+      if (!r.ok()) {
         QApplication::restoreOverrideCursor();
-        msg.show("３Ｄ図化ファイルをオープンできません。", "ファイルオープンエラー");
+        msg.show(r.code == data::UnpackCode::WriteFailed ? r.detail
+                                                         : "３Ｄ図化ファイルをオープンできません。",
+                 "ファイルオープンエラー");
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return false;
       }

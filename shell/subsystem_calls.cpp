@@ -77,12 +77,12 @@ bool FileExists(const std::string &path) {
   return data::FileExists(path);
 }
 
-int UnpackResultDrawingFile(engine::Session &s, const std::string &path) {
-  return data::UnpackResultDrawingFile(s.data, path).value();
+data::UnpackResult UnpackResultDrawingFile(engine::Session &s, const std::string &path) {
+  return data::UnpackResultDrawingFile(s.data, path);
 }
 
-int UnpackEigenDrawingFile(engine::Session &s, const std::string &path) {
-  return data::UnpackEigenDrawingFile(s.data, path).value();
+data::UnpackResult UnpackEigenDrawingFile(engine::Session &s, const std::string &path) {
+  return data::UnpackEigenDrawingFile(s.data, path);
 }
 
 bool LoadModelFromWorkFiles(engine::Session &s) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/file_names.h"
+#include "data/unpack_common.h"
 
 namespace qora::engine {
 struct Session;
@@ -36,9 +37,10 @@ std::optional<data::FolderAndName> ShowOpenDialog(engine::Session &s, const std:
 long GetFileLength(engine::Session &s, const std::string &path);
 bool FileExists(const std::string &path);
 
-// Unpacking: 0 success, else the failure code (2 earlier version).
-int UnpackResultDrawingFile(engine::Session &s, const std::string &path);
-int UnpackEigenDrawingFile(engine::Session &s, const std::string &path);
+// Unpacking: the code (0 success, 2 earlier version, ...) and for a failure
+// what went wrong.
+data::UnpackResult UnpackResultDrawingFile(engine::Session &s, const std::string &path);
+data::UnpackResult UnpackEigenDrawingFile(engine::Session &s, const std::string &path);
 
 // Reads the model from the work files into the session. False (after its own
 // message) when the model cannot be used; the session's model is then the

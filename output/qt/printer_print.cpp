@@ -28,8 +28,7 @@ std::string trimRight(std::string s) {
 PrinterPrintDevice::PrinterPrintDevice(const QtPrinterObject &printer, const QString &pdfPath)
     : surface_(std::make_unique<PrinterSurface>(pdfPath, printer.printsToPdf()
                                                              ? PrinterSurface::Target::Pdf
-                                                             : PrinterSurface::Target::Automatic)),
-      pdfPath_(pdfPath) {
+                                                             : PrinterSurface::Target::Automatic)) {
   printer.applyTo(surface_->printer());
 }
 
@@ -56,8 +55,7 @@ bool PrinterPrintDevice::beginDocument(std::string &error) {
     return false;
   }
   if (surface_->beginDocument()) return true;
-  error = surface_->printsToPdf() ? pdfPath_.toStdString()
-                                  : surface_->printer().printerName().toStdString();
+  error = surface_->failure();
   return false;
 }
 
@@ -67,8 +65,7 @@ engine::Surface &PrinterPrintDevice::surface() {
 
 bool PrinterPrintDevice::endDocument(std::string &error) {
   if (surface_->endDocument()) return true;
-  error = surface_->printsToPdf() ? pdfPath_.toStdString()
-                                  : surface_->printer().printerName().toStdString();
+  error = surface_->failure();
   return false;
 }
 

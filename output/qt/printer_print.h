@@ -31,7 +31,6 @@ public:
 
 private:
   std::unique_ptr<PrinterSurface> surface_;
-  QString pdfPath_;
   bool pageUsable_ = true;
 };
 

@@ -3,8 +3,14 @@
 // QPrinter page. Without a printer set up (or when asked) the pages go to a
 // PDF file. While a document is open the user scale is centimetres of the
 // printable area, origin at its top left, Y growing downwards.
+//
+// The PDF file is written as a temporary file beside it and put in its place
+// only when the whole document is on the disk: a print that fails (a full
+// disk, a folder that cannot be written) leaves an earlier file of that name
+// byte for byte and tells the path and the cause.
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "engine/painter_surface.h"
 
@@ -31,9 +37,13 @@ public:
   bool beginDocument();
   // Starts the next page; false when no document is open or it fails.
   bool newPage();
-  // Ends the document (writes the PDF file); false when none was open.
+  // Ends the document (for a PDF: puts the file in place); false when none
+  // was open or it could not be finished.
   bool endDocument();
   bool documentOpen() const { return painting(); }
+  // Why the last beginDocument or endDocument failed: for a PDF the path, a
+  // line break and the platform's error text; for a printer its name.
+  const std::string &failure() const { return failure_; }
 
   // Paper size and the top-left corner of the printable area on it, in
   // centimetres.
@@ -44,9 +54,13 @@ public:
 
 private:
   void useCentimetres();
+  bool failWith(const std::string &cause);
+  bool putPdfInPlace();
 
   std::unique_ptr<QPrinter> printer_;
   bool pdf_ = false;
+  std::string pdfPath_, tempPath_;
+  std::string failure_;
 };
 
 } // namespace qora::output

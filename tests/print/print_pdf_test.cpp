@@ -14,6 +14,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
 #include "data/result_loaders.h"
 #include "diagrams/diagram_layers.h"
 #include "engine/session.h"
@@ -21,6 +28,9 @@
 #include "output/qt/printer_object.h"
 #include "output/qt/printer_print.h"
 #include "output/qt/printer_surface.h"
+#include "platform/durable_file.h"
+#include "platform/message_box.h"
+#include "tests/platform/file_faults.h"
 #include "tools/gen/frame_gen.h"
 #include "tools/qora-render/render_session.h"
 
@@ -267,6 +277,75 @@ TEST_F(PdfPrint, PlotterSheetOfAMomentDiagramNamesTheFigureAndTheCase) {
   EXPECT_NE(page.text.find("モーメント図"), std::string::npos) << page.text;
   EXPECT_NE(page.text.find("荷重ケース"), std::string::npos) << page.text;
   EXPECT_GT(darkPixels(page.image, 0.3, 0.3, 0.7, 0.7), 50);
+}
+
+// A PDF that cannot be finished (a full disk, a flush or a rename that
+// fails): the print says so with the file and the cause, an earlier file of
+// that name stays byte for byte and nothing is left beside it.
+TEST_F(PdfPrint, AFailedPdfKeepsTheEarlierFileAndSaysWhy) {
+  struct Case {
+    const char *name;
+    bool fullDisk; // the folder is a small file system that fills up
+    const char *step;
+    int error;
+  };
+  const Case cases[] = {
+      {"full disk", true, "", ENOSPC},
+      {"flush fails", false, "fsync", EIO},
+      {"rename fails", false, "rename", EACCES},
+  };
+  r.session.draw.PrintMode = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir / (std::string("out-") + c.step);
+    fs::create_directories(folder);
+    // Unmounted however the case ends.
+    struct Unmount {
+      std::string folder;
+      ~Unmount() {
+        if (!folder.empty()) std::system(("umount " + folder).c_str());
+      }
+    } unmount;
+    if (c.fullDisk) {
+      const std::string mount =
+          "mount -t tmpfs -o size=16k tmpfs " + folder.string() + " 2>/dev/null";
+      if (std::system(mount.c_str()) != 0) {
+        std::cout << "[  SKIPPED ] " << c.name << ": no small file system can be mounted here\n";
+        continue;
+      }
+      unmount.folder = folder.string();
+    }
+    const std::string pdf = (folder / "FRAME101.pdf").string();
+    const std::string temp = platform::temporaryPathFor(pdf);
+    const std::string earlier =
+        "%PDF-1.4\n% the earlier print of FRAME101\n" + std::string(3000, '#');
+    std::ofstream(pdf, std::ios::binary) << earlier;
+
+    platform::ScriptedMessageBoxes shown;
+    r.session.data.messages = &shown;
+    {
+      qora::testing::FileFaults faults;
+      faults.failWhen([&](const qora::testing::FileFaults::Call &call) {
+        return call.what == c.step && call.path == temp ? c.error : 0;
+      });
+      output::QtPrinterObject printer = output::QtPrinterObject::pdfWriter();
+      output::PrinterPrintDevice device(printer, QString::fromStdString(pdf));
+      EXPECT_FALSE(output::PrintDrawing(r.session, device));
+    }
+    r.session.data.messages = &r.messages;
+    ASSERT_EQ(shown.shown.size(), 1u);
+    EXPECT_EQ(shown.shown[0].text,
+              "印刷できませんでした。\r\n" + pdf + "\r\n" + std::strerror(c.error));
+    {
+      std::ifstream in(pdf, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), earlier);
+    }
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(folder))
+      names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"FRAME101.pdf"});
+    EXPECT_EQ(r.session.draw.OutputDevice, engine::DeviceScreen);
+  }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -254,17 +255,64 @@ TEST_F(Files, RegisteringIntoAFileOfUnknownLengthWritesNothingAndSaysSo) {
   EXPECT_EQ(readBytes(p.en2), en2);
 }
 
-TEST_F(Files, RegistrationsWithoutAnIndexAreNotOverwritten) {
-  reg(1, "r1");
-  reg(2, "r2");
-  const EntryPaths p = fx.paths();
-  fs::remove(p.en2);
-  const Bytes ent = readBytes(p.ent);
-  fx.boxes.shown.clear();
-  EXPECT_EQ(reg(1, "new"), 0);
-  EXPECT_EQ(fx.boxes.shown.size(), 1u);
-  EXPECT_EQ(readBytes(p.ent), ent);
-  EXPECT_FALSE(exists(p.en2));
+// An index and registrations that disagree (what a replacement of the pair
+// leaves when it failed half way and could not be undone) are set right when
+// the registrations are next listed: every registration the ".ENT" holds is
+// listed again and can be recalled, and the ".ENT" itself is not touched.
+TEST(FilesThatDisagree, AreSetRightWhenListed) {
+  struct Case {
+    const char *name;
+    // Leaves the pair disagreeing, from four registrations r1 to r4.
+    std::function<void(const EntryPaths &)> spoil;
+    std::vector<std::string> titles;
+  };
+  const Case cases[] = {
+      {"the index lacks the last registration",
+       [](const EntryPaths &p) {
+         Bytes en2 = readBytes(p.en2);
+         en2.resize(3 * 52);
+         writeBytes(p.en2, en2);
+       },
+       {"r1", "r2", "r3", "r4"}},
+      {"no index at all", [](const EntryPaths &p) { fs::remove(p.en2); }, {"r1", "r2", "r3", "r4"}},
+      {"the index still lists a deleted registration",
+       [](const EntryPaths &p) {
+         Bytes ent = readBytes(p.ent);
+         ent.erase(ent.begin() + 4918, ent.begin() + 2 * 4918); // r2 went
+         writeBytes(p.ent, ent);
+       },
+       {"r1", "r3", "r4"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    RegistrationFixture fx;
+    fx.openWindow(0);
+    EntryState state;
+    auto list = [&] {
+      ClearEntryRecord(state);
+      return LoadRegistrationList(fx.s, state);
+    };
+    for (int k = 1; k <= 4; ++k) {
+      list();
+      ASSERT_EQ(RegisterDrawing(fx.s, state, k, "r" + std::to_string(k)), k);
+    }
+    const EntryPaths p = fx.paths();
+    c.spoil(p);
+    const Bytes ent = readBytes(p.ent);
+
+    fx.boxes.shown.clear();
+    EXPECT_EQ(list(), c.titles);
+    ASSERT_EQ(fx.boxes.shown.size(), 1u);
+    EXPECT_EQ(fx.boxes.shown[0].text, p.en2 + "\r\n" + std::string(TextIndexReconciled));
+    EXPECT_EQ(readBytes(p.ent), ent);
+    EXPECT_EQ(fs::file_size(p.en2), c.titles.size() * 52u);
+
+    // Listed again: nothing more to set right; the last one recalls.
+    fx.boxes.shown.clear();
+    EXPECT_EQ(list(), c.titles);
+    EXPECT_TRUE(RecallChosenRow(fx.s, state, int(c.titles.size()), {}));
+    EXPECT_TRUE(fx.boxes.shown.empty()) << fx.boxes.shown.front().text;
+  }
 }
 
 TEST_F(Files, AnIndexEndingInsideARecordListsTheWholeRecordsAndSaysSo) {
@@ -274,11 +322,28 @@ TEST_F(Files, AnIndexEndingInsideARecordListsTheWholeRecordsAndSaysSo) {
   Bytes en2 = readBytes(p.en2);
   en2.resize(52 + 30);
   writeBytes(p.en2, en2);
+  fs::remove(p.ent); // no registrations to set the index right from
   fx.boxes.shown.clear();
   EXPECT_EQ(list(), (std::vector<std::string>{"r1"}));
   EXPECT_EQ(state.EntryCount, 1);
   ASSERT_EQ(fx.boxes.shown.size(), 1u);
   EXPECT_EQ(fx.boxes.shown[0].text, p.en2 + "\r\nﾌｧｲﾙが途中で終わっています。");
+}
+
+// With the registrations beside it, an index cut inside a record is set
+// right from them: the registration it lost is listed again.
+TEST_F(Files, AnIndexEndingInsideARecordIsSetRightFromTheRegistrations) {
+  reg(1, "r1");
+  reg(2, "r2");
+  const EntryPaths p = fx.paths();
+  Bytes en2 = readBytes(p.en2);
+  en2.resize(52 + 30);
+  writeBytes(p.en2, en2);
+  fx.boxes.shown.clear();
+  EXPECT_EQ(list(), (std::vector<std::string>{"r1", "r2"}));
+  EXPECT_EQ(state.EntryCount, 2);
+  ASSERT_EQ(fx.boxes.shown.size(), 1u);
+  EXPECT_EQ(fx.boxes.shown[0].text, p.en2 + "\r\n" + std::string(TextIndexReconciled));
 }
 
 // A temporary file that cannot be written (here: a folder of that name)

@@ -128,3 +128,38 @@ TEST_F(IniFixture, WriteFailureIsReportedAndTheExitGoesOn) {
   EXPECT_FALSE(WriteIniFile(session));
   EXPECT_EQ(messages.shown.size(), 2u);
 }
+
+// A value holding a line break stays on its own line: the break becomes a
+// blank, so a value can never add a line (a second "DrawingType = ") of its
+// own to the file the other programs read.
+TEST_F(IniFixture, ALineBreakInAValueBecomesABlank) {
+  struct Case {
+    const char *name;
+    std::string value;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"CR LF", "/data\\FRAME101\r\nDrawingType = 3DInput",
+       "/data\\FRAME101 DrawingType = 3DInput"},
+      {"LF", "/data\\FRAME101\nDrawingType = 3DInput", "/data\\FRAME101 DrawingType = 3DInput"},
+      {"CR", "/data\\FRAME101\rDrawingType = 3DInput", "/data\\FRAME101 DrawingType = 3DInput"},
+      {"two and a trailing one", "a\n\nb\r\n", "a  b "},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    store.set("Data File", "3DDataFileName", c.value);
+    store.set("Calcurate Condition", "DrawingType", "3DResult");
+    ASSERT_TRUE(WriteIniFile(session));
+    const std::string text = qora::testing::readFile(iniPath());
+    std::string expected = EmptyIni3D;
+    expected.replace(expected.find("3DDataFileName = \r\n"), 19,
+                     "3DDataFileName = " + c.line + "\r\n");
+    expected.replace(expected.find("DrawingType = \r\n"), 16, "DrawingType = 3DResult\r\n");
+    EXPECT_EQ(text, expected);
+    std::size_t drawingTypeLines = 0;
+    for (std::size_t at = text.find("\r\nDrawingType = "); at != std::string::npos;
+         at = text.find("\r\nDrawingType = ", at + 1))
+      ++drawingTypeLines;
+    EXPECT_EQ(drawingTypeLines, 1u);
+  }
+}

@@ -12,8 +12,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "data/file_names.h"
@@ -28,6 +31,7 @@
 #include "shell/drawing_kinds.h"
 #include "shell/drawing_window.h"
 #include "shell/picture_box.h"
+#include "tests/platform/file_faults.h"
 
 namespace qora::shell::testing {
 namespace {
@@ -255,6 +259,7 @@ TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
   static constexpr auto tiny = [](const fs::path &p) {
     std::ofstream(p, std::ios::binary) << "ab";
   };
+  std::unique_ptr<qora::testing::FileFaults> faults; // for the rows that need them
   const Row rows[] = {
       {"a result file of two bytes: confirmed, then another chosen",
        DataKind::Result3D,
@@ -326,6 +331,56 @@ TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
        {"CHECK.PLM"},
        false,
        only("３Ｄ図化ファイルをオープンできません。", "ファイルオープンエラー")},
+      {"a result file on a full work folder, the next choice cancelled",
+       DataKind::Result3D,
+       [this, &faults] {
+         faults = std::make_unique<qora::testing::FileFaults>();
+         const std::string work = (appDir / "temp").string();
+         faults->failWhen([work](const qora::testing::FileFaults::Call &call) {
+           return call.what == "write" && call.path.rfind(work + "/CONTROL.WOK", 0) == 0 ? ENOSPC
+                                                                                           : 0;
+         });
+       },
+       {"FRAME.PLT", std::nullopt},
+       false,
+       [this] {
+         return std::vector<Shown>{{(appDir / "temp" / "CONTROL.WOK").string() + "\r\n" +
+                                        std::strerror(ENOSPC) + "\r\nﾌｧｲﾙに書けません。",
+                                    "ファイルオープンエラー"}};
+       }},
+      {"an eigen file and a read-only work folder",
+       DataKind::EigenResult3D,
+       [this, &faults] {
+         faults = std::make_unique<qora::testing::FileFaults>();
+         const std::string work = (appDir / "temp").string();
+         faults->failWhen([work](const qora::testing::FileFaults::Call &call) {
+           return call.what == "open" && call.path.rfind(work + "/", 0) == 0 ? EROFS : 0;
+         });
+       },
+       {"FRAME.PLE"},
+       false,
+       [this] {
+         return std::vector<Shown>{{(appDir / "temp" / "CONTROL.WOK").string() + "\r\n" +
+                                        std::strerror(EROFS) + "\r\nﾌｧｲﾙに書けません。",
+                                    "ファイルオープンエラー"}};
+       }},
+      {"an M kind whose work folder is full",
+       DataKind::ResultM,
+       [this, &faults] {
+         faults = std::make_unique<qora::testing::FileFaults>();
+         const std::string work = (appDir / "temp").string();
+         faults->failWhen([work](const qora::testing::FileFaults::Call &call) {
+           return call.what == "write" && call.path.rfind(work + "/CONTROL.WOK", 0) == 0 ? ENOSPC
+                                                                                         : 0;
+         });
+       },
+       {"CHECK.PLM"},
+       false,
+       [this] {
+         return std::vector<Shown>{{(appDir / "temp" / "CONTROL.WOK").string() + "\r\n" +
+                                        std::strerror(ENOSPC) + "\r\nﾌｧｲﾙに書けません。",
+                                    "ファイルオープンエラー"}};
+       }},
       {"the input kind without its load control file",
        DataKind::Input3D,
        [this] { fs::remove(appDir / "temp" / "LOADC.WOK"); },
@@ -350,6 +405,7 @@ TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
     for (const auto &a : r.answers)
       dialogs.answers.push_back(a ? std::optional((dataDir / *a).string()) : std::nullopt);
     EXPECT_EQ(start(), r.started);
+    faults.reset();
     std::vector<Shown> shown;
     for (const auto &m : messages.shown)
       shown.push_back({m.text, m.title});

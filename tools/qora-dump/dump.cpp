@@ -114,7 +114,7 @@ int dumpDrawingFile(const std::string &path, std::ostream &out, std::ostream &er
   data::UnpackResult u =
       eigen ? data::UnpackEigenDrawingFile(s, path) : data::UnpackResultDrawingFile(s, path);
   if (!u.ok()) {
-    boxes.show(std::string(data::unpackFailureText(u.code)), std::string(data::UnpackFailureTitle),
+    boxes.show(data::unpackFailureMessage(u), std::string(data::UnpackFailureTitle),
                platform::Buttons::Ok, platform::Icon::None);
     boxes.show(u.detail, {}, platform::Buttons::Ok, platform::Icon::None);
     return 1;

@@ -173,7 +173,7 @@ bool WritePdf(RenderSession &r, const std::string &path, std::string &error) {
   printer.printer().setPageOrientation(QPageLayout::Landscape);
   printer.printer().setPageSize(QPageSize(QPageSize::A4));
   if (!printer.beginDocument()) {
-    error = path + ": cannot be written";
+    error = printer.failure();
     return false;
   }
   DrawContext &ctx = s.draw;
@@ -200,7 +200,7 @@ bool WritePdf(RenderSession &r, const std::string &path, std::string &error) {
   ctx.OutputDevice = DeviceScreen;
   ctx.printer = nullptr;
   if (!printer.endDocument()) {
-    error = path + ": cannot be written";
+    error = printer.failure();
     return false;
   }
   return true;

@@ -1,0 +1,133 @@
+#include "platform/durable_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace qora::platform {
+
+namespace {
+
+int platformOpen(const char *path, int flags, mode_t mode) {
+  return ::open(path, flags, mode);
+}
+
+bool fail(std::string &error, int err) {
+  error = std::strerror(err ? err : EIO);
+  return false;
+}
+
+// Closes `fd` unchecked: the step that failed is the one to report.
+void closeQuietly(int fd) {
+  const int kept = errno;
+  fileSystemCalls().close(fd);
+  errno = kept;
+}
+
+std::string folderOf(const std::string &path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? std::string(".") : folder;
+}
+
+} // namespace
+
+FileSystemCalls platformFileSystemCalls() {
+  return {&platformOpen, &::write, &::fsync, &::close, &::rename};
+}
+
+FileSystemCalls &fileSystemCalls() {
+  static FileSystemCalls calls = platformFileSystemCalls();
+  return calls;
+}
+
+std::string temporaryPathFor(const std::string &path) {
+  return path + ".tmp" + std::to_string(::getpid());
+}
+
+bool writeAndSyncFile(const std::string &path, const ByteSpan *spans, std::size_t count,
+                      std::string &error) {
+  const FileSystemCalls &fs = fileSystemCalls();
+  const int fd = fs.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail(error, errno);
+  for (std::size_t i = 0; i < count; ++i) {
+    auto *p = static_cast<const unsigned char *>(spans[i].data);
+    std::size_t left = spans[i].size;
+    while (left > 0) {
+      errno = 0;
+      const ssize_t n = fs.write(fd, p, left);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) { // a write that takes nothing would loop for ever
+        const int err = n == 0 ? ENOSPC : errno;
+        closeQuietly(fd);
+        return fail(error, err);
+      }
+      p += n;
+      left -= std::size_t(n);
+    }
+  }
+  if (fs.fsync(fd) != 0) {
+    const int err = errno;
+    closeQuietly(fd);
+    return fail(error, err);
+  }
+  if (fs.close(fd) != 0) return fail(error, errno);
+  return true;
+}
+
+bool syncFile(const std::string &path, std::string &error) {
+  const FileSystemCalls &fs = fileSystemCalls();
+  const int fd = fs.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  if (fd < 0) return fail(error, errno);
+  if (fs.fsync(fd) != 0) {
+    const int err = errno;
+    closeQuietly(fd);
+    return fail(error, err);
+  }
+  if (fs.close(fd) != 0) return fail(error, errno);
+  return true;
+}
+
+bool syncFolderOf(const std::string &path, std::string &error) {
+  const FileSystemCalls &fs = fileSystemCalls();
+  const int fd = fs.open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return fail(error, errno);
+  // Some file systems cannot flush a folder (EINVAL): for them the rename is
+  // as safe as it gets.
+  if (fs.fsync(fd) != 0 && errno != EINVAL) {
+    const int err = errno;
+    closeQuietly(fd);
+    return fail(error, err);
+  }
+  fs.close(fd);
+  return true;
+}
+
+bool moveIntoPlace(const std::string &temp, const std::string &path, std::string &error) {
+  if (fileSystemCalls().rename(temp.c_str(), path.c_str()) != 0) return fail(error, errno);
+  return syncFolderOf(path, error);
+}
+
+bool replaceFile(const std::string &path, const ByteSpan *spans, std::size_t count,
+                 std::string &error, FolderSync folderSync) {
+  const std::string temp = temporaryPathFor(path);
+  if (writeAndSyncFile(temp, spans, count, error)) {
+    if (folderSync == FolderSync::EachFile) {
+      if (moveIntoPlace(temp, path, error)) return true;
+    } else if (fileSystemCalls().rename(temp.c_str(), path.c_str()) == 0) {
+      return true;
+    } else {
+      fail(error, errno);
+    }
+  }
+  ::unlink(temp.c_str()); // gone already when the rename was done
+  return false;
+}
+
+bool replaceFile(const std::string &path, std::string_view bytes, std::string &error) {
+  const ByteSpan span{bytes.data(), bytes.size()};
+  return replaceFile(path, &span, 1, error);
+}
+
+} // namespace qora::platform

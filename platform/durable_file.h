@@ -1,0 +1,57 @@
+#pragma once
+// Replacing a file so that no failure and no power cut loses it: the new
+// bytes go to a temporary file in the same folder, which is written whole,
+// flushed to the disk (fsync) and closed, each step checked; only then is it
+// renamed over the file, and the folder is flushed so that the rename itself
+// survives. A failed step removes the temporary file, leaves the file as it
+// was and hands back the platform's own description of what went wrong.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace qora::platform {
+
+// A run of bytes to be written.
+struct ByteSpan {
+  const void *data;
+  std::size_t size;
+};
+
+// The system calls the replacement makes. They can be swapped (by tests) to
+// make any one step fail as a full disk or a failing device would.
+struct FileSystemCalls {
+  int (*open)(const char *path, int flags, mode_t mode);
+  ssize_t (*write)(int fd, const void *data, std::size_t size);
+  int (*fsync)(int fd);
+  int (*close)(int fd);
+  int (*rename)(const char *from, const char *to);
+};
+FileSystemCalls &fileSystemCalls();
+// The platform's own calls.
+FileSystemCalls platformFileSystemCalls();
+
+// The temporary file that stands in for `path` while it is written: beside
+// it, so the rename never crosses a file system.
+std::string temporaryPathFor(const std::string &path);
+
+// Writes the spans into `path` (created, or emptied), flushes it to the disk
+// and closes it.
+bool writeAndSyncFile(const std::string &path, const ByteSpan *spans, std::size_t count,
+                      std::string &error);
+// Flushes a file that is already written to the disk.
+bool syncFile(const std::string &path, std::string &error);
+// Flushes the folder that holds `path`, so that a rename into it is kept.
+bool syncFolderOf(const std::string &path, std::string &error);
+// Renames the written and flushed `temp` over `path` and flushes the folder.
+bool moveIntoPlace(const std::string &temp, const std::string &path, std::string &error);
+
+// The whole replacement through temporaryPathFor(path). A writer that puts
+// many files into one folder in a row may flush the folder once, after the
+// last of them (syncFolderOf), instead of after each.
+enum class FolderSync { EachFile, ByCaller };
+bool replaceFile(const std::string &path, const ByteSpan *spans, std::size_t count,
+                 std::string &error, FolderSync folderSync = FolderSync::EachFile);
+bool replaceFile(const std::string &path, std::string_view bytes, std::string &error);
+
+} // namespace qora::platform
