@@ -96,8 +96,8 @@ struct Session {
   std::vector<std::int16_t> WindowFitToRange;
   std::vector<std::vector<std::int16_t>> MemberInRange;     // [window][1..18000]
   std::vector<std::vector<std::int16_t>> MemberDrawCodes;   // [window][1..18000]
-  std::vector<std::vector<std::int16_t>> NodeListed;        // [window][1..5000]
-  std::vector<std::vector<std::int16_t>> NodeOfDrawnMember; // [window][1..5000]
+  std::vector<std::vector<std::int16_t>> NodeListed;        // [window][1..NodeCount]
+  std::vector<std::vector<std::int16_t>> NodeOfDrawnMember; // [window][1..NodeCount]
 
   // Caption bookkeeping, windows 0 to 10 (sized by the dispatcher).
   std::vector<std::int16_t> CaptionSlotCount;
