@@ -94,6 +94,9 @@ struct Session {
   // Per-window arrays grown by the opening of a window -------------------------
   std::vector<WindowView> WindowViews;
   std::vector<std::int16_t> WindowFitToRange;
+  // 1 while the window shows a view the user zoomed or moved after its last
+  // fit; 0 while it shows its fitted view.
+  std::vector<std::int16_t> WindowViewAdjusted;
   std::vector<std::vector<std::int16_t>> MemberInRange;     // [window][1..18000]
   std::vector<std::vector<std::int16_t>> MemberDrawCodes;   // [window][1..18000]
   std::vector<std::vector<std::int16_t>> NodeListed;        // [window][1..NodeCount]

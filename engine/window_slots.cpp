@@ -278,12 +278,15 @@ bool PrepareWindowViewArrays(Session &s, int slot) {
     if (slot == s.HighestWindowSlot || s.WindowViews.size() < n) {
       s.WindowViews.resize(n);
       s.WindowFitToRange.resize(n);
+      s.WindowViewAdjusted.resize(n);
       s.MemberInRange.resize(n);
       s.MemberDrawCodes.resize(n);
       s.NodeListed.resize(n);
       s.NodeOfDrawnMember.resize(n);
     }
-    // A new window starts with every element and node flag 0.
+    // A new window starts with every element and node flag 0, and is fitted
+    // when it is first drawn.
+    s.WindowViewAdjusted[slot] = 0;
     // The scratch row flags elements and, for the node layers, nodes.
     s.MemberInRange[slot].assign(std::max(members, nodes), 0);
     s.MemberDrawCodes[slot].assign(members, 0);

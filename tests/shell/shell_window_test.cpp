@@ -846,6 +846,79 @@ TEST_F(ShellWindow, RedrawFitsEveryWindowToTheReReadModel) {
   EXPECT_EQ(s.ViewDirty, 0);
 }
 
+TEST_F(ShellWindow, RedrawKeepsTheUsersZoomAndMoveAndFitsOnlyFittedWindows) {
+  gen::FrameShape small;
+  small.baysX = 1, small.baysY = 1, small.storeys = 1;
+  writeDataSet(DataKind::Input3D, small);
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  engine::Session &s = *session;
+  auto scaleOf = [&](int w) { return window->drawingWindow(w)->picture()->surface()->userScale(); };
+  auto same = [](const engine::UserScale &a, const engine::UserScale &b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+  };
+  // Whether every node of the model stands inside window w's picture.
+  auto showsAllNodes = [&](int w) {
+    s.CurrentWindow = std::int16_t(w);
+    const engine::UserScale us = scaleOf(w);
+    const auto &m = s.data.model;
+    for (int i = 1; i <= m.NodeCount; ++i) {
+      float X, Y;
+      engine::ProjectPoint(s, m.NodeTable[i].x, m.NodeTable[i].y, m.NodeTable[i].z, X, Y);
+      if (X < us.left || X > us.left + us.width || Y > us.top || Y < us.top + us.height)
+        return false;
+    }
+    return true;
+  };
+  auto drag = [&](int w, int mode, QPointF from, QPointF to) {
+    DrawingWindow *d = window->drawingWindow(w);
+    const auto at = [d](QPointF p) { return d->picture()->toDrawing(p); };
+    s.MouseMode = std::int16_t(mode);
+    d->pictureMouseDown(Qt::LeftButton, at(from));
+    d->pictureMouseMove(at(to));
+    d->pictureMouseUp(Qt::LeftButton, at(to));
+    s.MouseMode = 0;
+  };
+  // The input program grows the frame a little more before each redraw.
+  int bays = 2;
+  auto growAndRedraw = [&] {
+    gen::FrameShape grown;
+    grown.baysX = ++bays, grown.baysY = 2, grown.storeys = bays + 1, grown.spanX = 9;
+    writeDataSet(DataKind::Input3D, grown);
+    window->onDdeExecute("Redraw");
+  };
+
+  struct Step {
+    const char *name;
+    std::function<void()> act; // on window 0; window 1 is never touched
+    bool keepsView;
+  };
+  const Step steps[] = {
+      {"fitted", [] {}, false},
+      {"zoomed",
+       [&] {
+         drag(0, 1, {100, 100}, {220, 180});
+       },
+       true},
+      {"zoomed, then resized", [&] { window->drawingWindow(0)->onResize(); }, true},
+      {"moved",
+       [&] {
+         drag(0, 2, {100, 100}, {160, 130});
+       },
+       true},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    const engine::UserScale before = scaleOf(0);
+    growAndRedraw();
+    EXPECT_EQ(same(scaleOf(0), before), step.keepsView);
+    EXPECT_EQ(showsAllNodes(0), !step.keepsView);
+    EXPECT_TRUE(showsAllNodes(1));
+  }
+  EXPECT_EQ(s.ViewDirty, 0);
+}
+
 TEST_F(ShellWindow, RedrawResetsTheRangeBoxOfWindowsNotFittedByTheRangeDialog) {
   writeDataSet(DataKind::Input3D);
   ASSERT_TRUE(start());
