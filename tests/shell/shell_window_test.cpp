@@ -237,6 +237,49 @@ TEST_F(ShellWindow, SecondCopyIsRefusedAndTheFirstKeepsRunning) {
   EXPECT_EQ(session->OpenWindowCount, 1);
 }
 
+TEST_F(ShellWindow, SecondCopyOnTheWorkFolderIsRefusedEvenWithASocketOfItsOwn) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  const fs::path control = appDir / "temp" / "CONTROL.WOK";
+  ASSERT_TRUE(fs::exists(control));
+  const auto controlSize = fs::file_size(control);
+
+  // Another runtime folder: the socket does not see the first copy, the
+  // work folder's lock does.
+  const fs::path otherRun = root / "other-run";
+  fs::create_directories(otherRun);
+  engine::Session second;
+  platform::ScriptedMessageBoxes secondMessages;
+  second.data.store = store.get();
+  second.data.messages = &secondMessages;
+  second.data.fileDialogs = &dialogs;
+  {
+    MainWindow other(second, Variant::ThreeD, (otherRun / "frmDraw").string());
+    EXPECT_FALSE(other.startUp());
+  }
+  ASSERT_EQ(secondMessages.shown.size(), 1u);
+  EXPECT_EQ(secondMessages.shown[0].text, "既に図化プログラムが起動しています。");
+  EXPECT_EQ(secondMessages.shown[0].title, "プログラムの起動確認");
+  EXPECT_FALSE(fs::exists(otherRun / "frmDraw"));
+  ASSERT_TRUE(fs::exists(control));
+  EXPECT_EQ(fs::file_size(control), controlSize);
+  EXPECT_EQ(session->OpenWindowCount, 1);
+
+  // Once the first copy has ended, a copy starts on the folder again.
+  window->onDdeExecute("Close");
+  window.reset();
+  engine::Session third;
+  platform::ScriptedMessageBoxes thirdMessages;
+  third.data.store = store.get();
+  third.data.messages = &thirdMessages;
+  third.data.fileDialogs = &dialogs;
+  dialogs.answers.push_back(pltPath());
+  MainWindow next(third, Variant::ThreeD, (otherRun / "frmDraw").string());
+  EXPECT_TRUE(next.startUp());
+  EXPECT_TRUE(thirdMessages.shown.empty());
+}
+
 TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
   using Answers = std::vector<std::optional<std::string>>;
   using Shown = std::pair<std::string, std::string>; // text, title
