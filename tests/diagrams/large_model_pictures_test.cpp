@@ -46,7 +46,10 @@ protected:
   struct Count {
     int above = 0, all = 0;
   };
-  Count draw(const std::function<data::DisplayColor(Session &)> &setUp, int floor) {
+  // The picture is written as `name`.png beside the test binary for a person
+  // to look at.
+  Count draw(const std::string &name, const std::function<data::DisplayColor(Session &)> &setUp,
+             int floor) {
     render::RenderSession r;
     std::string error;
     EXPECT_TRUE(render::OpenDataSet(r, (folder_ / "LARGE.PLT").string(), error)) << error;
@@ -68,6 +71,8 @@ protected:
     s.ViewDirty = 1;
     render::DrawScreen(r);
     const QImage image = r.screen->image().convertToFormat(QImage::Format_RGB32);
+    image.save(QString::fromStdString(
+        (fs::path(QORA_DIAGRAMS_BINARY_DIR) / ("large_" + name + ".png")).string()));
     // The picture row of the floor's level.
     float X, Y;
     ProjectPoint(s, 0, 0, 3.0f * float(floor - 1), X, Y);
@@ -99,7 +104,7 @@ TEST_F(LargeModelPictures, EveryLayerReachesTheTopFloors) {
   };
   const Layer layers[] = {
       {"frame", [](Session &s) { return s.data.settings.ModelDrawColor; }},
-      {"node numbers",
+      {"node_numbers",
        [](Session &s) {
          auto &l = s.WindowViews[0].NodeNumbers;
          l.Order = LayerState::Pending;
@@ -107,7 +112,7 @@ TEST_F(LargeModelPictures, EveryLayerReachesTheTopFloors) {
          l.List[0] = AllItems;
          return s.data.settings.NodeStyle.Color;
        }},
-      {"member numbers",
+      {"member_numbers",
        [](Session &s) {
          s.WindowViews[0].MemberNumbers.Orders[0] = LayerState::Pending;
          return s.data.settings.MemberNumberStyles[0].Color;
@@ -141,7 +146,7 @@ TEST_F(LargeModelPictures, EveryLayerReachesTheTopFloors) {
        }},
   };
   for (const Layer &l : layers) {
-    const Count n = draw(l.setUp, HighFloor);
+    const Count n = draw(l.name, l.setUp, HighFloor);
     EXPECT_GT(n.above, 50) << l.name << " (" << n.all << " in all)";
   }
 }
@@ -149,6 +154,7 @@ TEST_F(LargeModelPictures, EveryLayerReachesTheTopFloors) {
 TEST_F(LargeModelPictures, ReactionsAtTheFixedBaseOfEveryBay) {
   // Both boxes of the range dialog left blank: every base node.
   const Count n = draw(
+      "reactions",
       [](Session &s) {
         auto &layer = s.WindowViews[0].Reactions;
         layer.Order = LayerState::Pending;
