@@ -13,7 +13,7 @@ namespace qora::data {
 
 constexpr int MaxNodeNumber = 99999; // user numbers run 1 to 99999
 constexpr int MaxElements = 18000;   // beams + trusses + walls
-constexpr int MaxWindowNodes = 5000; // per-window node flags
+constexpr int MaxNodeCount = 99999;  // nodes of one model
 constexpr int LastItem = 99999;      // "the last item" in lookups and lists
 constexpr int MaxCaseCount = 32767;  // case and mode counts are 16-bit
 

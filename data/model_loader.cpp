@@ -138,7 +138,7 @@ bool checkCounts(const ControlRecord &c, bool sectionsRead, ModelLoadResult &r) 
     WorkFile::fail(r, std::string(NoNodesText));
     return false;
   }
-  if (c.L2 < 0 || c.L2 > MaxWindowNodes) {
+  if (c.L2 < 0 || c.L2 > MaxNodeCount) {
     WorkFile::fail(r, std::string(NodeCountText));
     return false;
   }

@@ -41,23 +41,7 @@ int LoadBeamIndex(const data::ModelTables &m, std::int32_t number) {
 
 bool ExpandLoadRange(Session &s, const LoadLayerDevice &d, int kind, std::int32_t from,
                      std::int32_t to) {
-  const data::ModelTables &m = s.data.model;
-  RangeList list{};
-  list[0] = from;
-  list[1] = to;
-  const ModelCounts c = SafeCounts(m);
-  const int count = kind == NodesKind ? c.nodes : c.beams;
-  ExpandLabelFlags(m, kind, list, *d.rows.inRange, count);
-  // A number of the range that no item carries (1 as the first entry is the
-  // dialog's "from the first one" and ends of ranges never count).
-  for (std::size_t slot = 0; slot < list.size(); ++slot) {
-    const std::int32_t e = list[slot];
-    if (e == 0 || e == -AllItems) break;
-    if (e < 0 || (slot == 0 && e == 1)) continue;
-    const int index = kind == NodesKind ? LoadNodeIndex(m, e) : LoadBeamIndex(m, e);
-    if (index == 0) return false;
-  }
-  return true;
+  return ExpandFromToRange(s.data.model, kind, from, to, *d.rows.inRange);
 }
 
 std::int16_t LoadDecimals(const Session &s, int entry) {

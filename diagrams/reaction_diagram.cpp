@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "data/lookups.h"
 #include "diagrams/curve_render.h"
 #include "engine/draw_font.h"
 #include "engine/number_format.h"
@@ -17,15 +16,6 @@ namespace {
 using engine::Session;
 
 const char *const LegendLabels[6] = {"，Ｘ", "，Ｙ", "，Ｚ", "，θｘ", "，θｙ", "，θｚ"};
-
-// Whether an entry of the range names a node number the model does not have.
-bool namesMissingNode(const data::ModelTables &m, int nodes, std::int32_t entry) {
-  const std::int32_t number = entry < 0 ? -entry : entry;
-  if (number == 0 || number == data::LastItem) return false;
-  std::int32_t index = 0, n = number;
-  data::LookUpNodeIndex(index, n, 1, nodes, m.NodeTable, 0);
-  return index < 1 || m.NodeTable[std::size_t(index)].number != number;
-}
 
 class ReactionRenderer {
 public:
@@ -82,17 +72,12 @@ public:
       }
     }
 
-    // The node range; a number the model lacks draws nothing at all.
+    // The node range, by the rules of the load diagrams; a number the model
+    // lacks draws nothing at all.
     const engine::ModelCounts c = engine::SafeCounts(m);
-    engine::RangeList list{};
-    list[0] = view.Reactions.From;
-    list[1] = view.Reactions.To;
-    const bool missing =
-        namesMissingNode(m, c.nodes, list[0]) || namesMissingNode(m, c.nodes, list[1]);
-    if (!missing) {
-      std::vector<std::int16_t> &inRange = *rows.inRange;
-      engine::ExpandDisplayRangeList(m, engine::NodesKind, list, inRange);
-      if (inRange.size() < std::size_t(c.nodes) + 1) inRange.resize(std::size_t(c.nodes) + 1, 0);
+    std::vector<std::int16_t> &inRange = *rows.inRange;
+    if (engine::ExpandFromToRange(m, engine::NodesKind, view.Reactions.From, view.Reactions.To,
+                                  inRange)) {
       drawNodes(rows, inRange, c.nodes, r, len, ang, colour, decimals, printer, plotter,
                 printScale);
       writeLegend(printer, baseName, colour);

@@ -143,17 +143,66 @@ void ExpandLabelFlags(const data::ModelTables &m, int kind, RangeList &list,
   if (flags.size() < std::size_t(count) + 1) flags.resize(std::size_t(count) + 1, 0);
 }
 
-bool BeamListNamesNonBeam(const data::ModelTables &m, const RangeList &list) {
-  const int beams = SafeCounts(m).beams;
+namespace {
+
+// Whether a table of `kind` holds an item numbered `number` (> 0).
+bool hasItem(const data::ModelTables &m, int kind, std::int32_t number) {
+  const ModelCounts c = SafeCounts(m);
+  std::int32_t index = 0, n = number;
+  switch (kind) {
+  case NodesKind:
+    if (c.nodes > 0) data::LookUpNodeIndex(index, n, 1, c.nodes, m.NodeTable, 0);
+    break;
+  case BeamsKind:
+    if (c.beams > 0) data::LookUpMemberIndex(index, n, 1, c.beams, m.BeamTable, 0);
+    break;
+  case TrussesKind:
+    if (c.trusses > 0) data::LookUpTrussIndex(index, n, 1, c.trusses, m.TrussTable, 0);
+    break;
+  case WallsKind:
+    if (c.walls > 0) data::LookUpWallIndex(index, n, 1, c.walls, m.WallTable, 0);
+    break;
+  default:
+    break;
+  }
+  return index > 0;
+}
+
+int itemCount(const data::ModelTables &m, int kind) {
+  const ModelCounts c = SafeCounts(m);
+  switch (kind) {
+  case NodesKind:
+    return c.nodes;
+  case BeamsKind:
+    return c.beams;
+  case TrussesKind:
+    return c.trusses;
+  case WallsKind:
+    return c.walls;
+  default:
+    return 0;
+  }
+}
+
+} // namespace
+
+bool ListNamesMissingItem(const data::ModelTables &m, int kind, const RangeList &list) {
   for (std::size_t slot = 0; slot < list.size(); ++slot) {
     const std::int32_t e = list[slot];
     if (e == 0 || e == -AllItems) break; // 0 and 99999 end the list
     if (e < 0 || (slot == 0 && e == 1)) continue;
-    std::int32_t index = 0, number = e;
-    if (beams > 0) data::LookUpMemberIndex(index, number, 1, beams, m.BeamTable, 0);
-    if (index <= 0) return true;
+    if (!hasItem(m, kind, e)) return true;
   }
   return false;
+}
+
+bool ExpandFromToRange(const data::ModelTables &m, int kind, std::int32_t from, std::int32_t to,
+                       std::vector<std::int16_t> &flags) {
+  RangeList list{};
+  list[0] = from;
+  list[1] = to;
+  ExpandLabelFlags(m, kind, list, flags, itemCount(m, kind));
+  return !ListNamesMissingItem(m, kind, list);
 }
 
 std::string_view TrimmedView(std::string_view text) {

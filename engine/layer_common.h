@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/drawing_settings.h"
+#include "engine/ranges.h"
 #include "engine/session.h"
 #include "engine/surface.h"
 
@@ -162,12 +163,21 @@ private:
 void ExpandLabelFlags(const data::ModelTables &m, int kind, RangeList &list,
                       std::vector<std::int16_t> &flags, int count);
 
-// Whether a beam list names, as an item of its own, a number that no beam
-// carries; the layers of beam lists then draw nothing. Range ends never
-// count (they close a range at the last beam below them), nor does 1 as the
-// first entry: that is how the dialogs write "from the first beam" when the
-// from box is left empty.
-bool BeamListNamesNonBeam(const data::ModelTables &m, const RangeList &list);
+// Whether a list names, as an item of its own, a number that no item of
+// `kind` carries; the layers then draw nothing. Range ends never count (they
+// close a range at the last item below them), nor does 1 as the first entry:
+// that is how the dialogs write "from the first one" when the from box is
+// left empty, whatever the model's first number.
+bool ListNamesMissingItem(const data::ModelTables &m, int kind, const RangeList &list);
+inline bool BeamListNamesNonBeam(const data::ModelTables &m, const RangeList &list) {
+  return ListNamesMissingItem(m, BeamsKind, list);
+}
+
+// The from/to pair of a diagram layer (reactions, loads) as flags 1..count
+// of `kind` in `flags`. False when the pair names an item the model does not
+// have; the layer then draws nothing, not even its legend.
+bool ExpandFromToRange(const data::ModelTables &m, int kind, std::int32_t from, std::int32_t to,
+                       std::vector<std::int16_t> &flags);
 
 // Text without leading and trailing blanks.
 std::string_view TrimmedView(std::string_view text);

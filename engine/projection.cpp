@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/session.h"
+#include "engine/view_fit.h"
 
 namespace qora::engine {
 
@@ -95,8 +96,10 @@ void ProjectPoint(const Session &s, float x, float y, float z, float &X, float &
 void ViewChangedHook(Session &s) {
   // The view-changing commands mark the view dirty before they call this;
   // the re-read of the model on the DDE command "Redraw" announces itself
-  // only here, and a changed model must be measured and fitted again.
-  s.ViewDirty = 1;
+  // only here. A window that shows its fitted view is measured and fitted
+  // to the changed model again; one the user has zoomed or moved keeps that
+  // view.
+  if (ShowsFittedView(s)) s.ViewDirty = 1;
 }
 
 } // namespace qora::engine

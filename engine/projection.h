@@ -17,7 +17,8 @@ void ProjectPoint(const WindowView &view, float x, float y, float z, float &X, f
 void ProjectPoint(const Session &s, float x, float y, float z, float &X, float &Y);
 
 // Announces a changed view or model: the next redraw measures and fits the
-// view again (ViewDirty).
+// view again (ViewDirty) unless the user has zoomed or moved it since its
+// last fit.
 void ViewChangedHook(Session &s);
 
 } // namespace qora::engine

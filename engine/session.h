@@ -94,10 +94,13 @@ struct Session {
   // Per-window arrays grown by the opening of a window -------------------------
   std::vector<WindowView> WindowViews;
   std::vector<std::int16_t> WindowFitToRange;
+  // 1 while the window shows a view the user zoomed or moved after its last
+  // fit; 0 while it shows its fitted view.
+  std::vector<std::int16_t> WindowViewAdjusted;
   std::vector<std::vector<std::int16_t>> MemberInRange;     // [window][1..18000]
   std::vector<std::vector<std::int16_t>> MemberDrawCodes;   // [window][1..18000]
-  std::vector<std::vector<std::int16_t>> NodeListed;        // [window][1..5000]
-  std::vector<std::vector<std::int16_t>> NodeOfDrawnMember; // [window][1..5000]
+  std::vector<std::vector<std::int16_t>> NodeListed;        // [window][1..NodeCount]
+  std::vector<std::vector<std::int16_t>> NodeOfDrawnMember; // [window][1..NodeCount]
 
   // Caption bookkeeping, windows 0 to 10 (sized by the dispatcher).
   std::vector<std::int16_t> CaptionSlotCount;

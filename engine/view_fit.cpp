@@ -168,6 +168,15 @@ void FitViewScale(Session &s, std::int16_t mode) {
   if (!hasWindow(s)) return;
   WindowView &view = s.WindowViews[s.CurrentWindow];
   view.Zoomed = 0;
+  // A zoom or a move leaves the fitted view, a fit comes back to it; a
+  // resize fits the same box again and shows what it showed before.
+  if (std::size_t(s.CurrentWindow) < s.WindowViewAdjusted.size()) {
+    std::int16_t &adjusted = s.WindowViewAdjusted[std::size_t(s.CurrentWindow)];
+    if (s.FitOperation == FitZoom || s.FitOperation == FitMove)
+      adjusted = 1;
+    else if (s.FitOperation == FitNone)
+      adjusted = 0;
+  }
   const float oldScale = s.ViewScale;
   Surface *pic = s.draw.screen;
   if (!pic) return;
@@ -206,6 +215,11 @@ void FitViewScale(Session &s, std::int16_t mode) {
   // Back to the previous magnification, centred on the caller's box; with no
   // previous fit there is nothing to go back to and the picture stays.
   if (usableScale(oldScale)) applyScale(s, *pic, box, oldScale, W, H);
+}
+
+bool ShowsFittedView(const Session &s) {
+  const std::size_t w = std::size_t(s.CurrentWindow);
+  return !(s.CurrentWindow >= 0 && w < s.WindowViewAdjusted.size() && s.WindowViewAdjusted[w] == 1);
 }
 
 void CheckViewPoint(Session &s) {

@@ -25,6 +25,9 @@ void ComputeSelectionExtents(Session &s);
 // Fits the current window's screen surface to ViewBox; mode 0 everywhere but
 // the zoom rectangle (1).
 void FitViewScale(Session &s, std::int16_t mode);
+// Whether the current window shows its fitted view: not zoomed or moved by
+// the user since FitViewScale last fitted it to the model or the selection.
+bool ShowsFittedView(const Session &s);
 // Perspective: target := node centroid, an eye inside the model box is moved
 // out; parallel: a zero viewing direction becomes the default one.
 void CheckViewPoint(Session &s);

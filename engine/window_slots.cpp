@@ -270,20 +270,25 @@ int FindFreeWindowSlot(const Session &s) {
 bool PrepareWindowViewArrays(Session &s, int slot) {
   if (slot < 0 || slot >= MaxWindows) return false;
   const std::size_t members = data::MaxElements + 1;
-  const std::size_t nodes =
-      std::size_t(std::max<int>(data::MaxWindowNodes, s.data.model.NodeCount)) + 1;
+  // Node flags as many as the model has nodes (the rows grow with a larger
+  // model read later, see CurrentWindowRows).
+  const std::size_t nodes = std::size_t(std::max<int>(0, s.data.model.NodeCount)) + 1;
   try {
     const std::size_t n = std::size_t(slot) + 1;
     if (slot == s.HighestWindowSlot || s.WindowViews.size() < n) {
       s.WindowViews.resize(n);
       s.WindowFitToRange.resize(n);
+      s.WindowViewAdjusted.resize(n);
       s.MemberInRange.resize(n);
       s.MemberDrawCodes.resize(n);
       s.NodeListed.resize(n);
       s.NodeOfDrawnMember.resize(n);
     }
-    // A new window starts with every element and node flag 0.
-    s.MemberInRange[slot].assign(members, 0);
+    // A new window starts with every element and node flag 0, and is fitted
+    // when it is first drawn.
+    s.WindowViewAdjusted[slot] = 0;
+    // The scratch row flags elements and, for the node layers, nodes.
+    s.MemberInRange[slot].assign(std::max(members, nodes), 0);
     s.MemberDrawCodes[slot].assign(members, 0);
     s.NodeListed[slot].assign(nodes, 0);
     s.NodeOfDrawnMember[slot].assign(nodes, 0);

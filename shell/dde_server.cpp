@@ -55,6 +55,10 @@ void DdeServer::stop() {
   delete server_;
   server_ = nullptr;
   QLocalServer::removeServer(QString::fromStdString(path_));
+  // The socket's folder goes with it when nothing else is in it (a short
+  // stand-in under /tmp would otherwise stay behind).
+  std::error_code ec;
+  std::filesystem::remove(std::filesystem::path(path_).parent_path(), ec);
 }
 
 void DdeServer::onNewConnection() {

@@ -24,6 +24,7 @@
 
 #include "data/file_names.h"
 #include "data/unpack_common.h"
+#include "data/work_folder.h"
 #include "engine/dxf_entities.h"
 #include "engine/window_slots.h"
 #include "output/dxf_export.h"
@@ -333,12 +334,28 @@ bool MainWindow::startUp() {
       kind != DataKind::InputM && kind != DataKind::ResultM)
     return false;
 
-  // 2. A second copy is refused; the socket also serves the DDE commands.
-  dde_ = new DdeServer(this);
+  // 2. A second copy on the same work folder is refused by the folder's lock,
+  // and one that answers on the socket by the socket; the socket also serves
+  // the DDE commands.
   std::string error;
+  const std::string workFolder =
+      data::WorkFolderPath(data::StripTrailingBackslash(platform::applicationFolder()));
+  switch (workLock_.take(workFolder, &error)) {
+  case WorkFolderLock::Result::HeldByOtherCopy:
+    msg.show("既に図化プログラムが起動しています。", "プログラムの起動確認");
+    return false;
+  case WorkFolderLock::Result::Unavailable:
+    std::fprintf(stderr, "The work folder %s cannot be locked: %s\n", workFolder.c_str(),
+                 error.c_str());
+    break;
+  case WorkFolderLock::Result::Taken:
+    break;
+  }
+  dde_ = new DdeServer(this);
   std::string path = ddeSocketPath_.empty() ? ddeSocketPath() : ddeSocketPath_;
   switch (dde_->start(path, &error)) {
   case DdeServer::StartResult::OtherCopyRunning:
+    workLock_.release();
     msg.show("既に図化プログラムが起動しています。", "プログラムの起動確認");
     return false;
   case DdeServer::StartResult::Failed:
@@ -1284,6 +1301,7 @@ bool MainWindow::SaveStateOnExit() {
 void MainWindow::endProgram() {
   ended_ = true;
   if (dde_) dde_->stop();
+  workLock_.release();
   calls::DiscardLoadStartTables(session_);
   unloadButtonTip();
   if (endProgram_) {

@@ -18,6 +18,7 @@
 #include "shell/dialog_names.h"
 #include "shell/shell_host.h"
 #include "shell/wm_close_request.h"
+#include "shell/work_folder_lock.h"
 
 class QAction;
 class QMdiArea;
@@ -158,6 +159,7 @@ private:
   QMenu *shotocut_ = nullptr;
   QPointer<ButtonTip> ButtonTip_;
   DdeServer *dde_ = nullptr;
+  WorkFolderLock workLock_;
 
   std::array<QPointer<DrawingWindow>, 10> DrawingWindows_{};
   QPointer<QWidget> openDialog_;

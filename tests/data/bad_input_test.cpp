@@ -265,7 +265,7 @@ struct BadControl {
 TEST(BadModel, ControlCountsOutOfRange) {
   const BadControl cases[] = {
       {"NegativeNodes", 2, -4, "* 節点数が制限範囲にありません"},
-      {"MoreNodesThanWindowFlags", 2, 5001, "* 節点数が制限範囲にありません"},
+      {"MoreNodesThanNumbers", 2, 100000, "* 節点数が制限範囲にありません"},
       {"NegativeTrusses", 4, -1, "* 部材数が制限範囲にありません"},
       {"TooManyElements", 3, 18000, "* 部材数が制限範囲にありません"},
       {"NegativeSections", 6, -1, "* 断面数が制限範囲にありません"},

@@ -1,6 +1,7 @@
 // The deformation and support-reaction layers on a recording surface.
 #include <cmath>
 
+#include "diagrams/range_choice.h"
 #include "diagrams/reaction_diagram.h"
 #include "tests/diagrams/diagram_fixture.h"
 
@@ -168,6 +169,95 @@ TEST_F(Reactions, MissingNodeDrawsNothing) {
     EXPECT_EQ(c.colour, 0u);
   // The printer gets its font size back.
   EXPECT_EQ(printer.baseFontSize(), 9);
+}
+
+// A two-storey frame of three bays' columns, numbered as its engineer
+// likes; the three base nodes (x = 0, 5, 10) carry Z reactions 11, 22, 33.
+struct Numbering {
+  const char *name;
+  std::array<int, 3> base, top;
+};
+const Numbering Tidy{"tidy", {1, 2, 3}, {4, 5, 6}};
+const Numbering ByFloor{"by floor", {101, 102, 103}, {201, 202, 203}};
+const Numbering WithGaps{"with gaps", {101, 103, 107}, {205, 206, 210}};
+
+class ReactionRange : public DiagramFixture {
+public:
+  void TestBody() override {}
+  void build(const Numbering &n) {
+    for (int k = 0; k < 3; ++k)
+      node(n.base[std::size_t(k)], 5.0f * float(k), 0, 0, "111111");
+    for (int k = 0; k < 3; ++k)
+      node(n.top[std::size_t(k)], 5.0f * float(k), 0, 4);
+    for (int k = 0; k < 3; ++k)
+      beam(11 + k, 1 + k, 4 + k);
+    beam(21, 4, 5);
+    beam(22, 5, 6);
+    ready();
+    auto &r = s.data.results.ReactionCache[0];
+    for (int k = 0; k < 3; ++k)
+      r[std::size_t(1 + k)].r = {0, 0, 11.0f * float(k + 1), 0, 0, 0};
+    auto &layer = view().Reactions;
+    layer.Directions = {0, 0, 1, 0, 0, 0};
+    layer.ShowValues = 1;
+  }
+  // The range typed into the dialog's from and to boxes (0 = blank), stored
+  // by its OK; then the value labels drawn, as x of the node and text.
+  std::vector<std::pair<float, std::string>> labelsFor(std::int32_t from, std::int32_t to) {
+    s.DialogWindow = 0;
+    EXPECT_TRUE(qora::diagrams::StoreReactionRange(s, {from, to}));
+    std::vector<std::pair<float, std::string>> out;
+    for (const auto &t : texts(draw(LayerRenderer::SupportReactions)))
+      if (t.text != "Ｚ") out.emplace_back(float(t.x1), t.text);
+    return out;
+  }
+};
+
+TEST(ReactionRanges, DrawTheSupportsOfTheTypedRangeWhateverTheNumbering) {
+  using Labels = std::vector<std::pair<float, std::string>>;
+  const Labels all{{0.0f, "11.0"}, {5.0f, "22.0"}, {10.0f, "33.0"}};
+  const Labels firstTwo{{0.0f, "11.0"}, {5.0f, "22.0"}};
+  const Labels lastTwo{{5.0f, "22.0"}, {10.0f, "33.0"}};
+  const Labels none;
+  struct Case {
+    const Numbering *numbering;
+    std::int32_t from, to;
+    Labels drawn;
+  };
+  const Case cases[] = {
+      // Both boxes blank: every supported node.
+      {&Tidy, 0, 0, all},
+      {&ByFloor, 0, 0, all},
+      {&WithGaps, 0, 0, all},
+      // A from alone bounds the range from the first node, a node number or not.
+      {&Tidy, 2, 0, firstTwo},
+      {&ByFloor, 102, 0, firstTwo},
+      {&ByFloor, 150, 0, all},
+      {&WithGaps, 105, 0, firstTwo},
+      {&WithGaps, 50, 0, none},
+      // A to alone draws nothing.
+      {&ByFloor, 0, 150, none},
+      // From and to.
+      {&Tidy, 2, 3, lastTwo},
+      {&ByFloor, 102, 203, lastTwo},
+      {&WithGaps, 103, 60000, lastTwo},
+      // A from that no node carries, a reversed range.
+      {&WithGaps, 104, 200, none},
+      {&ByFloor, 99999, 1, none},
+      {&Tidy, 99999, 1, none},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.numbering->name) + " " + std::to_string(c.from) + " to " +
+                 std::to_string(c.to));
+    ReactionRange fx;
+    fx.build(*c.numbering);
+    const Labels got = fx.labelsFor(c.from, c.to);
+    ASSERT_EQ(got.size(), c.drawn.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_NEAR(got[i].first, c.drawn[i].first, 1e-4);
+      EXPECT_EQ(got[i].second, c.drawn[i].second);
+    }
+  }
 }
 
 TEST(ReactionLegend, JoinsTheTickedDirections) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "shell/dde_address.h"
 #include "shell/dde_server.h"
 
 namespace {
@@ -51,9 +52,14 @@ protected:
     app();
     dir = fs::temp_directory_path() / ("qora-dde-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    path = (dir / "QoraWinVer5.0" / "frmDraw").string();
+    // The socket the program uses for this folder (a short stand-in when the
+    // temporary folder is deep).
+    path = qora::shell::ddeSocketPathIn((dir / "QoraWinVer5.0").string());
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    fs::remove_all(dir);
+    fs::remove_all(fs::path(path).parent_path());
+  }
   fs::path dir;
   std::string path;
 };

@@ -5,12 +5,15 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sstream>
 #include <unistd.h>
+
+#include "shell/dde_address.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -86,6 +89,28 @@ protected:
     return (root / "data").string() + "\\" + name;
   }
 
+  // The socket file of the program run with the runtime folder `run`.
+  fs::path socketFile() const {
+    return qora::shell::ddeSocketPathIn(qora::shell::ddeFolderUnder((root / "run").string()));
+  }
+
+  // Waits until the file exists (a program without a socket cannot be asked).
+  static bool waitForFile(const fs::path &p) {
+    for (int i = 0; i < 200; ++i) {
+      if (fs::exists(p)) return true;
+      QThread::msleep(100);
+    }
+    return false;
+  }
+
+  std::vector<std::string> workFileNames() const {
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(root / "app" / "temp"))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
   bool noWorkFilesLeft() const {
     for (const auto &e : fs::directory_iterator(root / "app" / "temp")) {
       std::string ext = e.path().extension().string();
@@ -107,7 +132,7 @@ TEST_F(EndToEnd, RedrawThenCloseSavesEverythingAndRefusesASecondCopy) {
   QProcess *first = launch(QORA_3D);
   ASSERT_TRUE(waitForSocket()) << first->readAllStandardError().toStdString();
   EXPECT_TRUE(fs::exists(root / "app" / "temp" / "CONTROL.WOK"));
-  EXPECT_TRUE(fs::exists(root / "run" / "QoraWinVer5.0" / "frmDraw"));
+  EXPECT_TRUE(fs::exists(socketFile()));
 
   // A second copy is refused with the message and ends; the first runs on.
   QByteArray err;
@@ -130,11 +155,75 @@ TEST_F(EndToEnd, RedrawThenCloseSavesEverythingAndRefusesASecondCopy) {
   EXPECT_NE(ini.find("[Data File]"), std::string::npos) << ini;
   EXPECT_NE(ini.find("SAMPLE"), std::string::npos) << ini;
   EXPECT_TRUE(noWorkFilesLeft());
-  EXPECT_FALSE(fs::exists(root / "run" / "QoraWinVer5.0" / "frmDraw"));
+  EXPECT_FALSE(fs::exists(socketFile()));
 
   // Nobody listens any more: the client says so and fails.
   EXPECT_EQ(run(QORA_SEND, {"Redraw"}, &err), 1);
   EXPECT_NE(err.indexOf("no drawing program is listening"), -1) << err.toStdString();
+}
+
+// Two copies on one work folder, whatever the runtime folder lets the socket
+// do: one too deep for a local socket (the commands go to a short stand-in)
+// and one that is not a folder at all (no commands). The second copy is
+// refused and the first one's work files stay as they were.
+TEST_F(EndToEnd, ASecondCopyOnTheWorkFolderIsRefusedWhateverTheRuntimeFolder) {
+  ASSERT_EQ(run(QORA_GEN, {"plt", QString::fromStdString((root / "data" / "SAMPLE.PLT").string())}),
+            0);
+  writeSettings("[Calcurate Condition]\nDrawingType=3DResult\n\n[Data File]\n3DDataFileName=" +
+                dataValue("SAMPLE") + "\n");
+  fs::path deep = root / "run";
+  while (deep.string().size() < 150)
+    deep /= "runtime-folder-of-a-deeply-nested-home";
+  fs::create_directories(deep);
+  fs::permissions(deep, fs::perms::owner_all);
+  // A file, with a name short enough that the socket would go under it.
+  char name[] = "/tmp/qora-run-XXXXXX";
+  const int fd = ::mkstemp(name);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  const fs::path notAFolder = name;
+  struct Remove {
+    fs::path p;
+    ~Remove() { fs::remove(p); }
+  } removeIt{notAFolder};
+  ASSERT_LE(qora::shell::ddeSocketPathIn(qora::shell::ddeFolderUnder(notAFolder.string())).size(),
+            qora::shell::MaxLocalSocketPath);
+  struct Case {
+    const char *name;
+    fs::path runtime;
+    bool commands;
+  };
+  for (const Case &c : {Case{"deep runtime folder", deep, true},
+                        Case{"runtime folder that is a file", notAFolder, false}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_GT(c.runtime.string().size(), c.commands ? 140u : 0u);
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(c.runtime.string()));
+    QProcess *first = launch(QORA_3D);
+    if (c.commands)
+      ASSERT_TRUE(waitForSocket()) << first->readAllStandardError().toStdString();
+    else
+      ASSERT_TRUE(waitForFile(root / "app" / "temp" / "CONTROL.WOK"));
+    const std::vector<std::string> before = workFileNames();
+    ASSERT_FALSE(before.empty());
+
+    QByteArray err;
+    EXPECT_EQ(run(QORA_3D, {}, &err), 0);
+    EXPECT_NE(err.indexOf("既に図化プログラムが起動しています。"), -1) << err.toStdString();
+    const std::vector<std::string> after = workFileNames();
+    for (const std::string &name : before)
+      EXPECT_TRUE(std::binary_search(after.begin(), after.end(), name)) << name;
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    if (c.commands) {
+      EXPECT_EQ(run(QORA_SEND, {"Redraw"}), 0);
+      EXPECT_EQ(run(QORA_SEND, {"Close"}), 0);
+    } else {
+      first->terminate();
+    }
+    ASSERT_TRUE(first->waitForFinished(20000));
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_TRUE(noWorkFilesLeft());
+  }
 }
 
 TEST_F(EndToEnd, TheInputKindRedrawsAChangedModelAndKeepsTheInputFiles) {
@@ -185,7 +274,7 @@ TEST_F(EndToEnd, ABadSettingEndsTheProgramWithTheMessage) {
   EXPECT_EQ(run(QORA_3D, {}, &err), 0);
   EXPECT_NE(err.indexOf("ファイルが存在しません。ファイルを選択してください。"), -1)
       << err.toStdString();
-  EXPECT_FALSE(fs::exists(root / "run" / "QoraWinVer5.0" / "frmDraw"));
+  EXPECT_FALSE(fs::exists(socketFile()));
 }
 
 } // namespace

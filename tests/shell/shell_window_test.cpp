@@ -242,6 +242,49 @@ TEST_F(ShellWindow, SecondCopyIsRefusedAndTheFirstKeepsRunning) {
   EXPECT_EQ(session->OpenWindowCount, 1);
 }
 
+TEST_F(ShellWindow, SecondCopyOnTheWorkFolderIsRefusedEvenWithASocketOfItsOwn) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  const fs::path control = appDir / "temp" / "CONTROL.WOK";
+  ASSERT_TRUE(fs::exists(control));
+  const auto controlSize = fs::file_size(control);
+
+  // Another runtime folder: the socket does not see the first copy, the
+  // work folder's lock does.
+  const fs::path otherRun = root / "other-run";
+  fs::create_directories(otherRun);
+  engine::Session second;
+  platform::ScriptedMessageBoxes secondMessages;
+  second.data.store = store.get();
+  second.data.messages = &secondMessages;
+  second.data.fileDialogs = &dialogs;
+  {
+    MainWindow other(second, Variant::ThreeD, (otherRun / "frmDraw").string());
+    EXPECT_FALSE(other.startUp());
+  }
+  ASSERT_EQ(secondMessages.shown.size(), 1u);
+  EXPECT_EQ(secondMessages.shown[0].text, "既に図化プログラムが起動しています。");
+  EXPECT_EQ(secondMessages.shown[0].title, "プログラムの起動確認");
+  EXPECT_FALSE(fs::exists(otherRun / "frmDraw"));
+  ASSERT_TRUE(fs::exists(control));
+  EXPECT_EQ(fs::file_size(control), controlSize);
+  EXPECT_EQ(session->OpenWindowCount, 1);
+
+  // Once the first copy has ended, a copy starts on the folder again.
+  window->onDdeExecute("Close");
+  window.reset();
+  engine::Session third;
+  platform::ScriptedMessageBoxes thirdMessages;
+  third.data.store = store.get();
+  third.data.messages = &thirdMessages;
+  third.data.fileDialogs = &dialogs;
+  dialogs.answers.push_back(pltPath());
+  MainWindow next(third, Variant::ThreeD, (otherRun / "frmDraw").string());
+  EXPECT_TRUE(next.startUp());
+  EXPECT_TRUE(thirdMessages.shown.empty());
+}
+
 TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
   using Answers = std::vector<std::optional<std::string>>;
   using Shown = std::pair<std::string, std::string>; // text, title
@@ -899,6 +942,79 @@ TEST_F(ShellWindow, RedrawFitsEveryWindowToTheReReadModel) {
       EXPECT_LE(Y, us.top) << w << " " << i;
       EXPECT_GE(Y, us.top + us.height) << w << " " << i;
     }
+  }
+  EXPECT_EQ(s.ViewDirty, 0);
+}
+
+TEST_F(ShellWindow, RedrawKeepsTheUsersZoomAndMoveAndFitsOnlyFittedWindows) {
+  gen::FrameShape small;
+  small.baysX = 1, small.baysY = 1, small.storeys = 1;
+  writeDataSet(DataKind::Input3D, small);
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  engine::Session &s = *session;
+  auto scaleOf = [&](int w) { return window->drawingWindow(w)->picture()->surface()->userScale(); };
+  auto same = [](const engine::UserScale &a, const engine::UserScale &b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+  };
+  // Whether every node of the model stands inside window w's picture.
+  auto showsAllNodes = [&](int w) {
+    s.CurrentWindow = std::int16_t(w);
+    const engine::UserScale us = scaleOf(w);
+    const auto &m = s.data.model;
+    for (int i = 1; i <= m.NodeCount; ++i) {
+      float X, Y;
+      engine::ProjectPoint(s, m.NodeTable[i].x, m.NodeTable[i].y, m.NodeTable[i].z, X, Y);
+      if (X < us.left || X > us.left + us.width || Y > us.top || Y < us.top + us.height)
+        return false;
+    }
+    return true;
+  };
+  auto drag = [&](int w, int mode, QPointF from, QPointF to) {
+    DrawingWindow *d = window->drawingWindow(w);
+    const auto at = [d](QPointF p) { return d->picture()->toDrawing(p); };
+    s.MouseMode = std::int16_t(mode);
+    d->pictureMouseDown(Qt::LeftButton, at(from));
+    d->pictureMouseMove(at(to));
+    d->pictureMouseUp(Qt::LeftButton, at(to));
+    s.MouseMode = 0;
+  };
+  // The input program grows the frame a little more before each redraw.
+  int bays = 2;
+  auto growAndRedraw = [&] {
+    gen::FrameShape grown;
+    grown.baysX = ++bays, grown.baysY = 2, grown.storeys = bays + 1, grown.spanX = 9;
+    writeDataSet(DataKind::Input3D, grown);
+    window->onDdeExecute("Redraw");
+  };
+
+  struct Step {
+    const char *name;
+    std::function<void()> act; // on window 0; window 1 is never touched
+    bool keepsView;
+  };
+  const Step steps[] = {
+      {"fitted", [] {}, false},
+      {"zoomed",
+       [&] {
+         drag(0, 1, {100, 100}, {220, 180});
+       },
+       true},
+      {"zoomed, then resized", [&] { window->drawingWindow(0)->onResize(); }, true},
+      {"moved",
+       [&] {
+         drag(0, 2, {100, 100}, {160, 130});
+       },
+       true},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    const engine::UserScale before = scaleOf(0);
+    growAndRedraw();
+    EXPECT_EQ(same(scaleOf(0), before), step.keepsView);
+    EXPECT_EQ(showsAllNodes(0), !step.keepsView);
+    EXPECT_TRUE(showsAllNodes(1));
   }
   EXPECT_EQ(s.ViewDirty, 0);
 }
