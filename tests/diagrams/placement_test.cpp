@@ -1,0 +1,226 @@
+// Where the result diagrams of a generated frame are drawn: the frame is
+// numbered by floor from 101 with gaps, written as a drawing file, unpacked
+// and loaded by the program's own code, and each diagram is drawn through
+// the dispatcher on a recording surface. The strokes and labels are checked
+// against the frame's own positions and results: the moment curve on the
+// tension side, reaction arrows pointing with the force, and each value
+// label beside its node.
+#include <QApplication>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "data/result_loaders.h"
+#include "diagrams/diagram_layers.h"
+#include "engine/projection.h"
+#include "engine/recording_surface.h"
+#include "engine/redraw.h"
+#include "tools/gen/frame_gen.h"
+#include "tools/qora-render/render_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qora;
+using namespace qora::engine;
+using Kind = RecordedCall::Kind;
+
+QApplication &app() {
+  static int argc = 1;
+  static char name[] = "test_diagrams_placement";
+  static char *argv[] = {name, nullptr};
+  static QApplication application(argc, argv);
+  return application;
+}
+
+struct Point {
+  double x, y;
+};
+
+class Placement : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    app();
+    folder_ = fs::temp_directory_path() / ("qora_diagram_placement_" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    gen::FrameShape shape;
+    shape.baysX = 2, shape.baysY = 1, shape.storeys = 2;
+    shape.beamPoints = 5;
+    shape.coreWalls = false;
+    shape.numbering = gen::Numbering::Gaps;
+    ASSERT_TRUE(gen::buildFrame(shape, frame_).ok);
+    ASSERT_TRUE(gen::writePlt((folder_ / "FRAME.PLT").string(), frame_).ok);
+  }
+  static void TearDownTestSuite() { fs::remove_all(folder_); }
+
+  // Opens the frame, in the x-z elevation seen from -y or in the first
+  // window's view, loads case `caseNumber`, lets `setUp` switch a layer on and
+  // records the drawing. `at` then gives a model point's drawing position.
+  std::vector<RecordedCall> draw(int caseNumber, bool elevation,
+                                 const std::function<void(Session &)> &setUp) {
+    render::RenderSession r;
+    std::string error;
+    EXPECT_TRUE(render::OpenDataSet(r, (folder_ / "FRAME.PLT").string(), error)) << error;
+    EXPECT_TRUE(render::OpenFirstWindow(r, 900, 600, false));
+    Session &s = r.session;
+    diagrams::RegisterStressLayers(s.layers);
+    diagrams::RegisterResultLayers(s.layers);
+    WindowView &v = s.WindowViews[0];
+    if (elevation) {
+      v.Eye = {0, -1, 0};
+      v.ViewSinCos = {0, 1, 0, 1, 0, 1};
+    }
+    v.FrameDrawing.Order = LayerState::Pending;
+    s.data.results.WindowCaseIds[0] = std::to_string(caseNumber) + std::string(4, ' ');
+    EXPECT_TRUE(data::LoadStressResults(s.data, 0).ok());
+    EXPECT_TRUE(data::ReadNodeDisplacements(s.data, 0).ok());
+    EXPECT_TRUE(data::ReadSupportReactions(s.data, 0).ok());
+    s.DecimalOptions[0] = {3, 1, 1, 1, 1, 0};
+    setUp(s);
+    RecordingSurface recording(900, 600, 15);
+    s.draw.screen = &recording;
+    s.ViewDirty = 1;
+    RefreshView(s);
+    view_ = v;
+    s.draw.screen = r.screen.get();
+    return recording.calls();
+  }
+
+  Point at(const gen::Node &n) const {
+    float X = 0, Y = 0;
+    ProjectPoint(view_, float(n.x), float(n.y), float(n.z), X, Y);
+    return {X, Y};
+  }
+
+  static std::vector<RecordedCall> of(const std::vector<RecordedCall> &calls, Kind kind,
+                                      Colour colour) {
+    std::vector<RecordedCall> out;
+    for (const RecordedCall &c : calls)
+      if (c.kind == kind && (kind == Kind::Text || c.colour == colour)) out.push_back(c);
+    return out;
+  }
+
+  static fs::path folder_;
+  static gen::Frame frame_;
+  WindowView view_;
+};
+
+fs::path Placement::folder_;
+gen::Frame Placement::frame_;
+
+TEST_F(Placement, MomentCurveLiesOnTheTensionSide) {
+  const double h = frame_.shape.storeyHeight, span = frame_.shape.spanX;
+  Colour colour = 0;
+  const auto setUp = [&](Session &s) {
+    s.MomentOutput[0].ListMode = 3;
+    s.MomentOutput[0].ShowValues = 0;
+    s.WindowViews[0].Moment.Order = LayerState::Pending;
+    colour = Colour(s.data.settings.MomentStyle.Color);
+  };
+  {
+    // Gravity (case 1): the first-floor girders (z = h) sag; around midspan
+    // every point of their curve lies below them, on the tension side.
+    SCOPED_TRACE("gravity");
+    const auto calls = draw(1, true, setUp);
+    const auto lines = of(calls, Kind::Line, colour);
+    int points = 0;
+    for (const RecordedCall &l : lines)
+      for (auto [x, y] : {Point{l.x1, l.y1}, Point{l.x2, l.y2}})
+        if (x > 0.3 * span && x < 0.7 * span && std::fabs(y - h) > 1e-3 &&
+            std::fabs(y - h) < 0.4 * h) {
+          ++points;
+          EXPECT_LT(y, h) << "at x = " << x;
+        }
+    EXPECT_GE(points, 4); // both frames along y, three points each
+  }
+  {
+    // Seismic along +x (case 3): the middle column of storey 1 bends in
+    // double curvature, tension on -x at its foot and on +x at its head, so
+    // its curve runs from the left of the foot to the right of the head.
+    SCOPED_TRACE("seismic +x");
+    const auto calls = draw(3, true, setUp);
+    const auto lines = of(calls, Kind::Line, colour);
+    int curves = 0;
+    for (const RecordedCall &l : lines) {
+      const bool spansStorey = (std::fabs(l.y1) < 1e-3 && std::fabs(l.y2 - h) < 1e-3) ||
+                               (std::fabs(l.y2) < 1e-3 && std::fabs(l.y1 - h) < 1e-3);
+      const bool nearColumn = std::fabs(l.x1 - span) < 1.5 && std::fabs(l.x2 - span) < 1.5;
+      if (!spansStorey || !nearColumn || (l.x1 == span && l.x2 == span)) continue;
+      ++curves;
+      const double footX = l.y1 < l.y2 ? l.x1 : l.x2, headX = l.y1 < l.y2 ? l.x2 : l.x1;
+      EXPECT_LT(footX, span);
+      EXPECT_GT(headX, span);
+    }
+    EXPECT_EQ(curves, 2); // the column of each frame along y
+  }
+}
+
+TEST_F(Placement, ReactionArrowsFollowTheForceAndLabelsSitAtTheirNode) {
+  Colour colour = 0;
+  std::vector<const gen::Node *> supports;
+  for (const gen::Node &n : frame_.nodes)
+    if (n.support != 0) supports.push_back(&n);
+  ASSERT_EQ(supports.size(), 6u);
+  ASSERT_EQ(supports.front()->number, 101); // no node 1 in this frame
+  int pulls = 0, pushes = 0;
+  for (int caseNumber : {1, 3}) {
+    SCOPED_TRACE(caseNumber);
+    const auto calls = draw(caseNumber, false, [&](Session &s) {
+      auto &layer = s.WindowViews[0].Reactions;
+      layer.Order = LayerState::Pending;
+      // The supported nodes by their numbers, the first to the last.
+      layer.From = supports.front()->number;
+      layer.To = supports.back()->number;
+      layer.Directions = {0, 0, 1, 0, 0, 0};
+      layer.ShowValues = 1;
+      colour = Colour(s.data.settings.SupportReactionStyle.Color);
+    });
+    const gen::CaseResults results = gen::caseResults(frame_, caseNumber);
+    const auto lines = of(calls, Kind::Line, colour);
+    const auto labels = of(calls, Kind::Text, 0);
+    for (const gen::Node *n : supports) {
+      SCOPED_TRACE(n->number);
+      const std::size_t index = std::size_t(n - frame_.nodes.data());
+      const double fz = results.reaction[index][2];
+      const Point p = at(*n);
+      // The arrow's shaft runs up through the node to its head when the
+      // support pushes up, down from the node when it pulls; the shaft is
+      // the stroke standing on the node's vertical that reaches below it.
+      const RecordedCall *shaft = nullptr;
+      for (const RecordedCall &l : lines)
+        if (std::fabs(l.x1 - p.x) < 1e-4 && std::fabs(l.x2 - p.x) < 1e-4 &&
+            std::min(l.y1, l.y2) < p.y && std::max(l.y1, l.y2) > p.y - 0.1) {
+          shaft = &l;
+          break;
+        }
+      ASSERT_NE(shaft, nullptr);
+      EXPECT_EQ(shaft->y2 > shaft->y1, fz > 0) << fz;
+      ++(fz > 0 ? pushes : pulls);
+      // Its value label is the nearest label to this node and reads the force.
+      const RecordedCall *label = nullptr;
+      double best = 1e30;
+      for (const RecordedCall &t : labels) {
+        char *end = nullptr;
+        std::strtod(t.text.c_str(), &end);
+        if (end == t.text.c_str()) continue; // the legend
+        const double d = std::hypot(t.x1 - p.x, t.y1 - p.y);
+        if (d < best) best = d, label = &t;
+      }
+      ASSERT_NE(label, nullptr);
+      EXPECT_NEAR(std::strtod(label->text.c_str(), nullptr), fz, 0.051);
+      for (const gen::Node *other : supports)
+        if (other != n) {
+          const Point q = at(*other);
+          EXPECT_LT(best, std::hypot(label->x1 - q.x, label->y1 - q.y)) << other->number;
+        }
+    }
+  }
+  // Gravity pushes every support up; the seismic case lifts the windward ones.
+  EXPECT_GT(pulls, 0);
+  EXPECT_GT(pushes, pulls);
+}
+
+} // namespace
