@@ -223,4 +223,85 @@ TEST_F(Placement, ReactionArrowsFollowTheForceAndLabelsSitAtTheirNode) {
   EXPECT_GT(pushes, pulls);
 }
 
+// Gravity (case 1) on the first-floor girders: the shear changes sign at
+// midspan, so its band lies on one side of the girder near end i and on the
+// other near end j, and its size grows towards the supports.
+TEST_F(Placement, ShearBandChangesSideAlongASaggingGirder) {
+  const double h = frame_.shape.storeyHeight, span = frame_.shape.spanX;
+  Colour colour = 0;
+  const auto calls = draw(1, true, [&](Session &s) {
+    s.ShearOutput[0].ListMode = 2;
+    s.ShearOutput[0].ShowValues = 0;
+    auto &layer = s.WindowViews[0].Shear;
+    layer.Lists = {};
+    layer.Lists[0][0] = layer.Lists[1][0] = AllItems;
+    layer.Order = LayerState::Pending;
+    colour = Colour(s.data.settings.ShearForceStyle.Color);
+  });
+  const auto lines = of(calls, Kind::Line, colour);
+  // Offsets of the band from the girder (z = h) near each end, away from
+  // the columns' own bands.
+  double nearI = 0, nearJ = 0, nearMid = 0;
+  for (const RecordedCall &l : lines)
+    for (auto [x, y] : {Point{l.x1, l.y1}, Point{l.x2, l.y2}}) {
+      const double off = y - h;
+      if (std::fabs(off) > 0.4 * h) continue;
+      if (x > 0.1 * span && x < 0.25 * span && std::fabs(off) > std::fabs(nearI)) nearI = off;
+      if (x > 0.75 * span && x < 0.9 * span && std::fabs(off) > std::fabs(nearJ)) nearJ = off;
+      if (x > 0.45 * span && x < 0.55 * span && std::fabs(off) > std::fabs(nearMid)) nearMid = off;
+    }
+  EXPECT_NE(nearI, 0.0);
+  EXPECT_NE(nearJ, 0.0);
+  EXPECT_LT(nearI * nearJ, 0.0) << nearI << " " << nearJ; // opposite sides
+  EXPECT_LT(std::fabs(nearMid), std::fabs(nearI) / 2);    // small at midspan
+}
+
+// Gravity (case 1): the columns are in compression, the same force from
+// end to end; each column's one label sits beside its middle, nearer to it
+// than to any other column, and reads its force with its sign.
+TEST_F(Placement, AxialLabelsReadTheColumnForceWithItsSign) {
+  const gen::CaseResults results = gen::caseResults(frame_, 1);
+  const auto calls = draw(1, false, [](Session &s) {
+    s.AxialOutput[0].ListMode = 4;
+    s.AxialOutput[0].ShowValues = 1;
+    s.WindowViews[0].Axial.Order = LayerState::Pending;
+  });
+  std::vector<RecordedCall> labels;
+  for (const RecordedCall &t : of(calls, Kind::Text, 0)) {
+    char *end = nullptr;
+    std::strtod(t.text.c_str(), &end);
+    if (end != t.text.c_str()) labels.push_back(t);
+  }
+  struct Column {
+    std::int32_t number;
+    Point middle;
+    double force;
+  };
+  std::vector<Column> columns;
+  for (std::size_t b = 0; b < frame_.beams.size(); ++b) {
+    const gen::Beam &beam = frame_.beams[b];
+    if (beam.role != gen::MemberRole::Column) continue;
+    const Point pi = at(frame_.nodes[std::size_t(beam.nodeI - 1)]);
+    const Point pj = at(frame_.nodes[std::size_t(beam.nodeJ - 1)]);
+    columns.push_back(
+        {beam.number, {(pi.x + pj.x) / 2, (pi.y + pj.y) / 2}, results.beams[b].axial});
+  }
+  ASSERT_EQ(columns.size(), 12u);
+  ASSERT_EQ(labels.size(), columns.size());
+  for (const Column &c : columns) {
+    SCOPED_TRACE(c.number);
+    EXPECT_LT(c.force, 0.0);
+    const RecordedCall *label = nullptr;
+    double best = 1e30;
+    for (const RecordedCall &t : labels)
+      if (const double d = std::hypot(t.x1 - c.middle.x, t.y1 - c.middle.y); d < best)
+        best = d, label = &t;
+    EXPECT_NEAR(std::strtod(label->text.c_str(), nullptr), c.force, 0.051) << label->text;
+    for (const Column &other : columns)
+      if (other.number != c.number)
+        EXPECT_LT(best, std::hypot(label->x1 - other.middle.x, label->y1 - other.middle.y))
+            << other.number;
+  }
+}
+
 } // namespace
