@@ -56,10 +56,12 @@ protected:
   }
   static void TearDownTestSuite() { fs::remove_all(folder_); }
 
-  // Opens the frame, in the x-z elevation seen from -y or in the first
-  // window's view, loads case `caseNumber`, lets `setUp` switch a layer on and
-  // records the drawing. `at` then gives a model point's drawing position.
-  std::vector<RecordedCall> draw(int caseNumber, bool elevation,
+  enum class View { First, Front, Side };
+
+  // Opens the frame, in the first window's view, the x-z elevation seen from
+  // -y (Front) or the y-z elevation seen from +x (Side), loads case `caseNumber`, lets `setUp`
+  // switch a layer on and records the drawing. `at` then gives a model point's drawing position.
+  std::vector<RecordedCall> draw(int caseNumber, View view,
                                  const std::function<void(Session &)> &setUp) {
     render::RenderSession r;
     std::string error;
@@ -69,9 +71,12 @@ protected:
     diagrams::RegisterStressLayers(s.layers);
     diagrams::RegisterResultLayers(s.layers);
     WindowView &v = s.WindowViews[0];
-    if (elevation) {
+    if (view == View::Front) {
       v.Eye = {0, -1, 0};
       v.ViewSinCos = {0, 1, 0, 1, 0, 1};
+    } else if (view == View::Side) {
+      v.Eye = {1, 0, 0};
+      v.ViewSinCos = {0, 1, 1, 0, 0, 1};
     }
     v.FrameDrawing.Order = LayerState::Pending;
     s.data.results.WindowCaseIds[0] = std::to_string(caseNumber) + std::string(4, ' ');
@@ -124,7 +129,7 @@ TEST_F(Placement, MomentCurveLiesOnTheTensionSide) {
     // Gravity (case 1): the first-floor girders (z = h) sag; around midspan
     // every point of their curve lies below them, on the tension side.
     SCOPED_TRACE("gravity");
-    const auto calls = draw(1, true, setUp);
+    const auto calls = draw(1, View::Front, setUp);
     const auto lines = of(calls, Kind::Line, colour);
     int points = 0;
     for (const RecordedCall &l : lines)
@@ -136,25 +141,43 @@ TEST_F(Placement, MomentCurveLiesOnTheTensionSide) {
         }
     EXPECT_GE(points, 4); // both frames along y, three points each
   }
-  {
-    // Seismic along +x (case 3): the middle column of storey 1 bends in
-    // double curvature, tension on -x at its foot and on +x at its head, so
-    // its curve runs from the left of the foot to the right of the head.
-    SCOPED_TRACE("seismic +x");
-    const auto calls = draw(3, true, setUp);
+  // Seismic along +x (case 3) in the front elevation, the moment Mz of the
+  // columns; along +y (case 4) in the side elevation, their My. A column of
+  // storey 1 bends in double curvature: tension at its foot on the side the
+  // load comes from, at its head on the other, so its curve runs from that
+  // side of the foot across to the far side of the head.
+  struct Lateral {
+    const char *what;
+    int caseNumber;
+    View view;
+    double x, y;         // the column's plan position
+    double fromX, fromY; // a step towards the side the load comes from
+  };
+  const Lateral laterals[] = {
+      {"seismic +x, front", 3, View::Front, span, 0, -1, 0},
+      {"seismic +y, side", 4, View::Side, 0, 0, 0, -1},
+  };
+  for (const Lateral &c : laterals) {
+    SCOPED_TRACE(c.what);
+    const auto calls = draw(c.caseNumber, c.view, setUp);
     const auto lines = of(calls, Kind::Line, colour);
+    gen::Node foot, upwind;
+    foot.x = c.x, foot.y = c.y;
+    upwind.x = c.x + c.fromX, upwind.y = c.y + c.fromY;
+    const double line = at(foot).x, towardsLoad = at(upwind).x - line;
+    ASSERT_GT(std::fabs(towardsLoad), 0.5);
     int curves = 0;
     for (const RecordedCall &l : lines) {
       const bool spansStorey = (std::fabs(l.y1) < 1e-3 && std::fabs(l.y2 - h) < 1e-3) ||
                                (std::fabs(l.y2) < 1e-3 && std::fabs(l.y1 - h) < 1e-3);
-      const bool nearColumn = std::fabs(l.x1 - span) < 1.5 && std::fabs(l.x2 - span) < 1.5;
-      if (!spansStorey || !nearColumn || (l.x1 == span && l.x2 == span)) continue;
+      const bool nearColumn = std::fabs(l.x1 - line) < 1.5 && std::fabs(l.x2 - line) < 1.5;
+      if (!spansStorey || !nearColumn || (l.x1 == line && l.x2 == line)) continue;
       ++curves;
       const double footX = l.y1 < l.y2 ? l.x1 : l.x2, headX = l.y1 < l.y2 ? l.x2 : l.x1;
-      EXPECT_LT(footX, span);
-      EXPECT_GT(headX, span);
+      EXPECT_GT((footX - line) * towardsLoad, 0.0) << footX;
+      EXPECT_LT((headX - line) * towardsLoad, 0.0) << headX;
     }
-    EXPECT_EQ(curves, 2); // the column of each frame along y
+    EXPECT_GE(curves, 2); // the columns behind it in the view draw alike
   }
 }
 
@@ -168,7 +191,7 @@ TEST_F(Placement, ReactionArrowsFollowTheForceAndLabelsSitAtTheirNode) {
   int pulls = 0, pushes = 0;
   for (int caseNumber : {1, 3}) {
     SCOPED_TRACE(caseNumber);
-    const auto calls = draw(caseNumber, false, [&](Session &s) {
+    const auto calls = draw(caseNumber, View::First, [&](Session &s) {
       auto &layer = s.WindowViews[0].Reactions;
       layer.Order = LayerState::Pending;
       // The supported nodes by their numbers, the first to the last.
@@ -229,7 +252,7 @@ TEST_F(Placement, ReactionArrowsFollowTheForceAndLabelsSitAtTheirNode) {
 TEST_F(Placement, ShearBandChangesSideAlongASaggingGirder) {
   const double h = frame_.shape.storeyHeight, span = frame_.shape.spanX;
   Colour colour = 0;
-  const auto calls = draw(1, true, [&](Session &s) {
+  const auto calls = draw(1, View::Front, [&](Session &s) {
     s.ShearOutput[0].ListMode = 2;
     s.ShearOutput[0].ShowValues = 0;
     auto &layer = s.WindowViews[0].Shear;
@@ -261,7 +284,7 @@ TEST_F(Placement, ShearBandChangesSideAlongASaggingGirder) {
 // than to any other column, and reads its force with its sign.
 TEST_F(Placement, AxialLabelsReadTheColumnForceWithItsSign) {
   const gen::CaseResults results = gen::caseResults(frame_, 1);
-  const auto calls = draw(1, false, [](Session &s) {
+  const auto calls = draw(1, View::First, [](Session &s) {
     s.AxialOutput[0].ListMode = 4;
     s.AxialOutput[0].ShowValues = 1;
     s.WindowViews[0].Axial.Order = LayerState::Pending;
