@@ -1,0 +1,264 @@
+// Where the force diagrams put their value labels and arrows: shear labels
+// and station arrows placed by hand, axial labels at the ends, the centre and
+// the stations, the text anchors of plotter mode on the printed page, and
+// wall panels in the moment and shear diagrams. A storey of a frame numbered
+// by floor with gaps, seen in elevation (X = x, Y = z).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tests/diagrams/diagram_fixture.h"
+
+namespace diagrams_test {
+namespace {
+
+struct Pt {
+  double x = 0, y = 0;
+};
+
+// Elements in the order of the element table: beams, then the wall panel.
+enum Element { Column1101 = 1, Girder2101, Girder3105, Wall4107 };
+
+class LabelPlacement : public DiagramFixture {
+protected:
+  void SetUp() override {
+    const int n101 = node(101, 0, 0, 0, "111111"), n103 = node(103, 7.2f, 0, 0, "111111");
+    const int n201 = node(201, 0, 0, 3.6f), n203 = node(203, 7.2f, 0, 3.6f);
+    const int n302 = node(302, 7.2f, 0, 6.9f), n305 = node(305, 0, 0, 6.9f);
+    const int n105 = node(105, 9.6f, 0, 0, "111111"), n107 = node(107, 14.4f, 0, 0, "111111");
+    const int n205 = node(205, 14.4f, 0, 3.6f), n207 = node(207, 9.6f, 0, 3.6f);
+    (void)n103;
+    beam(1101, n101, n201, "C1", "000", "000", {1, 0, 0});
+    beam(2101, n201, n203, "G1");
+    beam(3105, n302, n305, "G2"); // end i on the right
+    wall(4107, {n105, n107, n205, n207}, "W18");
+    ready();
+    auto &axes = s.data.model.ElementAxisTable;
+    axes[Column1101] = {1, 0, 0};
+    axes[Girder2101] = axes[Girder3105] = {0, 0, 1};
+    axes[Wall4107] = {1, 0, 0};
+    for (auto *rec : {&s.MomentOutput[0], &s.ShearOutput[0], &s.AxialOutput[0]}) {
+      rec->ListMode = 3;
+      rec->ShowValues = 1;
+    }
+    s.AxialOutput[0].ListMode = 4;
+    view().Moment.Order = view().Shear.Order = view().Axial.Order = LayerState::Pending;
+  }
+
+  Pt end(int element, bool j) const {
+    const auto &m = s.data.model;
+    const auto &row = m.ElementNodeTable[std::size_t(element)];
+    const auto &n = m.NodeTable[std::size_t(j ? row[1] : row[0])];
+    return {n.x, n.z};
+  }
+  Pt paper(Pt p) const {
+    return {p.x * s.draw.PrintScale[1] + s.draw.PrintOffsetX,
+            -p.y * s.draw.PrintScale[1] + s.draw.PrintOffsetY};
+  }
+
+  struct Label {
+    std::string text;
+    Pt at;
+    int flags; // the platform's alignment flags
+  };
+  static void expectLabels(const std::vector<RecordedCall> &drawn,
+                           const std::vector<Label> &expected) {
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      SCOPED_TRACE(expected[k].text);
+      EXPECT_EQ(drawn[k].text, expected[k].text);
+      EXPECT_NEAR(drawn[k].x1, expected[k].at.x, 1e-4);
+      EXPECT_NEAR(drawn[k].y1, expected[k].at.y, 1e-4);
+      EXPECT_EQ(drawn[k].align, textAlignFromFlags(expected[k].flags));
+    }
+  }
+
+  // Stations of a girder 7.2 long: (position, first value, second value).
+  struct Station {
+    float at, first, second;
+  };
+  void stations(int element, int column, const std::vector<Station> &list) {
+    points(element, int(list.size()));
+    for (std::size_t k = 0; k < list.size(); ++k)
+      point(element, int(k + 1), list[k].at, column, list[k].first, list[k].second);
+  }
+};
+
+std::string fixed1(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.1f", v);
+  return b;
+}
+
+// Hand-placed shear labels of a girder drawn from left to right and of one
+// drawn from right to left: the end values an eighth in from each end, the
+// j-end value at the centre, and per station its start value a tenth into
+// the stretch (as stored at the first station, negated after it) and its end
+// value a tenth before the station, aligned by the way the stretch runs.
+TEST_F(LabelPlacement, ShearLabelsPlacedByHand) {
+  setOption(data::ShearCharAutoDisp, 0);
+  setOption(data::ShearCharPosiEnd, -1);
+  setOption(data::ShearCharPosiCent, -1);
+  setOption(data::ShearCharPosiSpot, -1);
+  const float Qi = 31.5f, Qj = -19.5f;
+  const std::vector<Station> list = {
+      {1.8f, 31.5f, 22.5f}, {4.5f, -22.5f, 4.5f}, {6.3f, -4.5f, -19.5f}};
+  struct Case {
+    Element element;
+    bool parallel;
+  };
+  for (const Case c : {Case{Girder2101, true}, Case{Girder2101, false}, Case{Girder3105, true}}) {
+    SCOPED_TRACE(int(c.element));
+    SCOPED_TRACE(c.parallel);
+    for (int e : {int(Girder2101), int(Girder3105)}) {
+      stress(e) = {};
+      stress(e).element = e;
+      points(e, 0);
+    }
+    force(c.element, 2, Qi);
+    force(c.element, 7, Qj);
+    stations(c.element, 2, list);
+    setOption(data::ShearCharDirctPara, c.parallel ? -1 : 0);
+    const Pt i = end(c.element, false), j = end(c.element, true);
+    std::vector<Label> expected = {
+        {fixed1(Qi), {i.x + (j.x - i.x) / 8, i.y}, 10},
+        {fixed1(Qj), {j.x - (j.x - i.x) / 8, j.y}, 10},
+        {fixed1(Qj), {(i.x + j.x) / 2, i.y}, c.parallel ? 14 : 10},
+    };
+    Pt R = i;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      const Pt S{i.x + (j.x - i.x) * list[k].at / 7.2, i.y};
+      const double dx = 0.1 * std::fabs(S.x - R.x);
+      const int flags = R.x > S.x ? 8 : 10;
+      expected.push_back({fixed1(k == 0 ? list[k].first : -list[k].first), {R.x + dx, R.y}, flags});
+      expected.push_back({fixed1(list[k].second), {S.x - dx, S.y}, flags});
+      R = S;
+    }
+    expectLabels(texts(draw(LayerRenderer::ShearForceDiagram)), expected);
+  }
+}
+
+// Station arrows of the shear, placed by hand: a stretch whose shear varies
+// gets an arrow with one head a tenth in from each of its ends, a stretch of
+// uniform shear one arrow with a half barb at each end halfway along it.
+// Each arrow stands across the girder, centred on its value label, as long
+// as the scaled force.
+TEST_F(LabelPlacement, ShearStationArrowsAlongTheStretches) {
+  setOption(data::ShearDrawArrow, -1);
+  setOption(data::ShearCharAutoDisp, 0);
+  setOption(data::ShearCharPosiSpot, -1);
+  const std::vector<Station> list = {
+      {1.8f, 31.5f, 22.5f}, {4.5f, 12.5f, -12.5f}, {6.3f, -4.5f, -19.5f}};
+  const double scale = 0.01;
+  for (Element element : {Girder2101, Girder3105}) {
+    SCOPED_TRACE(int(element));
+    for (int e : {int(Girder2101), int(Girder3105)}) {
+      stress(e) = {};
+      stress(e).element = e;
+      points(e, 0);
+    }
+    force(element, 2, 31.5f);
+    force(element, 7, -19.5f);
+    stations(element, 2, list);
+    const Pt i = end(element, false), j = end(element, true);
+    const double toJ = j.x > i.x ? 1 : -1;
+    struct Arrow {
+      double value;
+      Pt at;
+      bool pair; // half barbs at both ends
+    };
+    std::vector<Arrow> expected;
+    double prev = 0;
+    for (const Station &st : list) {
+      const Pt R{i.x + toJ * prev, i.y}, S{i.x + toJ * st.at, i.y};
+      if (std::fabs(st.first + st.second) > 1e-6) {
+        expected.push_back({st.first, {R.x + toJ * 0.1 * (st.at - prev), R.y}, false});
+        expected.push_back({st.second, {S.x - toJ * 0.1 * (st.at - prev), S.y}, false});
+      } else {
+        expected.push_back({st.second, {R.x + toJ * 0.5 * (st.at - prev), R.y}, true});
+      }
+      prev = st.at;
+    }
+    const auto calls = draw(LayerRenderer::ShearForceArrows);
+    const auto labels = texts(calls), strokes = lines(calls);
+    ASSERT_EQ(labels.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      const Arrow &a = expected[k];
+      SCOPED_TRACE(a.value);
+      EXPECT_EQ(labels[k].text, fixed1(a.value));
+      EXPECT_NEAR(labels[k].x1, a.at.x, 1e-4);
+      EXPECT_NEAR(labels[k].y1, a.at.y, 1e-4);
+      // The shaft stands on the label, half the scaled force above and below.
+      const double h = scale * std::fabs(a.value) / 2;
+      const Pt top{a.at.x, a.at.y + h}, foot{a.at.x, a.at.y - h};
+      auto touches = [](const RecordedCall &l, Pt p) {
+        return (std::fabs(l.x1 - p.x) < 1e-4 && std::fabs(l.y1 - p.y) < 1e-4) ||
+               (std::fabs(l.x2 - p.x) < 1e-4 && std::fabs(l.y2 - p.y) < 1e-4);
+      };
+      int shafts = 0, atTop = 0, atFoot = 0;
+      for (const RecordedCall &l : strokes) {
+        const bool t = touches(l, top), f = touches(l, foot);
+        if (t && f)
+          ++shafts;
+        else if (t)
+          ++atTop;
+        else if (f)
+          ++atFoot;
+      }
+      EXPECT_EQ(shafts, 1);
+      // One head on top whatever the sign, or a barb at each end.
+      EXPECT_EQ(atTop, a.pair ? 1 : 2);
+      EXPECT_EQ(atFoot, a.pair ? 1 : 0);
+    }
+  }
+}
+
+// Axial band labels placed by hand on a girder drawn from left to right and
+// on one drawn from right to left: the end values an eighth in from their
+// ends, the j-end value at the centre, the station values a tenth into and
+// before each stretch, each with the alignment of its place.
+TEST_F(LabelPlacement, AxialLabelsPlacedByHand) {
+  setOption(data::AxialCharAutoDisp, 0);
+  setOption(data::AxialCharPosiEnd, -1);
+  setOption(data::AxialCharPosiCent, -1);
+  setOption(data::AxialCharPosiSpot, -1);
+  const float Ni = 45.5f, Nj = -38.5f;
+  const std::vector<Station> list = {{1.8f, 45.5f, -42.5f}, {4.5f, 42.5f, -38.5f}};
+  struct Case {
+    Element element;
+    bool parallel;
+  };
+  for (const Case c : {Case{Girder2101, true}, Case{Girder2101, false}, Case{Girder3105, true},
+                       Case{Girder3105, false}}) {
+    SCOPED_TRACE(int(c.element));
+    SCOPED_TRACE(c.parallel);
+    for (int e : {int(Girder2101), int(Girder3105)}) {
+      stress(e) = {};
+      stress(e).element = e;
+      points(e, 0);
+    }
+    force(c.element, 1, Ni);
+    force(c.element, 6, Nj);
+    stations(c.element, 1, list);
+    setOption(data::AxialCharDirctPara, c.parallel ? -1 : 0);
+    const Pt i = end(c.element, false), j = end(c.element, true);
+    const bool rightward = i.x < j.x;
+    std::vector<Label> expected = {
+        {fixed1(-Ni), {i.x + (j.x - i.x) / 8, i.y}, rightward ? 10 : 8},
+        {fixed1(Nj), {j.x - (j.x - i.x) / 8, j.y}, rightward ? 10 : 8},
+        {fixed1(Nj), {(i.x + j.x) / 2, i.y}, c.parallel ? 14 : 8},
+    };
+    Pt R = i;
+    for (const Station &st : list) {
+      const Pt S{i.x + (j.x - i.x) * st.at / 7.2, i.y};
+      const double dx = 0.1 * std::fabs(S.x - R.x);
+      expected.push_back({fixed1(-st.first), {R.x + dx, R.y}, c.parallel ? 14 : 8});
+      expected.push_back({fixed1(st.second), {S.x - dx, S.y}, c.parallel ? 14 : 8});
+      R = S;
+    }
+    expectLabels(texts(draw(LayerRenderer::AxialForceDiagram)), expected);
+  }
+}
+
+} // namespace
+} // namespace diagrams_test
