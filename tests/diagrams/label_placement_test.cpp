@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/stroke_font.h"
 #include "tests/diagrams/diagram_fixture.h"
 
 namespace diagrams_test {
@@ -77,6 +78,116 @@ protected:
   struct Station {
     float at, first, second;
   };
+  // Plotter mode on a page of 3 cm per drawing unit, the storey low enough
+  // on the page for both floors.
+  void plotter() {
+    s.draw.PrintMode = 2;
+    BuildStrokeFont(s.draw.strokeFont);
+    s.draw.PrintScale[1] = 3;
+    s.draw.PrintOffsetY = 25;
+  }
+
+  // A value label as the plotter writes it: the text, where it is anchored
+  // on the page, the anchor code and the angle of its writing in degrees.
+  struct Stroked {
+    std::string text;
+    Pt anchor; // page centimetres
+    int code;
+    double angle;
+  };
+  // Draws `renderer` on the printer with and without its values; the
+  // strokes only the first drawing has are the labels' characters. Each is
+  // given to the label whose text it lies in; every label's strokes must fill
+  // the cell the stroke font puts the text in for its anchor: from its start
+  // point the length of the text along the writing, and the capital height
+  // one unit above the given point (anchors below the text) or one unit
+  // below it (anchors above).
+  void expectStrokedLabels(LayerRenderer renderer, ValueOutputOptions &record,
+                           const std::vector<Stroked> &expected) {
+    record.ShowValues = 0;
+    const auto bare = lines(draw(renderer, DevicePrinter));
+    record.ShowValues = 1;
+    const auto all = lines(draw(renderer, DevicePrinter));
+    printer.setBaseFont("ＭＳ ゴシック", 9);
+    const double size = printer.textHeight("0"), u = size / 7;
+    std::vector<RecordedCall> strokes;
+    for (const RecordedCall &l : all) {
+      const bool band = std::any_of(bare.begin(), bare.end(), [&](const RecordedCall &b) {
+        return b.x1 == l.x1 && b.y1 == l.y1 && b.x2 == l.x2 && b.y2 == l.y2;
+      });
+      if (!band) strokes.push_back(l);
+    }
+    struct Cell {
+      Pt start, along, up;
+      double length;
+      bool below;
+      double aMin = 1e30, aMax = -1e30, uMin = 1e30, uMax = -1e30;
+      int count = 0;
+    };
+    std::vector<Cell> cells;
+    for (const Stroked &e : expected) {
+      const double t = e.angle * 3.1415926 / 180, c = std::cos(t), sn = std::sin(t);
+      const double n = double(e.text.size()), L = n * 4 * u + (n - 1) * 2 * u;
+      const double x = e.anchor.x, y = e.anchor.y;
+      Pt start{x, y};
+      switch (e.code) {
+      case 2:
+        start = {x, y + size};
+        break;
+      case 3:
+        start = {x - L, y};
+        break;
+      case 8:
+        start = {x - L * c, y + L * sn};
+        break;
+      case 9:
+        start = {x - L * c + sn * size, y + L * sn + c * size};
+        break;
+      case 10:
+        start = {x - 0.5 * L * c, y + 0.5 * L * sn};
+        break;
+      default:
+        break;
+      }
+      const bool below = e.code == 1 || e.code == 3 || e.code == 5 || e.code == 8 || e.code == 10;
+      cells.push_back({start, {c, -sn}, {-sn, -c}, L, below});
+    }
+    auto frame = [](const Cell &k, double X, double Y) {
+      const double dx = X - k.start.x, dy = Y - k.start.y;
+      return Pt{dx * k.along.x + dy * k.along.y, dx * k.up.x + dy * k.up.y};
+    };
+    for (const RecordedCall &l : strokes) {
+      // The label whose cell holds the stroke's middle, the nearest of them
+      // when cells overlap.
+      Cell *best = nullptr;
+      double bestDistance = 1e30;
+      for (Cell &k : cells) {
+        const Pt m = frame(k, (l.x1 + l.x2) / 2, (l.y1 + l.y2) / 2);
+        const double low = k.below ? u : -u, high = low + 7 * u, margin = 0.1 * u;
+        if (m.x < -margin || m.x > k.length + margin || m.y < low - margin || m.y > high + margin)
+          continue;
+        const double d = std::hypot(m.x - k.length / 2, m.y - (low + high) / 2);
+        if (d < bestDistance) bestDistance = d, best = &k;
+      }
+      ASSERT_NE(best, nullptr) << "a stroke outside every label at " << l.x1 << ", " << l.y1;
+      for (auto [X, Y] : {Pt{l.x1, l.y1}, Pt{l.x2, l.y2}}) {
+        const Pt p = frame(*best, X, Y);
+        best->aMin = std::min(best->aMin, p.x), best->aMax = std::max(best->aMax, p.x);
+        best->uMin = std::min(best->uMin, p.y), best->uMax = std::max(best->uMax, p.y);
+      }
+      ++best->count;
+    }
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+      const Cell &c = cells[k];
+      SCOPED_TRACE(expected[k].text + " code " + std::to_string(expected[k].code));
+      ASSERT_GT(c.count, 0);
+      EXPECT_NEAR(c.aMin, 0, 1e-3);
+      EXPECT_NEAR(c.aMax, c.length, 1e-3);
+      EXPECT_NEAR(c.uMin, c.below ? u : -u, 1e-3);
+      EXPECT_NEAR(c.uMax, c.below ? 8 * u : 6 * u, 1e-3);
+    }
+  }
+
   void stations(int element, int column, const std::vector<Station> &list) {
     points(element, int(list.size()));
     for (std::size_t k = 0; k < list.size(); ++k)
@@ -258,6 +369,86 @@ TEST_F(LabelPlacement, AxialLabelsPlacedByHand) {
     }
     expectLabels(texts(draw(LayerRenderer::AxialForceDiagram)), expected);
   }
+}
+
+// Plotter mode writes the axial labels placed by hand with the anchor of
+// their place: on a girder drawn from left to right the end labels end at
+// their point, the centre and station labels are centred on it along the
+// girder or start at it across the girder; on a girder drawn from right to
+// left the end labels start at their point.
+TEST_F(LabelPlacement, AxialLabelsOnThePlotterPage) {
+  plotter();
+  s.DecimalOptions[0][3] = -1;
+  setOption(data::AxialCharAutoDisp, 0);
+  setOption(data::AxialCharPosiEnd, -1);
+  setOption(data::AxialCharPosiCent, -1);
+  setOption(data::AxialCharPosiSpot, -1);
+  force(Girder2101, 1, 46);
+  force(Girder2101, 6, -38);
+  stations(Girder2101, 1, {{1.8f, 46, -42}, {4.5f, 42, -38}});
+  force(Girder3105, 1, -27);
+  force(Girder3105, 6, 27);
+  struct Case {
+    bool parallel;
+    int inner;    // the code of the centre and station labels
+    double angle; // of their writing
+  };
+  for (const Case c : {Case{true, 10, 0}, Case{false, 1, 90}}) {
+    SCOPED_TRACE(c.parallel);
+    setOption(data::AxialCharDirctPara, c.parallel ? -1 : 0);
+    const Pt i = end(Girder2101, false), j = end(Girder2101, true);
+    std::vector<Stroked> expected = {
+        {"-46", paper({i.x + (j.x - i.x) / 8, i.y}), 3, c.angle},
+        {"-38", paper({j.x - (j.x - i.x) / 8, j.y}), 8, c.angle},
+        {"-38", paper({(i.x + j.x) / 2, i.y}), c.inner, c.angle},
+        {"-46", paper({i.x + 0.18, i.y}), c.inner, c.angle},
+        {"-42", paper({i.x + 1.62, i.y}), c.inner, c.angle},
+        {"-42", paper({i.x + 2.07, i.y}), c.inner, c.angle},
+        {"-38", paper({i.x + 4.23, i.y}), c.inner, c.angle},
+    };
+    // Girder 3105 (end i on the right): a uniform force, one end label each.
+    const Pt i2 = end(Girder3105, false), j2 = end(Girder3105, true);
+    expected.push_back({"27", paper({i2.x + (j2.x - i2.x) / 8, i2.y}), 1, c.angle});
+    expected.push_back({"27", paper({j2.x - (j2.x - i2.x) / 8, j2.y}), 1, c.angle});
+    expected.push_back({"27", paper({(i2.x + j2.x) / 2, i2.y}), c.inner, c.angle});
+    expectStrokedLabels(LayerRenderer::AxialForceDiagram, s.AxialOutput[0], expected);
+  }
+}
+
+// Plotter mode writes the moment labels with the anchor of their place and
+// moves a column's labels off its line by the plotter shift, 0.8 of a
+// stroke unit: the upper end's label hangs from its point to the right,
+// the lower end's stands on it to the left. A girder's end labels start at
+// or end at their point as the girder runs, its centre label is centred.
+TEST_F(LabelPlacement, MomentLabelsOnThePlotterPage) {
+  plotter();
+  setOption(data::MomCharAutoDisp, -1);
+  force(Column1101, 5, 42.5f);
+  force(Column1101, 10, -38.5f);
+  force(Column1101, 12, 2.5f);
+  force(Girder2101, 5, -56.5f);
+  force(Girder2101, 10, -63.5f);
+  force(Girder2101, 12, 34.5f);
+  force(Girder3105, 5, -28.5f);
+  force(Girder3105, 10, -24.5f);
+  force(Girder3105, 12, 26.5f);
+  printer.setBaseFont("ＭＳ ゴシック", 9);
+  const double shift = printer.textHeight("0") * 4 / 7 * 0.2;
+  const Pt lower = end(Column1101, false), upper = end(Column1101, true);
+  const Pt a = end(Girder2101, false), b = end(Girder2101, true);
+  const Pt c = end(Girder3105, false), d = end(Girder3105, true);
+  auto shifted = [](Pt p, double dx) { return Pt{p.x + dx, p.y}; };
+  const std::vector<Stroked> expected = {
+      {"-38.5", shifted(paper({lower.x, lower.y + 7.0 / 8 * (upper.y - lower.y)}), shift), 2, 0},
+      {"42.5", shifted(paper({lower.x, lower.y + 1.0 / 8 * (upper.y - lower.y)}), -shift), 3, 0},
+      {"-56.5", paper({a.x + (b.x - a.x) / 8, a.y}), 1, 0},
+      {"-63.5", paper({b.x - (b.x - a.x) / 8, b.y}), 9, 0},
+      {"34.5", paper({(a.x + b.x) / 2, a.y}), 10, 0},
+      {"-28.5", paper({c.x + (d.x - c.x) / 8, c.y}), 9, 0},
+      {"-24.5", paper({d.x - (d.x - c.x) / 8, d.y}), 1, 0},
+      {"26.5", paper({(c.x + d.x) / 2, c.y}), 10, 0},
+  };
+  expectStrokedLabels(LayerRenderer::MomentDiagram, s.MomentOutput[0], expected);
 }
 
 } // namespace
