@@ -451,5 +451,80 @@ TEST_F(LabelPlacement, MomentLabelsOnThePlotterPage) {
   expectStrokedLabels(LayerRenderer::MomentDiagram, s.MomentOutput[0], expected);
 }
 
+// A shear wall under a lateral load, seen in its plane: its moment curve
+// (the second direction only, walls have no first) and its shear band (the
+// first direction only) stand on the wall's centre line, offset along the
+// wall's in-plane axis to the side of their sign. The wall also carries
+// values of the other direction, which neither diagram may draw.
+TEST_F(LabelPlacement, WallPanelsInTheMomentAndShearDiagrams) {
+  s.MomentOutput[0].ShowValues = s.ShearOutput[0].ShowValues = 0;
+  // Moment about the wall's out-of-plane axis: large at the foot, small at
+  // the top, the same tension side throughout; and the other direction.
+  force(Wall4107, 5, 92.5f);
+  force(Wall4107, 10, -7.5f);
+  force(Wall4107, 12, -47.5f);
+  force(Wall4107, 4, 15.5f);
+  force(Wall4107, 9, -15.5f);
+  force(Wall4107, 11, 5.5f);
+  // A uniform storey shear in the wall's plane, and across it.
+  force(Wall4107, 2, 24.5f);
+  force(Wall4107, 7, -24.5f);
+  force(Wall4107, 3, 11.5f);
+  force(Wall4107, 8, -11.5f);
+  const double scale = 0.01, line = 12.0, top = 3.6; // the centre line x = 12, z 0 to 3.6
+  // Scaled ordinates along +x: the moment A' = s A, B' = -s B, C' = -s C;
+  // the shear A = s Qi, B = -s Qj.
+  const double A = scale * 92.5, B = scale * 7.5, C = scale * 47.5;
+  const double Qi = scale * 24.5, Qj = scale * 24.5;
+  struct Case {
+    const char *what;
+    LayerRenderer renderer;
+    std::int16_t listMode;
+    bool listed; // the wall named in the wall list
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"moment, every member", LayerRenderer::MomentDiagram, 4, false, true},
+      {"moment, by the view", LayerRenderer::MomentDiagram, 3, false, true},
+      {"moment, listed", LayerRenderer::MomentDiagram, 2, true, true},
+      {"moment, not listed", LayerRenderer::MomentDiagram, 2, false, false},
+      {"shear, by the view", LayerRenderer::ShearForceDiagram, 3, false, true},
+      {"shear, listed", LayerRenderer::ShearForceDiagram, 2, true, true},
+      {"shear, not listed", LayerRenderer::ShearForceDiagram, 2, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool moment = c.renderer == LayerRenderer::MomentDiagram;
+    auto &layer = moment ? view().Moment : view().Shear;
+    (moment ? s.MomentOutput[0] : s.ShearOutput[0]).ListMode = c.listMode;
+    layer.Lists = {};
+    if (c.listed) layer.Lists[2][0] = 4107;
+    const auto drawn = lines(draw(c.renderer));
+    if (!c.drawn) {
+      EXPECT_TRUE(drawn.empty());
+      continue;
+    }
+    // One curve: from the foot of the centre line out to the curve, along
+    // it and back to the head of the centre line.
+    std::vector<Pt> curve;
+    for (const RecordedCall &l : drawn)
+      curve.push_back({l.x1, l.y1});
+    if (!drawn.empty()) curve.push_back({drawn.back().x2, drawn.back().y2});
+    ASSERT_EQ(curve.size(), moment ? 13u : 4u);
+    EXPECT_NEAR(curve.front().x, line, 1e-4);
+    EXPECT_NEAR(curve.front().y, 0, 1e-4);
+    EXPECT_NEAR(curve.back().x, line, 1e-4);
+    EXPECT_NEAR(curve.back().y, top, 1e-4);
+    for (std::size_t k = 1; k + 1 < curve.size(); ++k) {
+      const double t = moment ? double(k - 1) / 10 : double(k - 1);
+      const double offset = moment ? A + (4 * C - 3 * A - B) * t + (2 * A + 2 * B - 4 * C) * t * t
+                                   : Qi + (Qj - Qi) * t;
+      EXPECT_NEAR(curve[k].x, line + offset, 1e-4) << k;
+      EXPECT_NEAR(curve[k].y, top * t, 1e-4) << k;
+      EXPECT_GT(curve[k].x, line) << k; // all on the tension side
+    }
+  }
+}
+
 } // namespace
 } // namespace diagrams_test
