@@ -327,4 +327,98 @@ TEST_F(Placement, AxialLabelsReadTheColumnForceWithItsSign) {
   }
 }
 
+// Gravity (case 1), shear arrows at the girders' stations: every stretch
+// between two stations of a girder along x carries a varying shear, so it
+// gets two arrows, one a tenth of the stretch in from each of its ends, each
+// standing across the girder with its head on top and centred on its label,
+// which reads the stored shear there. Their lengths follow the force.
+TEST_F(Placement, ShearStationArrowsStandAtTheirStretches) {
+  const gen::CaseResults results = gen::caseResults(frame_, 1);
+  Colour colour = 0;
+  const auto calls = draw(1, View::Front, [&](Session &s) {
+    auto &opt = s.data.settings.StressLabelOptions;
+    opt[data::ShearDrawArrow] = data::SettingTrue;
+    opt[data::ShearCharAutoDisp] = 0;
+    opt[data::ShearCharPosiEnd] = opt[data::ShearCharPosiCent] = 0;
+    opt[data::ShearCharPosiSpot] = data::SettingTrue;
+    s.ShearOutput[0].ListMode = 3;
+    s.ShearOutput[0].ShowValues = 1;
+    s.WindowViews[0].Shear.Order = LayerState::Pending;
+    colour = Colour(s.data.settings.ShearForceStyle.Color);
+  });
+  const auto strokes = of(calls, Kind::Line, colour);
+  std::vector<RecordedCall> labels;
+  for (const RecordedCall &t : of(calls, Kind::Text, 0)) {
+    char *end = nullptr;
+    std::strtod(t.text.c_str(), &end);
+    if (end != t.text.c_str()) labels.push_back(t);
+  }
+  auto fixed = [](double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", v);
+    return std::string(b);
+  };
+  int girders = 0, arrows = 0;
+  double ratio = 0; // half the shaft per unit of force, the same for all
+  for (std::size_t b = 0; b < frame_.beams.size(); ++b) {
+    const gen::Beam &beam = frame_.beams[b];
+    if (beam.role != gen::MemberRole::GirderX) continue;
+    SCOPED_TRACE(beam.number);
+    ++girders;
+    const Point pi = at(frame_.nodes[std::size_t(beam.nodeI - 1)]);
+    const Point pj = at(frame_.nodes[std::size_t(beam.nodeJ - 1)]);
+    const double toJ = pj.x > pi.x ? 1 : -1, L = beam.length;
+    // The bending that carries the gravity load.
+    const gen::MemberForces &m = results.beams[b];
+    const auto &c = std::fabs(m.m1[2]) > std::fabs(m.m2[2]) ? m.m1 : m.m2;
+    auto V = [&](double x) { return c[1] + 2 * c[2] * x; };
+    const int n = gen::beamPointCount(frame_, int(b + 1), 1);
+    ASSERT_GE(n, 2);
+    double prev = 0;
+    for (int k = 1; k <= n; ++k) {
+      const double d = k * L / (n + 1);
+      struct Expected {
+        double value, x;
+      };
+      // The stretch's start value as stored (negated shear) a tenth in from
+      // its start, its end value a tenth before the station.
+      for (const Expected e : {Expected{-V(prev), pi.x + toJ * (prev + 0.1 * (d - prev))},
+                               Expected{V(d), pi.x + toJ * (d - 0.1 * (d - prev))}}) {
+        SCOPED_TRACE(e.x);
+        const RecordedCall *label = nullptr;
+        for (const RecordedCall &t : labels)
+          if (std::fabs(t.x1 - e.x) < 1e-3 && std::fabs(t.y1 - pi.y) < 1e-3) label = &t;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text, fixed(e.value));
+        // The shaft: the vertical stroke centred on the label; the head's
+        // two strokes meet at its top end. The frame behind draws the same
+        // arrow on top of it.
+        const RecordedCall *shaft = nullptr;
+        int shafts = 0;
+        for (const RecordedCall &l : strokes)
+          if (std::fabs(l.x1 - e.x) < 1e-4 && std::fabs(l.x2 - e.x) < 1e-4 &&
+              std::fabs((l.y1 + l.y2) / 2 - pi.y) < 1e-4 && std::fabs(l.y1 - l.y2) > 1e-6)
+            shaft = &l, ++shafts;
+        ASSERT_NE(shaft, nullptr);
+        const double top = std::max(shaft->y1, shaft->y2), half = top - pi.y;
+        int heads = 0;
+        for (const RecordedCall &l : strokes) {
+          const bool vertical = std::fabs(l.x1 - l.x2) < 1e-6;
+          if (!vertical && ((std::fabs(l.x1 - e.x) < 1e-4 && std::fabs(l.y1 - top) < 1e-4) ||
+                            (std::fabs(l.x2 - e.x) < 1e-4 && std::fabs(l.y2 - top) < 1e-4)))
+            ++heads;
+        }
+        EXPECT_EQ(heads, 2 * shafts);
+        if (ratio == 0) ratio = half / std::fabs(e.value);
+        EXPECT_NEAR(half, ratio * std::fabs(e.value), 1e-4);
+        ++arrows;
+      }
+      prev = d;
+    }
+  }
+  EXPECT_EQ(girders, 8); // two bays, two frames, two floors
+  EXPECT_EQ(std::size_t(arrows), labels.size());
+  EXPECT_GT(ratio, 0.0);
+}
+
 } // namespace
