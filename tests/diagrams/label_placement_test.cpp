@@ -368,6 +368,15 @@ TEST_F(LabelPlacement, AxialLabelsPlacedByHand) {
       R = S;
     }
     expectLabels(texts(draw(LayerRenderer::AxialForceDiagram)), expected);
+    // The printer's own font takes the same alignments, but for the j-end
+    // label of a girder drawn from right to left, which hangs from its point.
+    expected[1].flags = rightward ? 10 : 0;
+    const auto printed = texts(draw(LayerRenderer::AxialForceDiagram, DevicePrinter));
+    ASSERT_EQ(printed.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      EXPECT_EQ(printed[k].text, expected[k].text) << k;
+      EXPECT_EQ(printed[k].align, textAlignFromFlags(expected[k].flags)) << k;
+    }
   }
 }
 
