@@ -424,6 +424,51 @@ TEST_F(LabelPlacement, AxialLabelsOnThePlotterPage) {
   }
 }
 
+// Plotter mode writes the shear labels placed by hand: the end labels end
+// at their point, the centre label is centred on it, the station labels end
+// at their point on a girder drawn from left to right and start at it on a
+// girder drawn from right to left, where the first label of a stretch lies
+// outside it, right of its start.
+TEST_F(LabelPlacement, ShearLabelsOnThePlotterPage) {
+  plotter();
+  s.DecimalOptions[0][2] = -1;
+  setOption(data::ShearCharAutoDisp, 0);
+  setOption(data::ShearCharPosiEnd, -1);
+  setOption(data::ShearCharPosiCent, -1);
+  setOption(data::ShearCharPosiSpot, -1);
+  for (Element e : {Girder2101, Girder3105}) {
+    force(e, 2, 45);
+    force(e, 7, 38);
+    stations(e, 2, {{1.8f, 45, 42}, {4.5f, -42, 38}});
+  }
+  struct Case {
+    bool parallel;
+    int centre;   // the code of the centre label
+    double angle; // of the writing
+  };
+  for (const Case c : {Case{true, 10, 0}, Case{false, 8, 90}}) {
+    SCOPED_TRACE(c.parallel);
+    setOption(data::ShearCharDirctPara, c.parallel ? -1 : 0);
+    std::vector<Stroked> expected;
+    for (Element e : {Girder2101, Girder3105}) {
+      const Pt i = end(e, false), j = end(e, true);
+      const int station = i.x > j.x ? 1 : 8;
+      expected.push_back({"45", paper({i.x + (j.x - i.x) / 8, i.y}), 8, c.angle});
+      expected.push_back({"38", paper({j.x - (j.x - i.x) / 8, j.y}), 8, c.angle});
+      expected.push_back({"38", paper({(i.x + j.x) / 2, i.y}), c.centre, c.angle});
+      // A tenth of the stretch right of its start and left of its station,
+      // whichever way the girder runs.
+      const Pt s1{i.x + (j.x - i.x) * 1.8 / 7.2, i.y}, s2{i.x + (j.x - i.x) * 4.5 / 7.2, i.y};
+      const double d1 = 0.1 * std::fabs(s1.x - i.x), d2 = 0.1 * std::fabs(s2.x - s1.x);
+      expected.push_back({"45", paper({i.x + d1, i.y}), station, c.angle});
+      expected.push_back({"42", paper({s1.x - d1, i.y}), station, c.angle});
+      expected.push_back({"42", paper({s1.x + d2, i.y}), station, c.angle});
+      expected.push_back({"38", paper({s2.x - d2, i.y}), station, c.angle});
+    }
+    expectStrokedLabels(LayerRenderer::ShearForceDiagram, s.ShearOutput[0], expected);
+  }
+}
+
 // Plotter mode writes the moment labels with the anchor of their place and
 // moves a column's labels off its line by the plotter shift, 0.8 of a
 // stroke unit: the upper end's label hangs from its point to the right,
