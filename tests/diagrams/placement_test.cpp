@@ -1,10 +1,11 @@
 // Where the result diagrams of a generated frame are drawn: the frame is
-// numbered by floor from 101 with gaps, written as a drawing file, unpacked
+// numbered from 1, by floor from 101 and by floor with gaps, written as a
+// drawing file, unpacked
 // and loaded by the program's own code, and each diagram is drawn through
 // the dispatcher on a recording surface. The strokes and labels are checked
 // against the frame's own positions and results: the moment curve on the
-// tension side, reaction arrows pointing with the force, and each value
-// label beside its node.
+// tension side, reaction arrows pointing with the force, shear arrows at
+// the girders' stations, and each value label beside its node.
 #include <QApplication>
 #include <cmath>
 #include <cstdlib>
@@ -40,21 +41,24 @@ struct Point {
   double x, y;
 };
 
-class Placement : public ::testing::Test {
+// The frame numbered from 1, by floor from 101 and by floor with gaps: one
+// test serves all three.
+class Placement : public ::testing::TestWithParam<gen::Numbering> {
 protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {
     app();
-    folder_ = fs::temp_directory_path() / ("qora_diagram_placement_" + std::to_string(::getpid()));
+    folder_ = fs::temp_directory_path() / ("qora_diagram_placement_" + std::to_string(::getpid()) +
+                                           "_" + std::to_string(int(GetParam())));
     fs::create_directories(folder_);
     gen::FrameShape shape;
     shape.baysX = 2, shape.baysY = 1, shape.storeys = 2;
     shape.beamPoints = 5;
     shape.coreWalls = false;
-    shape.numbering = gen::Numbering::Gaps;
+    shape.numbering = GetParam();
     ASSERT_TRUE(gen::buildFrame(shape, frame_).ok);
     ASSERT_TRUE(gen::writePlt((folder_ / "FRAME.PLT").string(), frame_).ok);
   }
-  static void TearDownTestSuite() { fs::remove_all(folder_); }
+  void TearDown() override { fs::remove_all(folder_); }
 
   enum class View { First, Front, Side };
 
@@ -108,15 +112,12 @@ protected:
     return out;
   }
 
-  static fs::path folder_;
-  static gen::Frame frame_;
+  fs::path folder_;
+  gen::Frame frame_;
   WindowView view_;
 };
 
-fs::path Placement::folder_;
-gen::Frame Placement::frame_;
-
-TEST_F(Placement, MomentCurveLiesOnTheTensionSide) {
+TEST_P(Placement, MomentCurveLiesOnTheTensionSide) {
   const double h = frame_.shape.storeyHeight, span = frame_.shape.spanX;
   Colour colour = 0;
   const auto setUp = [&](Session &s) {
@@ -181,13 +182,14 @@ TEST_F(Placement, MomentCurveLiesOnTheTensionSide) {
   }
 }
 
-TEST_F(Placement, ReactionArrowsFollowTheForceAndLabelsSitAtTheirNode) {
+TEST_P(Placement, ReactionArrowsFollowTheForceAndLabelsSitAtTheirNode) {
   Colour colour = 0;
   std::vector<const gen::Node *> supports;
   for (const gen::Node &n : frame_.nodes)
     if (n.support != 0) supports.push_back(&n);
   ASSERT_EQ(supports.size(), 6u);
-  ASSERT_EQ(supports.front()->number, 101); // no node 1 in this frame
+  // Numbered by floor there is no node 1.
+  EXPECT_EQ(supports.front()->number, GetParam() == gen::Numbering::Sequential ? 1 : 101);
   int pulls = 0, pushes = 0;
   for (int caseNumber : {1, 3}) {
     SCOPED_TRACE(caseNumber);
@@ -249,7 +251,7 @@ TEST_F(Placement, ReactionArrowsFollowTheForceAndLabelsSitAtTheirNode) {
 // Gravity (case 1) on the first-floor girders: the shear changes sign at
 // midspan, so its band lies on one side of the girder near end i and on the
 // other near end j, and its size grows towards the supports.
-TEST_F(Placement, ShearBandChangesSideAlongASaggingGirder) {
+TEST_P(Placement, ShearBandChangesSideAlongASaggingGirder) {
   const double h = frame_.shape.storeyHeight, span = frame_.shape.spanX;
   Colour colour = 0;
   const auto calls = draw(1, View::Front, [&](Session &s) {
@@ -282,7 +284,7 @@ TEST_F(Placement, ShearBandChangesSideAlongASaggingGirder) {
 // Gravity (case 1): the columns are in compression, the same force from
 // end to end; each column's one label sits beside its middle, nearer to it
 // than to any other column, and reads its force with its sign.
-TEST_F(Placement, AxialLabelsReadTheColumnForceWithItsSign) {
+TEST_P(Placement, AxialLabelsReadTheColumnForceWithItsSign) {
   const gen::CaseResults results = gen::caseResults(frame_, 1);
   const auto calls = draw(1, View::First, [](Session &s) {
     s.AxialOutput[0].ListMode = 4;
@@ -332,7 +334,7 @@ TEST_F(Placement, AxialLabelsReadTheColumnForceWithItsSign) {
 // gets two arrows, one a tenth of the stretch in from each of its ends, each
 // standing across the girder with its head on top and centred on its label,
 // which reads the stored shear there. Their lengths follow the force.
-TEST_F(Placement, ShearStationArrowsStandAtTheirStretches) {
+TEST_P(Placement, ShearStationArrowsStandAtTheirStretches) {
   const gen::CaseResults results = gen::caseResults(frame_, 1);
   Colour colour = 0;
   const auto calls = draw(1, View::Front, [&](Session &s) {
@@ -420,5 +422,19 @@ TEST_F(Placement, ShearStationArrowsStandAtTheirStretches) {
   EXPECT_EQ(std::size_t(arrows), labels.size());
   EXPECT_GT(ratio, 0.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Numberings, Placement,
+                         ::testing::Values(gen::Numbering::Sequential, gen::Numbering::ByFloor,
+                                           gen::Numbering::Gaps),
+                         [](const ::testing::TestParamInfo<gen::Numbering> &info) {
+                           switch (info.param) {
+                           case gen::Numbering::Sequential:
+                             return std::string("FromOne");
+                           case gen::Numbering::ByFloor:
+                             return std::string("ByFloor");
+                           default:
+                             return std::string("WithGaps");
+                           }
+                         });
 
 } // namespace
