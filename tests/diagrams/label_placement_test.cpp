@@ -23,12 +23,12 @@ enum Element { Column1101 = 1, Girder2101, Girder3105, Wall4107 };
 class LabelPlacement : public DiagramFixture {
 protected:
   void SetUp() override {
-    const int n101 = node(101, 0, 0, 0, "111111"), n103 = node(103, 7.2f, 0, 0, "111111");
+    const int n101 = node(101, 0, 0, 0, "111111");
+    node(103, 7.2f, 0, 0, "111111"); // the far column's foot
     const int n201 = node(201, 0, 0, 3.6f), n203 = node(203, 7.2f, 0, 3.6f);
     const int n302 = node(302, 7.2f, 0, 6.9f), n305 = node(305, 0, 0, 6.9f);
     const int n105 = node(105, 9.6f, 0, 0, "111111"), n107 = node(107, 14.4f, 0, 0, "111111");
     const int n205 = node(205, 14.4f, 0, 3.6f), n207 = node(207, 9.6f, 0, 3.6f);
-    (void)n103;
     beam(1101, n101, n201, "C1", "000", "000", {1, 0, 0});
     beam(2101, n201, n203, "G1");
     beam(3105, n302, n305, "G2"); // end i on the right
