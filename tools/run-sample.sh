@@ -4,7 +4,9 @@
 # so the user's own settings are not touched.
 #
 # The sample is a four-storey steel frame (3 x 2 bays, 4 load cases and 3
-# combinations) that qora-gen writes as a static-analysis drawing file. It is
+# combinations) that qora-gen writes as a static-analysis drawing file,
+# numbered as engineers number real frames: nodes by floor and grid line
+# from 101 with gaps (101-104, 111-114, ..., 201, ...), members by storey. It is
 # written afresh on every run (the same bytes each time); the settings file
 # is written only when it does not exist yet, so changes made in the program
 # are kept between runs.
@@ -18,7 +20,7 @@ sample="$here/build/sample"
 data="$sample/data"
 mkdir -p "$sample/config" "$sample/app" "$data"
 "$here/build/tools/gen/qora-gen" plt "$data/SAMPLE.PLT" \
-  --bays-x 3 --bays-y 2 --storeys 4 --cases 7 --combinations 3 --modes 3
+  --bays-x 3 --bays-y 2 --storeys 4 --cases 7 --combinations 3 --modes 3 --numbering gaps
 
 export XDG_CONFIG_HOME="$sample/config"
 export QORA_APP_FOLDER="$sample/app"

@@ -6,6 +6,7 @@
 
 #include "engine/ranges.h"
 #include "engine_fixture.h"
+#include "tools/gen/frame_gen.h"
 
 namespace qora::engine {
 namespace {
@@ -219,6 +220,59 @@ TEST_F(DrawingRanges, AbsentNumbersAndEmptyListsDrawNothing) {
   ApplyDrawingRanges(f.s);
   EXPECT_EQ(Codes(), "00000");
   EXPECT_EQ(OfDrawn(), "000000000");
+}
+
+// A generated building numbered three ways: a storey's beams and a floor's
+// nodes, named by their own numbers, are the same items whatever the
+// numbering.
+TEST(DrawingRangesOfABuilding, AStoreyIsTheSameItemsInEveryNumbering) {
+  const gen::Numbering schemes[] = {gen::Numbering::Sequential, gen::Numbering::ByFloor,
+                                    gen::Numbering::Gaps};
+  for (gen::Numbering scheme : schemes) {
+    SCOPED_TRACE(int(scheme));
+    gen::FrameShape shape;
+    shape.baysX = 3, shape.baysY = 2, shape.storeys = 3;
+    shape.numbering = scheme;
+    gen::Frame frame;
+    ASSERT_TRUE(gen::buildFrame(shape, frame).ok);
+    std::vector<test::NodeRow> nodes;
+    for (const gen::Node &n : frame.nodes)
+      nodes.push_back({n.number, float(n.x), float(n.y), float(n.z)});
+    std::vector<std::array<int, 3>> beams, trusses;
+    for (const gen::Beam &b : frame.beams)
+      beams.push_back({b.number, b.nodeI, b.nodeJ});
+    for (const gen::Truss &t : frame.trusses)
+      trusses.push_back({t.number, t.nodeI, t.nodeJ});
+    std::vector<std::array<int, 5>> walls;
+    for (const gen::Wall &w : frame.walls)
+      walls.push_back({w.number, w.corners[0], w.corners[1], w.corners[2], w.corners[3]});
+    test::EngineFixture f;
+    test::SetModel(f.s, nodes, beams, trusses, walls);
+    f.OpenWindow(0);
+    // Storey 2's beams from the first to the last of them; floor 1's nodes.
+    std::int32_t firstBeam = 0, lastBeam = 0, firstNode = 0, lastNode = 0;
+    for (const gen::Beam &b : frame.beams)
+      if (b.storey == 2) (firstBeam ? lastBeam : firstBeam) = b.number, lastBeam = b.number;
+    for (const gen::Node &n : frame.nodes)
+      if (n.level == 1) (firstNode ? lastNode : firstNode) = n.number, lastNode = n.number;
+    WindowView &v = f.s.WindowViews[0];
+    v.FrameDrawing.BeamList = List({firstBeam, -lastBeam});
+    v.FrameDrawing.TrussList = List({0});
+    v.FrameDrawing.WallList = List({0});
+    v.FrameDrawing.NodeList = List({firstNode, -lastNode});
+    ApplyDrawingRanges(f.s);
+    const int members = int(frame.beams.size() + frame.trusses.size() + frame.walls.size());
+    const std::string codes = Flags(f.s.MemberDrawCodes[0], members);
+    const std::string listed = Flags(f.s.NodeListed[0], int(frame.nodes.size()));
+    std::string storey2, floor1;
+    for (const gen::Beam &b : frame.beams)
+      storey2 += b.storey == 2 ? '1' : '0';
+    storey2.resize(std::size_t(members), '0');
+    for (const gen::Node &n : frame.nodes)
+      floor1 += n.level == 1 ? '1' : '0';
+    EXPECT_EQ(codes, storey2);
+    EXPECT_EQ(listed, floor1);
+  }
 }
 
 TEST(ListFillers, PackSelectionGrid) {

@@ -29,7 +29,7 @@ TEST(GenCli, HelpListsEveryOption) {
   CliRun r = runCli({"--help"});
   EXPECT_EQ(r.code, 0);
   for (const char *opt : {"plt|ple|input", "--bays-x", "--bays-y", "--storeys", "--cases",
-                          "--combinations", "--modes"})
+                          "--combinations", "--modes", "--numbering"})
     EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 
@@ -47,6 +47,10 @@ TEST(GenCli, BadArgumentsGiveAClearMessageAndExitCode) {
       {{"plt", "x", "--storeys", "4x"}, "--storeys needs a whole number, not '4x'", 2},
       {{"plt", "x", "--span-x", "six"}, "--span-x needs a number", 2},
       {{"plt", "x", "--colour", "red"}, "unknown option --colour", 2},
+      {{"plt", "x", "--numbering", "odd"}, "unknown numbering 'odd'", 2},
+      {{"plt", "x", "--numbering", "floor", "--bays-x", "20", "--bays-y", "20", "--storeys", "10"},
+       "passes 99999 for the beams",
+       1},
       {{"plt", "x", "--cases", "3", "--combinations", "3"}, "combinations", 1},
       {{"plt", "x", "--bays-x", "40", "--bays-y", "40"}, "nodes (limit 5000)", 1},
       {{"plt", "/nonexistent-folder/x.plt"}, "cannot write /nonexistent-folder/x.plt", 1},
@@ -72,6 +76,12 @@ TEST(GenCli, WritesTheSameBytesAsTheApi) {
   ASSERT_TRUE(buildFrame(shape, f).ok);
   ASSERT_TRUE(writePlt((dir / "B.PLT").string(), f).ok);
   EXPECT_EQ(readAll(dir / "A.PLT"), readAll(dir / "B.PLT"));
+  ASSERT_EQ(runCli({"plt", (dir / "G.PLT").string(), "--numbering", "gaps"}).code, 0);
+  FrameShape gaps;
+  gaps.numbering = Numbering::Gaps;
+  ASSERT_TRUE(buildFrame(gaps, f).ok);
+  ASSERT_TRUE(writePlt((dir / "H.PLT").string(), f).ok);
+  EXPECT_EQ(readAll(dir / "G.PLT"), readAll(dir / "H.PLT"));
 
   EXPECT_EQ(runCli({"ple", (dir / "A.PLE").string(), "--modes", "2"}).code, 0);
   EXPECT_EQ(i32At(readAll(dir / "A.PLE"), 1 + 25), 2);

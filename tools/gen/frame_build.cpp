@@ -6,6 +6,7 @@
 
 #include "tools/gen/frame_gen.h"
 #include "tools/gen/frame_layout.h"
+#include "tools/gen/frame_numbering.h"
 
 namespace qora::gen {
 
@@ -216,18 +217,13 @@ GenResult buildFrame(const FrameShape &shape, Frame &f) {
   const int perFloor = (bx + 1) * (by + 1);
   const double h = shape.storeyHeight;
 
-  // Node numbers by floor (101, 102, ... on the first floor) while they fit
-  // under 99999, else simply 1, 2, 3 ...
-  int stride = perFloor < 100 ? 100 : perFloor < 1000 ? 1000 : 10000;
-  bool byFloor = long(st) * stride + perFloor <= 99999;
+  // User numbers are given once the tables stand (numberFrame).
   auto nodeIndex = [&](int i, int j, int k) { return k * perFloor + j * (bx + 1) + i + 1; };
   f.nodes.reserve(f.counts.nodes);
   for (int k = 0; k <= st; ++k)
     for (int j = 0; j <= by; ++j)
       for (int i = 0; i <= bx; ++i) {
         Node n;
-        int local = j * (bx + 1) + i + 1;
-        n.number = byFloor ? k * stride + local : k * perFloor + local;
         n.x = i * shape.spanX, n.y = j * shape.spanY, n.z = k * h;
         n.support = k == 0 ? 111111 : 0;
         n.gx = i, n.gy = j, n.level = k;
@@ -245,7 +241,6 @@ GenResult buildFrame(const FrameShape &shape, Frame &f) {
   auto addBeam = [&](int a, int b, int sec, MemberRole role, int storey, std::array<float, 3> o,
                      int codes, int points) {
     Beam m;
-    m.number = int(f.beams.size()) + 1;
     m.nodeI = a, m.nodeJ = b, m.section = sec, m.endCodeI = codes, m.endCodeJ = codes;
     m.orientation = o, m.role = role, m.storey = storey, m.length = length(a, b);
     m.points = points;
@@ -282,7 +277,6 @@ GenResult buildFrame(const FrameShape &shape, Frame &f) {
           c = nodeIndex(b.line, sign > 0 ? b.bay + 1 : b.bay, k);
         }
         Truss t;
-        t.number = int(f.trusses.size()) + 1;
         t.nodeI = a, t.nodeJ = c, t.section = V1, t.role = MemberRole::Brace, t.storey = k;
         t.plane = b.plane, t.sign = sign, t.length = length(a, c);
         double run = (b.plane == 0 ? shape.spanX : shape.spanY) * sign;
@@ -295,7 +289,6 @@ GenResult buildFrame(const FrameShape &shape, Frame &f) {
       for (int j = 0; j < by; ++j)
         for (int i = 0; i < bx; ++i) {
           Truss t;
-          t.number = int(f.trusses.size()) + 1;
           t.nodeI = nodeIndex(i, j, k), t.nodeJ = nodeIndex(i + 1, j + 1, k);
           t.section = V2, t.role = MemberRole::FloorBrace, t.storey = k, t.plane = 0, t.sign = 1;
           t.orientation = {0, 0, 1};
@@ -309,7 +302,6 @@ GenResult buildFrame(const FrameShape &shape, Frame &f) {
       for (int plane = 0; plane < 2; ++plane)
         for (int side = 0; side < 2; ++side) {
           Wall w;
-          w.number = int(f.walls.size()) + 1;
           w.plane = plane, w.storey = k, w.height = h;
           if (plane == 0) {
             int i = coreX(shape), j = coreY(shape) + side;
@@ -339,6 +331,8 @@ GenResult buildFrame(const FrameShape &shape, Frame &f) {
     f.floorWeights[m.storey] +=
         ((alongX ? fl.deadX : fl.deadY) + (alongX ? fl.liveX : fl.liveY)) * m.length;
   }
+
+  if (GenResult r = numberFrame(f); !r) return r;
 
   f.title = shape.title.empty() ? "鉄骨造事務所ビル　構造解析" : shape.title;
   f.subtitle =

@@ -26,6 +26,23 @@ constexpr int NodeLimit = 5000;     // nodes one drawing window can flag
 constexpr int ElementLimit = 18000; // beams + trusses + walls
 constexpr int MaxPoints = 21;       // intermediate points of a beam result
 
+// How nodes and members are numbered. Engineers number real frames by floor
+// and leave gaps; the drawing program must draw them whatever the numbers.
+enum class Numbering : std::uint8_t {
+  // Nodes by level: 1, 2, ... on the base, 101, 102, ... on the first floor
+  // (falling back to 1, 2, 3 ... when that passes 99999); members 1, 2, 3 ...
+  LevelNodes,
+  Sequential, // nodes and members 1, 2, 3 ...
+  // By floor from 101: nodes 101, 102, ... on the base and 201, ... on the
+  // first floor; beams, trusses and walls 101, ... in storey 1, 201, ... in
+  // storey 2 (hundreds, thousands or ten thousands as the counts need).
+  ByFloor,
+  // By floor with gaps: nodes by grid line (101-104, 111-114, ...), members
+  // of a storey in groups that each begin on a fresh ten (columns 101-112,
+  // girders along x 121-129, ...).
+  Gaps,
+};
+
 struct FrameShape {
   int baysX = 3, baysY = 2, storeys = 4;
   int cases = 7;        // result cases, combinations included
@@ -44,6 +61,7 @@ struct FrameShape {
   double forceFactor = 1.0; // ForceConversionFactor; readers apply it for unit codes 9..11
   std::string title;        // UTF-8; empty: a title naming the building
   std::string subtitle;     // UTF-8; empty: the dimensions
+  Numbering numbering = Numbering::LevelNodes;
 };
 
 struct FrameCounts {
@@ -73,6 +91,8 @@ struct Section {
   std::array<float, 5> props; // A, Iy, Iz, J (m^2, m^4), weight (kN/m)
 };
 
+// Every table below is in file order: results, member ends and wall corners
+// refer to positions in it (indices from 1), never to the user numbers.
 struct Node {
   std::int32_t number = 0; // user number, ascending
   double x = 0, y = 0, z = 0;
@@ -80,7 +100,7 @@ struct Node {
   int gx = 0, gy = 0, level = 0; // grid position; level 0 is the base
 };
 
-struct Beam { // columns and girders; indices from 1
+struct Beam { // columns and girders; node indices from 1
   std::int32_t number = 0, nodeI = 0, nodeJ = 0, section = 0;
   std::int32_t endCodeI = 0, endCodeJ = 0;
   std::array<float, 3> orientation{};
@@ -159,8 +179,8 @@ struct GenResult {
 };
 
 // Builds the frame of `shape` with its cases and expected numbers. Fails for
-// sizes out of range, more than 5000 nodes or 18000 elements, or bad case
-// counts.
+// sizes out of range, more than 5000 nodes or 18000 elements, bad case
+// counts, or a numbering by floor that passes 99999.
 GenResult buildFrame(const FrameShape &shape, Frame &out);
 
 // Section forces of one member in one case: N constant; the moments about

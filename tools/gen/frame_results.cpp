@@ -15,6 +15,12 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
+// Position of a member in its table: results are kept in file order, and
+// the user numbers may start anywhere and leave gaps.
+template <class Item> std::size_t at(const std::vector<Item> &table, const Item &item) {
+  return std::size_t(&item - table.data());
+}
+
 bool isColumn(const Beam &b) {
   return b.role == MemberRole::Column;
 }
@@ -55,7 +61,7 @@ void axialShortening(const Frame &f, CaseResults &r) {
   const int perFloor = (f.shape.baysX + 1) * (f.shape.baysY + 1);
   for (const Beam &b : f.beams) {
     if (!isColumn(b)) continue;
-    double du = r.beams[b.number - 1].axial * b.length / columnEA(f, b);
+    double du = r.beams[at(f.beams, b)].axial * b.length / columnEA(f, b);
     for (int idx = b.nodeJ; idx <= int(f.nodes.size()); idx += perFloor)
       r.displacement[idx - 1][2] += du;
   }
@@ -95,7 +101,7 @@ void distributeGirderMoments(const Frame &f, int d, const std::vector<double> &w
     stiffSum[i] += s, stiffSum[j] += s;
     far[i].push_back({j, s}), far[j].push_back({i, s});
     if (!isColumn(b)) {
-      double fem = w[b.number - 1] * b.length * b.length / 12.0;
+      double fem = w[at(f.beams, b)] * b.length * b.length / 12.0;
       fixedSum[i] -= fem, fixedSum[j] += fem;
       loaded = loaded || fem != 0.0;
     }
@@ -132,14 +138,14 @@ void distributeGirderMoments(const Frame &f, int d, const std::vector<double> &w
     double s = stiffness(b), L = b.length;
     int i = b.nodeI - 1, j = b.nodeJ - 1;
     double Ti = s * (2 * theta[i] + theta[j]), Tj = s * (2 * theta[j] + theta[i]);
-    MemberForces &m = r.beams[b.number - 1];
+    MemberForces &m = r.beams[at(f.beams, b)];
     if (isColumn(b)) {
       // A column's Mz turns about +y with T, its My about +x against it.
       double sense = d == 0 ? 1.0 : -1.0, foot = -sense * Ti, head = sense * Tj;
       std::array<double, 3> &moment = d == 0 ? m.m2 : m.m1;
       moment = {foot, (head - foot) / L, 0.0};
     } else {
-      double q = w[b.number - 1], fem = q * L * L / 12.0;
+      double q = w[at(f.beams, b)], fem = q * L * L / 12.0;
       double left = Ti - fem, right = -(Tj + fem);
       m.m2 = {left, (right - left) / L + q * L / 2.0, -q / 2.0};
     }
@@ -168,12 +174,12 @@ void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
       break;
     }
     w *= lc.scale;
-    load[b.number - 1] = w;
+    load[at(f.beams, b)] = w;
     double L = b.length;
     // Fixed ends: -wL^2/12 at the ends, +wL^2/24 at the centre, until the
     // joints are balanced below; pinned: wL^2/8.
     bool pinned = b.endCodeI != 0;
-    r.beams[b.number - 1].m2 = {pinned ? 0.0 : -w * L * L / 12.0, w * L / 2.0, -w / 2.0};
+    r.beams[at(f.beams, b)].m2 = {pinned ? 0.0 : -w * L * L / 12.0, w * L / 2.0, -w / 2.0};
     const Node &a = f.nodes[b.nodeI - 1], &c = f.nodes[b.nodeJ - 1];
     applyLoad(r, (a.x + c.x) / 2, (a.y + c.y) / 2, (a.z + c.z) / 2, {0, 0, -w * L});
   }
@@ -184,15 +190,15 @@ void gravityCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
   std::vector<double> nodeLoad(f.nodes.size(), 0.0); // downward, at member ends
   for (const Beam &b : f.beams) {
     if (isColumn(b)) continue;
-    double atI = shear(r.beams[b.number - 1].m2, 0.0);
+    double atI = shear(r.beams[at(f.beams, b)].m2, 0.0);
     nodeLoad[b.nodeI - 1] += atI;
-    nodeLoad[b.nodeJ - 1] += load[b.number - 1] * b.length - atI;
+    nodeLoad[b.nodeJ - 1] += load[at(f.beams, b)] * b.length - atI;
   }
   // Wall self-weight, carried down each wall stack to the base corners.
   if (lc.kind == CaseKind::Dead)
     for (const Wall &w : f.walls) {
       double weight = WallWeight * w.length * w.height * lc.scale;
-      r.walls[w.number - 1].axial = -(st - w.storey + 1) * weight;
+      r.walls[at(f.walls, w)].axial = -(st - w.storey + 1) * weight;
       double cx = 0, cy = 0, cz = 0; // the weight acts at the panel centre
       for (int c : w.corners) {
         const Node &n = f.nodes[c - 1];
@@ -295,7 +301,7 @@ void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
   for (int i = 0; i < perFloor; ++i)
     polar += across(f.nodes[i]) * across(f.nodes[i]);
   for (const Truss &t : f.trusses) {
-    double &N = r.trussAxial[t.number - 1];
+    double &N = r.trussAxial[at(f.trusses, t)];
     const Node &a = f.nodes[t.nodeI - 1], &c = f.nodes[t.nodeJ - 1];
     double ux = (c.x - a.x) / t.length, uy = (c.y - a.y) / t.length, uz = (c.z - a.z) / t.length;
     if (t.role == MemberRole::FloorBrace) {
@@ -318,7 +324,7 @@ void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
   for (const Wall &w : f.walls) {
     if (w.plane != d) continue;
     double v = WallWeightShare * Q[w.storey] / total;
-    r.walls[w.number - 1] = {v, 0.0, v * h / 2, -v * h / 2};
+    r.walls[at(f.walls, w)] = {v, 0.0, v * h / 2, -v * h / 2};
     carried[w.storey] += v * h / 2;
     twist[w.storey] += v * across(f.nodes[w.corners[0] - 1]);
     if (w.storey == 1) {
@@ -347,7 +353,7 @@ void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
     if (b.role == rigid) ++rigidAt[b.nodeI - 1], ++rigidAt[b.nodeJ - 1];
 
   for (const Beam &b : f.beams) {
-    MemberForces &m = r.beams[b.number - 1];
+    MemberForces &m = r.beams[at(f.beams, b)];
     if (isColumn(b)) {
       // Double curvature, tension at the foot on the side the load comes
       // from: Mz > 0 there has it on -x, My > 0 on +y.

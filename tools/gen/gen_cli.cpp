@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tools/gen/frame_gen.h"
+#include "tools/gen/frame_numbering.h"
 
 namespace qora::gen {
 
@@ -64,6 +65,14 @@ std::string generatorUsage() {
          "  --unit-code N       unit code of the data set, 0 to 11 (default 6: m, kN)\n"
          "  --force-factor F    force conversion factor (applied for unit codes 9 to 11)\n"
          "  --title TEXT        title of the data set\n"
+         "  --numbering NAME    how nodes and members are numbered (default level):\n"
+         "                        level       nodes 1, 2, ... on the base, 101, ... on\n"
+         "                                    the first floor; members 1, 2, 3 ...\n"
+         "                        sequential  nodes and members 1, 2, 3 ...\n"
+         "                        floor       nodes 101, ... on the base, 201, ... above;\n"
+         "                                    members 101, ... in storey 1, 201, ...\n"
+         "                        gaps        as floor, with a gap after every grid line\n"
+         "                                    and every group of members\n"
          "  --benchmark         about 5000 nodes and 18000 members, 10 cases\n"
          "  --help              show this text\n"
          "Limits: 5000 nodes, 18000 beams, trusses and walls.\n";
@@ -82,6 +91,7 @@ int runGenerator(const std::vector<std::string> &args, std::ostream &out, std::o
     std::optional<int> bx, by, st, cases, combos, modes, points, unitCode;
     std::optional<double> sx, sy, sh, factor;
     std::optional<std::string> title;
+    std::optional<Numbering> numbering;
     bool benchmark = false, vary = false;
     for (size_t i = 0; i < args.size(); ++i) {
       const std::string &a = args[i];
@@ -115,7 +125,13 @@ int runGenerator(const std::vector<std::string> &args, std::ostream &out, std::o
         factor = parseReal(a, value());
       else if (a == "--title")
         title = value();
-      else if (a == "--benchmark")
+      else if (a == "--numbering") {
+        Numbering scheme{};
+        const std::string &name = value();
+        if (!numberingNamed(name, scheme))
+          throw BadArgument{"unknown numbering '" + name + "' (level, sequential, floor or gaps)"};
+        numbering = scheme;
+      } else if (a == "--benchmark")
         benchmark = true;
       else if (a == "--vary-points")
         vary = true;
@@ -142,6 +158,7 @@ int runGenerator(const std::vector<std::string> &args, std::ostream &out, std::o
     if (sh) shape.storeyHeight = *sh;
     if (factor) shape.forceFactor = *factor;
     if (title) shape.title = *title;
+    if (numbering) shape.numbering = *numbering;
     shape.varyPointsByCase = vary;
     // With fewer cases than the default combinations, keep one basic case.
     if (cases && !combos && shape.combinations >= shape.cases) shape.combinations = shape.cases - 1;

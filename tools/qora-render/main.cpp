@@ -1,24 +1,39 @@
-// qora-render INPUT [--png OUT.png] [--pdf OUT.pdf] [--dxf OUT.dxf] [--size WxH]
-//                   [--variant 3d|m] [--frame-only]
+// qora-render INPUT [--variant 3d|m] [--drawing CAPTION]... [--case ID]
+//                   [--png OUT.png] [--pdf OUT.pdf] [--dxf OUT.dxf] [--size WxH]
+//                   [--frame-only]
 // Draws a drawing file (.PLT, .PLE) or an input work folder as the program's
 // first drawing window shows it, with every frame layer switched on, and
 // writes the picture, a printed page and the DXF file without a display.
+// With --drawing the program's own window starts on the data set and each
+// caption of the drawing-kind list is picked in turn, its dialogs answered
+// with their defaults (and --case for the case, mode or check-case choice).
+#include "tools/qora-render/drawing_run.h"
 #include "tools/qora-render/render_session.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 int usage(const char *why = nullptr) {
   if (why) std::cerr << "qora-render: " << why << "\n";
-  std::cerr << "usage: qora-render INPUT [--png OUT.png] [--pdf OUT.pdf] [--dxf OUT.dxf]\n"
-               "                   [--size WxH] [--variant 3d|m] [--frame-only]\n"
-               "  INPUT  a drawing file (.PLT, .PLE) or a folder of input work files\n"
-               "  --dxf  for input work folders only, as the program offers it\n";
+  std::cerr << "usage: qora-render INPUT [--variant 3d|m] [--drawing CAPTION]... [--case ID]\n"
+               "                   [--png OUT.png] [--pdf OUT.pdf] [--dxf OUT.dxf]\n"
+               "                   [--size WxH] [--frame-only]\n"
+               "  INPUT      a drawing file (.PLT, .PLE), a folder of input work files, or\n"
+               "             with --variant m a .PLT (MInput) or a check file .PLM (MResult,\n"
+               "             its .PLT of the same name beside it)\n"
+               "  --drawing  an item of the drawing-kind list as the list shows it\n"
+               "             (モーメント図, 支点反力図, ...), picked in the given order with\n"
+               "             its dialogs' default answers\n"
+               "  --case     the case (1, c2), mode (2) or check case (1 to 5, L, SX, SY,\n"
+               "             S, LS) the drawings' case choice takes\n"
+               "  --dxf      for input work folders only, as the program offers it\n";
   return 2;
 }
 
@@ -29,6 +44,8 @@ int main(int argc, char **argv) {
   std::string input, png, pdf, dxf;
   int width = 1600, height = 1000;
   bool allLayers = true;
+  std::vector<std::string> captions;
+  std::optional<std::string> caseId;
   qora::Variant variant = qora::Variant::ThreeD;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -50,6 +67,12 @@ int main(int argc, char **argv) {
         variant = qora::Variant::M;
       else if (v != "3d" && v != "3D")
         return usage("--variant takes 3d or m");
+    } else if (a == "--drawing") {
+      if (i + 1 >= argc) return usage("--drawing takes a caption of the drawing-kind list");
+      captions.push_back(value());
+    } else if (a == "--case") {
+      if (i + 1 >= argc || !*argv[i + 1]) return usage("--case takes a case, mode or check case");
+      caseId = value();
     } else if (a == "--frame-only")
       allLayers = false;
     else if (a == "--help" || a == "-h")
@@ -65,6 +88,18 @@ int main(int argc, char **argv) {
   if (png.empty() && pdf.empty() && dxf.empty()) return usage("nothing to write");
 
   QApplication app(argc, argv);
+  if (!captions.empty() || caseId) {
+    if (!allLayers) return usage("--frame-only draws without --drawing and --case");
+    QApplication::setQuitOnLastWindowClosed(false);
+    qora::render::DrawingRequest request;
+    request.input = input;
+    request.variant = variant;
+    request.captions = captions;
+    request.caseId = caseId;
+    request.width = width, request.height = height;
+    request.png = png, request.pdf = pdf, request.dxf = dxf;
+    return qora::render::RunDrawings(request);
+  }
   qora::render::RenderSession r;
   r.session.data.variant = variant;
   std::string error;

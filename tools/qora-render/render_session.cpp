@@ -167,8 +167,11 @@ void DrawScreen(RenderSession &r) {
 }
 
 bool WritePdf(RenderSession &r, const std::string &path, std::string &error) {
+  return WritePdf(r.session, path, error);
+}
+
+bool WritePdf(engine::Session &s, const std::string &path, std::string &error) {
   using namespace engine;
-  Session &s = r.session;
   output::PrinterSurface printer(QString::fromStdString(path), output::PrinterSurface::Target::Pdf);
   printer.printer().setPageOrientation(QPageLayout::Landscape);
   printer.printer().setPageSize(QPageSize(QPageSize::A4));
@@ -207,7 +210,10 @@ bool WritePdf(RenderSession &r, const std::string &path, std::string &error) {
 }
 
 bool WriteDxf(RenderSession &r, const std::string &path, std::string &error) {
-  engine::Session &s = r.session;
+  return WriteDxf(r.session, path, error);
+}
+
+bool WriteDxf(engine::Session &s, const std::string &path, std::string &error) {
   if (s.data.dataKind != data::DataKind::Input3D) {
     error = "DXF output is offered for input work folders only";
     return false;

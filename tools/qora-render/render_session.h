@@ -47,9 +47,11 @@ void DrawScreen(RenderSession &r);
 // Prints the current window to a PDF file: the kept layers on one A4
 // landscape page fitted into the margins. False with `error` set on failure.
 bool WritePdf(RenderSession &r, const std::string &path, std::string &error);
+bool WritePdf(engine::Session &s, const std::string &path, std::string &error);
 
 // DXF export of the current window (the input kind only). False with
 // `error` set when the kind has no DXF output or the file failed.
 bool WriteDxf(RenderSession &r, const std::string &path, std::string &error);
+bool WriteDxf(engine::Session &s, const std::string &path, std::string &error);
 
 } // namespace qora::render

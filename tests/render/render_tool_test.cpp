@@ -1,0 +1,172 @@
+// qora-render picks drawing kinds as a user would: for each data kind, a
+// caption of its drawing-kind list (with a case where it asks for one) is
+// rendered from a frame numbered by floor from 101 with gaps, and the picture
+// must show the diagram on the frame, where the bare frame drawn through the
+// same start shows none. Captions and cases a data set does not have end
+// with a message and a non-zero exit.
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <unistd.h>
+
+#include "tools/gen/frame_gen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qora;
+
+constexpr int Width = 640, Height = 480;
+constexpr int TitleBand = 36; // the caption line at the top of the picture
+
+struct ToolRun {
+  int code = -1;
+  std::string err;
+  QImage image;
+};
+
+class RenderTool : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    dir_ = fs::temp_directory_path() / ("qora-render-tool-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    gen::FrameShape shape;
+    shape.baysX = 3, shape.baysY = 2, shape.storeys = 3;
+    shape.cases = 5, shape.combinations = 2;
+    shape.numbering = gen::Numbering::Gaps;
+    gen::Frame frame;
+    ASSERT_TRUE(gen::buildFrame(shape, frame).ok);
+    ASSERT_TRUE(gen::writePlt((dir_ / "FRAME.PLT").string(), frame).ok);
+    ASSERT_TRUE(gen::writePle((dir_ / "FRAME.PLE").string(), frame).ok);
+    ASSERT_TRUE(gen::writePlm((dir_ / "FRAME.PLM").string(), frame).ok);
+    ASSERT_TRUE(gen::writeCalcDesignation((dir_ / "MCAL.WOK").string(), frame).ok);
+    ASSERT_TRUE(gen::writeInputFolder((dir_ / "in").string(), frame).ok);
+  }
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+  static ToolRun render(const std::string &input, const std::string &variant,
+                        const std::vector<std::string> &captions, const std::string &caseId = {}) {
+    QStringList args{QString::fromStdString((dir_ / input).string()), "--variant",
+                     QString::fromStdString(variant)};
+    for (const std::string &c : captions)
+      args << "--drawing" << QString::fromStdString(c);
+    if (!caseId.empty()) args << "--case" << QString::fromStdString(caseId);
+    const fs::path png = dir_ / "out.png";
+    fs::remove(png);
+    args << "--png" << QString::fromStdString(png.string()) << "--size"
+         << QString("%1x%2").arg(Width).arg(Height);
+    QProcess p;
+    p.start(QORA_RENDER, args);
+    ToolRun r;
+    if (!p.waitForFinished(120000)) return r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.err = p.readAllStandardError().toStdString();
+    r.image.load(QString::fromStdString(png.string()));
+    r.image = r.image.convertToFormat(QImage::Format_RGB32);
+    return r;
+  }
+
+  static fs::path dir_;
+};
+
+fs::path RenderTool::dir_;
+
+// The frame's extent in the picture: every pixel off the background below
+// the caption line.
+QRect drawnArea(const QImage &image) {
+  const QRgb background = image.pixel(0, image.height() - 1);
+  QRect area;
+  for (int y = TitleBand; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != background) area |= QRect(x, y, 1, 1);
+  return area;
+}
+
+struct Change {
+  int onFrame = 0, elsewhere = 0;
+};
+
+// Pixels that differ between the two pictures below the caption line, on
+// the frame's extent (a little grown) and away from it.
+Change changes(const QImage &bare, const QImage &drawn) {
+  const QRect frame = drawnArea(bare).adjusted(-12, -12, 12, 12);
+  Change c;
+  for (int y = TitleBand; y < bare.height(); ++y)
+    for (int x = 0; x < bare.width(); ++x)
+      if (bare.pixel(x, y) != drawn.pixel(x, y)) ++(frame.contains(x, y) ? c.onFrame : c.elsewhere);
+  return c;
+}
+
+TEST_F(RenderTool, EveryDataKindDrawsItsDiagramsOnTheFrame) {
+  struct Case {
+    const char *input, *variant;
+    std::vector<std::string> captions;
+    const char *caseId;
+  };
+  const Case table[] = {
+      {"FRAME.PLT", "3d", {"変形図"}, ""},
+      {"FRAME.PLT", "3d", {"モーメント図"}, "3"},
+      {"FRAME.PLT", "3d", {"せん断力図"}, "c2"},
+      {"FRAME.PLT", "3d", {"軸力図"}, "1"},
+      {"FRAME.PLT", "3d", {"支点反力図"}, "1"},
+      {"FRAME.PLT", "3d", {"境界条件", "モーメント図"}, ""},
+      {"FRAME.PLE", "3d", {"モード図"}, "2"},
+      {"in", "3d", {"荷重図"}, ""},
+      {"in", "3d", {"境界条件"}, ""},
+      {"FRAME.PLT", "m", {"計算指定部材の表示"}, ""},
+      {"FRAME.PLM", "m", {"断面算定結果の表示"}, "SX"},
+  };
+  std::map<std::string, QImage> bare;
+  for (const Case &c : table) {
+    const std::string key = std::string(c.input) + " " + c.variant;
+    SCOPED_TRACE(key + " " + c.captions.back() + " " + c.caseId);
+    if (!bare.count(key)) {
+      // The frame as the first window shows it, through the same start.
+      ToolRun plain = render(c.input, c.variant, {"架構図"});
+      ASSERT_EQ(plain.code, 0) << plain.err;
+      ASSERT_EQ(plain.image.size(), QSize(Width, Height));
+      ASSERT_TRUE(drawnArea(plain.image).isValid());
+      bare[key] = plain.image;
+    }
+    ToolRun r = render(c.input, c.variant, c.captions, c.caseId);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err.find("qora-render:"), std::string::npos) << r.err;
+    ASSERT_EQ(r.image.size(), QSize(Width, Height));
+    const Change change = changes(bare[key], r.image);
+    // The diagram is drawn on the frame, not beside it.
+    EXPECT_GT(change.onFrame, 150);
+    EXPECT_LT(change.elsewhere, change.onFrame / 10);
+  }
+}
+
+TEST_F(RenderTool, CaptionsAndCasesTheDataSetLacksEndWithAMessage) {
+  struct Case {
+    const char *input, *variant;
+    std::vector<std::string> captions;
+    const char *caseId;
+    const char *words;
+  };
+  const Case table[] = {
+      {"FRAME.PLT", "3d", {"モード図"}, "", "has no \"モード図\""},
+      {"FRAME.PLE", "3d", {"モーメント図"}, "", "has no \"モーメント図\""},
+      {"in", "3d", {"支点反力図"}, "", "has no \"支点反力図\""},
+      {"FRAME.PLT", "3d", {"モーメント図"}, "c7", "no case c7"},
+      {"FRAME.PLT", "3d", {"モーメント図"}, "6", "no case 6"},
+      {"FRAME.PLE", "3d", {"モード図"}, "9", "no mode 9"},
+      {"FRAME.PLM", "m", {"断面算定結果の表示"}, "SZ", "no check case SZ"},
+      {"in", "3d", {"境界条件"}, "2", "none of the drawings asks for a case"},
+  };
+  for (const Case &c : table) {
+    SCOPED_TRACE(std::string(c.input) + " " + c.captions.back() + " " + c.caseId);
+    ToolRun r = render(c.input, c.variant, c.captions, c.caseId);
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
+    EXPECT_TRUE(r.image.isNull()); // nothing written
+  }
+}
+
+} // namespace
