@@ -87,17 +87,27 @@ QRect drawnArea(const QImage &image) {
 }
 
 struct Change {
-  int onFrame = 0, elsewhere = 0;
+  int onFrame = 0, inLegend = 0, elsewhere = 0;
 };
 
+// The corner where the reaction diagram writes its legend of directions.
+QRect legendCorner(const QImage &image) {
+  return QRect(0, image.height() * 4 / 5, image.width() / 8, image.height() / 5);
+}
+
 // Pixels that differ between the two pictures below the caption line, on
-// the frame's extent (a little grown) and away from it.
+// the frame's extent (a little grown), in the legend corner and elsewhere.
 Change changes(const QImage &bare, const QImage &drawn) {
   const QRect frame = drawnArea(bare).adjusted(-12, -12, 12, 12);
+  const QRect legend = legendCorner(bare);
   Change c;
   for (int y = TitleBand; y < bare.height(); ++y)
-    for (int x = 0; x < bare.width(); ++x)
-      if (bare.pixel(x, y) != drawn.pixel(x, y)) ++(frame.contains(x, y) ? c.onFrame : c.elsewhere);
+    for (int x = 0; x < bare.width(); ++x) {
+      if (bare.pixel(x, y) == drawn.pixel(x, y)) continue;
+      if (frame.contains(x, y)) ++c.onFrame;
+      else if (legend.contains(x, y)) ++c.inLegend;
+      else ++c.elsewhere;
+    }
   return c;
 }
 
@@ -106,13 +116,14 @@ TEST_F(RenderTool, EveryDataKindDrawsItsDiagramsOnTheFrame) {
     const char *input, *variant;
     std::vector<std::string> captions;
     const char *caseId;
+    bool legend = false; // a legend of directions in the bottom-left corner
   };
   const Case table[] = {
       {"FRAME.PLT", "3d", {"変形図"}, ""},
       {"FRAME.PLT", "3d", {"モーメント図"}, "3"},
       {"FRAME.PLT", "3d", {"せん断力図"}, "c2"},
       {"FRAME.PLT", "3d", {"軸力図"}, "1"},
-      {"FRAME.PLT", "3d", {"支点反力図"}, "1"},
+      {"FRAME.PLT", "3d", {"支点反力図"}, "1", true},
       {"FRAME.PLT", "3d", {"境界条件", "モーメント図"}, ""},
       {"FRAME.PLE", "3d", {"モード図"}, "2"},
       {"in", "3d", {"荷重図"}, ""},
@@ -140,6 +151,8 @@ TEST_F(RenderTool, EveryDataKindDrawsItsDiagramsOnTheFrame) {
     // The diagram is drawn on the frame, not beside it.
     EXPECT_GT(change.onFrame, 150);
     EXPECT_LT(change.elsewhere, change.onFrame / 10);
+    if (c.legend) EXPECT_GT(change.inLegend, 20);
+    else EXPECT_EQ(change.inLegend, 0);
   }
 }
 
