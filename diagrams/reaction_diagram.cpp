@@ -20,7 +20,7 @@ const char *const LegendLabels[6] = {"，Ｘ", "，Ｙ", "，Ｚ", "，θｘ", "
 
 // Whether an entry of the range names a node number the model does not have.
 bool namesMissingNode(const data::ModelTables &m, int nodes, std::int32_t entry) {
-  const std::int32_t number = entry < 0 ? -entry : entry;
+  const std::int32_t number = engine::RangeEntryNumber(entry);
   if (number == 0 || number == data::LastItem) return false;
   std::int32_t index = 0, n = number;
   data::LookUpNodeIndex(index, n, 1, nodes, m.NodeTable, 0);
