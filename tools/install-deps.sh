@@ -2,7 +2,8 @@
 # Installs what building, running and testing need on Debian 12 (as root).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-      libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic python3 python3-ezdxf)
+      libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic python3 python3-ezdxf
+      clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

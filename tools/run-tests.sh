@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then
 # builds the file readers and their tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs those.
+# UndefinedBehaviorSanitizer and runs those; last, fuzzes every file reader
+# for a short fixed time (tools/run-fuzz.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/tools/install-deps.sh"
@@ -16,3 +17,5 @@ cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQORA_SANITIZE=ON -DQORA_READERS_ONLY=ON
 cmake --build "$here/build-asan" -j "$jobs" --target reader_tests
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$here/build-asan" -j "$jobs" -L readers --output-on-failure
+
+bash "$here/tools/run-fuzz.sh" 20
