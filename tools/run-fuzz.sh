@@ -15,8 +15,8 @@ jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-CXX=clang++-14 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQORA_FUZZ=ON "${launcher[@]}" >/dev/null
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DQORA_FUZZ=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "$jobs" --target fuzz_all
 
 harnesses=("$@")

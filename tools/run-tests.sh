@@ -13,8 +13,10 @@ cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$here/build" -j "$jobs"
 ctest --test-dir "$here/build" -j "$jobs" --output-on-failure
 
+# clang's UndefinedBehaviorSanitizer: it also reports arithmetic on a null
+# pointer, which gcc's does not.
 cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DQORA_SANITIZE=ON -DQORA_READERS_ONLY=ON
+  -DCMAKE_CXX_COMPILER=clang++-14 -DQORA_SANITIZE=ON -DQORA_READERS_ONLY=ON
 cmake --build "$here/build-asan" -j "$jobs" --target reader_tests
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$here/build-asan" -j "$jobs" -L readers --output-on-failure
 
