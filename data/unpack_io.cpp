@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cfloat>
 #include <cmath>
 #include <utility>
 
@@ -59,7 +60,7 @@ bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRe
 
 bool finiteReals(const unsigned char *at, int count, double f) {
   for (int i = 0; i < count; ++i)
-    if (!std::isfinite(static_cast<float>(double(getF32(at + 4 * i)) * f))) return false;
+    if (!(std::fabs(double(getF32(at + 4 * i)) * f) <= double(FLT_MAX))) return false;
   return true;
 }
 

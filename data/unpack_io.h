@@ -61,8 +61,9 @@ bool layOutModel(const ControlRecord &c, std::uint64_t at, const ModelForm &form
 bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRead,
                 const unsigned char *nodes, bool shortForm, UnpackResult &result);
 
-// Whether the `count` reals at `at` are finite numbers after multiplying by
-// the force conversion factor `f` (1 for values that are not converted).
+// Whether the `count` reals at `at` are finite numbers that still fit a
+// single after multiplying by the force conversion factor `f` (1 for values
+// that are not converted).
 bool finiteReals(const unsigned char *at, int count, double f = 1.0);
 
 // Writes the control work file (both control records of the drawing file
