@@ -1,9 +1,10 @@
 // The work files the unpacker writes (CONTROL, SETTEN, BEAM, TRUSS, WALL,
-// DISP1, STRS1 and STR21.WOK) and the point counts it keeps for case 1
-// (16-bit values, one per element), packed in one input: the model loaded,
-// the case's results read and drawn, as after a DDE "Redraw" of files
-// another program changed.
+// DISP1, STRS1 and STR21.WOK) and, when the input carries them, the point
+// counts it keeps for case 1 (16-bit values, one per element), packed in one
+// input: the model loaded, the case's results read and drawn, as after a DDE
+// "Redraw" of files another program changed.
 #include "data/model_loader.h"
+#include "data/unpack_result.h"
 #include "data/work_files.h"
 #include "fuzz/fuzz_support.h"
 
@@ -18,13 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                data::strsFileName(1),
                                data::str2FileName(1)};
   constexpr std::size_t fileCount = std::size(names);
+  // The section table and point counts live in memory only: they come from
+  // unpacking the generated frame, whose work files the input then replaces.
   fuzz::FuzzSession f(data::DataKind::Result3D);
+  if (!data::UnpackResultDrawingFile(f.s.data, fuzz::BaseDataSet() + "/FRAME.PLT").ok()) return 0;
   const auto files = fuzz::UnpackFiles(data, size, fileCount + 1);
   for (std::size_t i = 0; i < fileCount; ++i)
     fuzz::PutFile(data::workFilePath(f.s.data, names[i]), i < files.size() ? files[i] : "",
                   i < files.size());
   data::ResultStore &r = f.s.data.results;
-  r.resetCases(1);
   if (files.size() > fileCount) {
     const std::string_view counts = files[fileCount];
     auto &row = r.MemberPointCounts[1];
