@@ -1,5 +1,6 @@
 #include "data/model_loader.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -131,37 +132,6 @@ std::int16_t analysisKindOf(const ControlRecord &c) {
   return static_cast<std::int16_t>(c.L1);
 }
 
-// `sectionsRead`: whether the data kind has section records at all; an
-// eigen drawing file has none and its section count is never used.
-bool checkCounts(const ControlRecord &c, bool sectionsRead, ModelLoadResult &r) {
-  if (c.L2 == 0) {
-    WorkFile::fail(r, std::string(NoNodesText));
-    return false;
-  }
-  if (c.L2 < 0 || c.L2 > MaxNodeCount) {
-    WorkFile::fail(r, std::string(NodeCountText));
-    return false;
-  }
-  if (c.L3 < 0 || c.L4 < 0 || c.L5 < 0 || std::int64_t(c.L3) + c.L4 + c.L5 > MaxElements) {
-    WorkFile::fail(r, std::string(MemberCountText));
-    return false;
-  }
-  if (sectionsRead && (c.L6 < 0 || c.L6 > std::numeric_limits<std::int32_t>::max() / 2)) {
-    WorkFile::fail(r, std::string(SectionCountText));
-    return false;
-  }
-  const std::int16_t kind = analysisKindOf(c);
-  if (kind == 1 && (c.L7 < 0 || c.L7 > MaxCaseCount || c.L8 < 0 || c.L8 > c.L7)) {
-    WorkFile::fail(r, std::string(CaseCountText));
-    return false;
-  }
-  if (kind == 4 && (c.L7 < 0 || c.L7 > MaxCaseCount)) {
-    WorkFile::fail(r, std::string(ModeCountText));
-    return false;
-  }
-  return true;
-}
-
 // The node count was checked against its limit with the other counts.
 bool ReadNodeNumbers(const WorkFile &file, bool shortForm, ModelTables &m, ModelLoadResult &r) {
   m.NodeTable.assign(std::size_t(m.NodeCount) + 1, NodeEntry{});
@@ -211,6 +181,11 @@ bool readNodes(const DataSession &s, const ModelFiles &f, ModelTables &m, ModelL
                  f.shortForms ? NodeRecordShortSize : NodeRecordSize, r))
     return false;
   if (!ReadNodeNumbers(file, f.shortForms, m, r)) return false;
+  const std::string bad = CheckNodeCoordinates(file.record(0), m.NodeCount, f.shortForms);
+  if (!bad.empty()) {
+    WorkFile::fail(r, bad);
+    return false;
+  }
   ReadNodeWorkFile(file, f.shortForms, m);
   return true;
 }
@@ -337,6 +312,30 @@ void setModelLoadMargins(DrawingSettings &settings) {
 
 } // namespace
 
+std::string CheckControlCounts(const ControlRecord &c, bool sectionsRead) {
+  if (c.L2 == 0) return std::string(NoNodesText);
+  if (c.L2 < 0 || c.L2 > MaxNodeCount) return std::string(NodeCountText);
+  if (c.L3 < 0 || c.L4 < 0 || c.L5 < 0 || std::int64_t(c.L3) + c.L4 + c.L5 > MaxElements)
+    return std::string(MemberCountText);
+  if (sectionsRead && (c.L6 < 0 || c.L6 > std::numeric_limits<std::int32_t>::max() / 2))
+    return std::string(SectionCountText);
+  const std::int16_t kind = analysisKindOf(c);
+  if (kind == 1 && (c.L7 < 0 || c.L7 > MaxCaseCount || c.L8 < 0 || c.L8 > c.L7))
+    return std::string(CaseCountText);
+  if (kind == 4 && (c.L7 < 0 || c.L7 > MaxCaseCount)) return std::string(ModeCountText);
+  return {};
+}
+
+std::string CheckNodeCoordinates(const unsigned char *records, std::int32_t count, bool shortForm) {
+  const std::size_t size = shortForm ? NodeRecordShortSize : NodeRecordSize;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const NodeRecordData n = decodeNodeRecord(records + std::size_t(i) * size, shortForm);
+    if (!std::isfinite(n.x) || !std::isfinite(n.y) || !std::isfinite(n.z))
+      return withPosition(NodeDataText, n.number);
+  }
+  return {};
+}
+
 std::string FormatZeroPadded(std::int16_t width, std::int32_t value) {
   if (value == 0) return std::string(width > 0 ? width : 0, ' ');
   std::string text = std::to_string(value);
@@ -376,7 +375,10 @@ ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &m) {
   if (!control.read(s, f.control, 1, ControlFileSize, r)) return r;
   const ControlRecord c = decodeControlRecord(control.at(0));
   const ControlRecord2 c2 = decodeControlRecord2(control.at(ControlRecordSize));
-  if (!checkCounts(c, !f.shortForms, r)) return r;
+  if (std::string bad = CheckControlCounts(c, !f.shortForms); !bad.empty()) {
+    WorkFile::fail(r, std::move(bad));
+    return r;
+  }
 
   m.AnalysisKind = static_cast<AnalysisKind>(analysisKindOf(c));
   m.NodeCount = c.L2;

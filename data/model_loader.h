@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/model.h"
+#include "data/records.h"
 
 namespace qora::data {
 
@@ -38,6 +39,7 @@ inline constexpr std::string_view ModeCountText = "* 固有モード数が制限
 inline constexpr std::string_view BeamErrorText = "骨組み材データが誤っています。　データ番号＝";
 inline constexpr std::string_view TrussErrorText = "トラスデータが誤っています。　データ番号＝";
 inline constexpr std::string_view WallErrorText = "壁データが誤っています。　データ番号＝";
+inline constexpr std::string_view NodeDataText = "節点データが誤っています。　節点番号＝";
 
 // Reads the model of the session's data kind from its work folder. On
 // success replaces `s.model` (keeping its section table for the kinds whose
@@ -48,6 +50,18 @@ ModelLoadResult LoadModelFromWorkFiles(DataSession &s);
 // The same reading into `out`, without touching the session or showing
 // anything (tools, tests, a check before the model in use is given up).
 ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &out);
+
+// The message of the first failed check of the counts of a control record,
+// or an empty text when they are all in range. `sectionsRead`: whether the
+// data kind has section records at all (an eigen drawing file has none).
+// The unpackers make the same checks before they write any work file.
+std::string CheckControlCounts(const ControlRecord &c, bool sectionsRead);
+
+// The message naming the first of `count` node records at `records` whose
+// coordinates are not finite numbers, or an empty text. A coordinate that is
+// not a number would leave members out of the drawing and every fit of the
+// frame undefined.
+std::string CheckNodeCoordinates(const unsigned char *records, std::int32_t count, bool shortForm);
 
 // `value` with zeros on the left up to `width` digits; 0 gives `width`
 // blanks; a value of `width` digits or more is never cut.

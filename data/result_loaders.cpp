@@ -137,6 +137,9 @@ ResultLoadStatus LoadStressResults(DataSession &s, int window) {
     for (int v = 0; v < 12; ++v)
       entry.forces[v] = getF32(r + 4 * v);
     const int n = s.results.memberPointCount(k, e);
+    // A data set without intermediate points has an empty STR2 file and no
+    // record to point into.
+    if (n <= 0) continue;
     const unsigned char *p = str2.data() + std::size_t(e - 1) * Str2RecordSize;
     for (int j = 0; j < n && j < MaxMemberPoints; ++j)
       for (int c = 0; c < Str2Columns; ++c)

@@ -51,5 +51,6 @@ inline std::string unpackFailureMessage(const UnpackResult &result) {
 inline constexpr std::string_view ReasonTruncated = "ファイルが途中で終わっています。";
 inline constexpr std::string_view ReasonBadCount = "データ数が誤っています。";
 inline constexpr std::string_view ReasonBadPointCount = "中間点の数が誤っています。";
+inline constexpr std::string_view ReasonBadValue = "数値でない結果の値があります。";
 
 } // namespace qora::data

@@ -30,6 +30,10 @@ bool checkLayout(const std::string &path, const LoadedFile &file, EigenLayout &o
   out.modes = out.model.end;
   const std::uint64_t end = out.modes + std::uint64_t(c.L7) * std::uint64_t(c.L2) * EigenRecordSize;
   if (end > file.size()) return bad(ReasonTruncated);
+  const unsigned char *d = file.data();
+  if (!checkModel(path, c, false, d + out.model.nodes, true, result)) return false;
+  for (std::uint64_t at = out.modes; at < end; at += EigenRecordSize)
+    if (!finiteReals(d + at + 1, 3)) return bad(ReasonBadValue);
   return true;
 }
 

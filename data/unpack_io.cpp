@@ -1,9 +1,13 @@
 #include "data/unpack_io.h"
 
 #include <unistd.h>
+
+#include <cfloat>
+#include <cmath>
 #include <utility>
 
 #include "data/data_session.h"
+#include "data/model_loader.h"
 #include "data/work_files.h"
 
 namespace qora::data {
@@ -42,6 +46,21 @@ bool openDrawingFile(const std::string &path, LoadedFile &file, ControlRecord &c
     return false;
   }
   control = decodeControlRecord(rec);
+  return true;
+}
+
+bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRead,
+                const unsigned char *nodes, bool shortForm, UnpackResult &result) {
+  std::string bad = CheckControlCounts(c, sectionsRead);
+  if (bad.empty()) bad = CheckNodeCoordinates(nodes, c.L2, shortForm);
+  if (bad.empty()) return true;
+  result = unpackFailure(UnpackCode::Damaged, path, bad);
+  return false;
+}
+
+bool finiteReals(const unsigned char *at, int count, double f) {
+  for (int i = 0; i < count; ++i)
+    if (!(std::fabs(double(getF32(at + 4 * i)) * f) <= double(FLT_MAX))) return false;
   return true;
 }
 

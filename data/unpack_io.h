@@ -55,6 +55,17 @@ struct ModelLayout {
 // test of `end`.
 bool layOutModel(const ControlRecord &c, std::uint64_t at, const ModelForm &form, ModelLayout &out);
 
+// The checks of the control counts and the node coordinates that the model
+// loader makes, made before anything is written; false with `result` set to
+// Damaged and the loader's message.
+bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRead,
+                const unsigned char *nodes, bool shortForm, UnpackResult &result);
+
+// Whether the `count` reals at `at` are finite numbers that still fit a
+// single after multiplying by the force conversion factor `f` (1 for values
+// that are not converted).
+bool finiteReals(const unsigned char *at, int count, double f = 1.0);
+
 // Writes the control work file (both control records of the drawing file
 // `file`) and the node, beam, truss and wall work files, records as read.
 bool writeModelWorkFiles(DataSession &s, const unsigned char *file, const ModelLayout &model,

@@ -22,6 +22,25 @@ struct ResultLayout {
   std::vector<std::size_t> caseStart; // 1..L7
 };
 
+// The factor that converts the forces to the data set's force unit.
+double forceFactor(const ControlRecord &c, const unsigned char *file) {
+  const std::int16_t unitCode = static_cast<std::int16_t>(c.L9);
+  return (unitCode >= 9 && unitCode <= 11)
+             ? decodeControlRecord2(file + ControlOffset + ControlRecordSize).ForceConversionFactor
+             : 1.0;
+}
+
+// Whether every value of a beam result record with `n` points is a finite
+// number as the unpacker stores it; the positions are not converted.
+bool finiteBeamResult(const unsigned char *rec, std::int32_t n, double f) {
+  if (!finiteReals(rec + beamResultDataOffset(0), 15, f)) return false;
+  for (std::int32_t j = 1; j <= n; ++j) {
+    const unsigned char *pt = rec + beamResultDataOffset(64 * std::size_t(j));
+    if (!finiteReals(pt, 1) || !finiteReals(pt + 4, 15, f)) return false;
+  }
+  return true;
+}
+
 // Checks the whole file after its control records. Nothing is written here.
 bool checkLayout(const std::string &path, const LoadedFile &file, DataKind kind, ResultLayout &out,
                  UnpackResult &result) {
@@ -45,23 +64,36 @@ bool checkLayout(const std::string &path, const LoadedFile &file, DataKind kind,
     return bad(ReasonBadCount);
   std::uint64_t at = out.model.end;
   if (at > size) return bad(ReasonTruncated);
+  const unsigned char *d = file.data();
+  if (!checkModel(path, c, true, d + out.model.nodes, false, result)) return false;
   if (!out.perCase) return true;
 
-  const unsigned char *d = file.data();
+  // Every result value must be a finite number after the conversion: the
+  // case maxima and every diagram scale are taken from them.
+  const double f = forceFactor(c, d);
   out.caseStart.assign(std::size_t(c.L7) + 1, 0);
   for (int k = 1; k <= c.L7; ++k) {
     out.caseStart[k] = at;
-    at += std::uint64_t(c.L2) * DispRecordSize;
-    if (at > size) return bad(ReasonTruncated);
+    if (at + std::uint64_t(c.L2) * DispRecordSize > size) return bad(ReasonTruncated);
+    for (std::int32_t i = 0; i < c.L2; ++i, at += DispRecordSize)
+      if (!finiteReals(d + at + 1, 6) || !finiteReals(d + at + 25, 6, f))
+        return bad(ReasonBadValue);
     for (int b = 0; b < c.L3; ++b) {
       if (at + beamResultRecordSize(0) > size) return bad(ReasonTruncated);
       std::int32_t n = getI32(d + at + beamResultDataOffset(60));
       if (n < 0 || n > MaxMemberPoints) return bad(ReasonBadPointCount);
+      if (at + beamResultRecordSize(n) > size) return bad(ReasonTruncated);
+      if (!finiteBeamResult(d + at, n, f)) return bad(ReasonBadValue);
       at += beamResultRecordSize(n);
-      if (at > size) return bad(ReasonTruncated);
     }
-    at += std::uint64_t(c.L4) * TrussResultRecordSize + std::uint64_t(c.L5) * WallResultRecordSize;
-    if (at > size) return bad(ReasonTruncated);
+    if (at + std::uint64_t(c.L4) * TrussResultRecordSize +
+            std::uint64_t(c.L5) * WallResultRecordSize >
+        size)
+      return bad(ReasonTruncated);
+    for (std::int32_t t = 0; t < c.L4; ++t, at += TrussResultRecordSize)
+      if (!finiteReals(d + at + 1, 15, f)) return bad(ReasonBadValue);
+    for (std::int32_t w = 0; w < c.L5; ++w, at += WallResultRecordSize)
+      if (!finiteReals(d + at + 1, 12, f)) return bad(ReasonBadValue);
   }
   return true;
 }
@@ -216,10 +248,7 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
   const ControlRecord &c = layout.control;
   const unsigned char *d = file.data();
   const std::int16_t unitCode = static_cast<std::int16_t>(c.L9);
-  const double f =
-      (unitCode >= 9 && unitCode <= 11)
-          ? decodeControlRecord2(d + ControlOffset + ControlRecordSize).ForceConversionFactor
-          : 1.0;
+  const double f = forceFactor(c, d);
 
   auto failed = [&]() {
     invalidateWorkFiles(s);

@@ -9,6 +9,7 @@
 #include "engine/number_format.h"
 #include "engine/primitives.h"
 #include "engine/projection.h"
+#include "engine/ranges.h"
 
 namespace qora::diagrams {
 
@@ -163,10 +164,10 @@ private:
         if (index <= count &&
             (entry == data::LastItem || table[std::size_t(index)].number == entry))
           name(index);
-        previous = entry;
+        previous = engine::RangeEntryNumber(entry);
         continue;
       }
-      const std::int32_t m = -entry;
+      const std::int32_t m = engine::RangeEntryNumber(entry);
       const std::int32_t end = m == data::LastItem ? lastNumber : m;
       const std::int32_t start = previous + 1;
       if (end < firstNumber || (start > lastNumber && end > lastNumber)) continue;

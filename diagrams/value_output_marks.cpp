@@ -3,6 +3,7 @@
 // an element's code, so every marking first brings the codes back to 0 or 1.
 #include "data/lookups.h"
 #include "diagrams/value_output.h"
+#include "engine/ranges.h"
 #include "engine/session.h"
 
 #include <cstdlib>
@@ -68,8 +69,8 @@ void walkList(const data::ModelTables &m, ItemKind kind, const engine::RangeList
       const std::int32_t index = lookUp(m, kind, entry);
       if (index >= 1 && index <= count) mark(elementOf(m, kind, index));
     } else {
-      const std::int64_t n = -std::int64_t(entry);
-      if (n >= std::int64_t(previous) + 1) {
+      const std::int32_t n = engine::RangeEntryNumber(entry);
+      if (n >= previous + 1) {
         const std::int32_t startAnswer = lookUp(m, kind, previous + 1);
         const std::int32_t endAnswer = lookUp(m, kind, entry);
         // A start beyond the last item, or an end below the first, names
@@ -82,7 +83,7 @@ void walkList(const data::ModelTables &m, ItemKind kind, const engine::RangeList
         }
       }
     }
-    previous = entry < 0 ? -entry : entry;
+    previous = engine::RangeEntryNumber(entry);
   }
 }
 

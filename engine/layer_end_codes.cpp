@@ -69,15 +69,17 @@ void DrawMemberEndConditions(Session &s) {
     ctx.TextBaselineStart = {Xi, Yi};
     ctx.TextBaselineEnd = {Xj, Yj};
     const bool rightwards = dx > 0;
+    // The lambda reads the target itself: a structured binding cannot be
+    // captured by every compiler the project builds with.
     auto end = [&](bool startsAtPoint, int node, float X, float Y, const std::string &code) {
-      if (dxf) {
+      if (target.dxf) {
         values.TextAlignH = startsAtPoint ? 0 : 2;
         const data::NodeEntry &e = m.NodeTable[std::size_t(node)];
         WriteMemberEndDxfText(s, e.x, e.y, e.z, code, startsAtPoint ? 1 : 2);
         return;
       }
       align.set(startsAtPoint ? AlignLeftBottom : AlignRightBottom);
-      if (device == DevicePrinter) ctx.TextAlignCode = startsAtPoint ? 1 : 8;
+      if (target.device == DevicePrinter) ctx.TextAlignCode = startsAtPoint ? 1 : 8;
       fonts.select(FontAlongBaseline, style);
       DrawMemberEndText(s, X, Y, code);
     };

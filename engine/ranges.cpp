@@ -105,6 +105,11 @@ bool inside(const std::array<float, 6> &box, float x, float y, float z) {
 
 } // namespace
 
+std::int32_t RangeEntryNumber(std::int32_t entry) {
+  const std::int64_t magnitude = std::llabs(std::int64_t(entry));
+  return magnitude > EndMark ? EndMark + 1 : std::int32_t(magnitude);
+}
+
 void ExpandRangeList(const data::ModelTables &m, int kind, const RangeList &list, FlagRow &flags) {
   expand(m, kind, list, flags, false);
 }

@@ -17,6 +17,12 @@ enum RangeKind : std::int16_t { NodesKind = 0, BeamsKind = 1, TrussesKind = 2, W
 
 using FlagRow = std::vector<std::int16_t>; // positions 1..count, index 0 unused
 
+// The item number an entry of a range list names, whatever its sign (a range
+// list writes the end of a range as -n). Item numbers end at 99999; a larger
+// magnitude, which only a damaged or hand-made file holds, names no item and
+// answers 100000, so that callers can negate it and count on from it.
+std::int32_t RangeEntryNumber(std::int32_t entry);
+
 // Expands `list` into flags 1..count of `kind` (the row grows when it is
 // shorter than the table). A kind without items flags nothing.
 void ExpandRangeList(const data::ModelTables &m, int kind, const RangeList &list, FlagRow &flags);

@@ -1,6 +1,8 @@
 #include "registration/entry_store.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "data/file_ops.h"
 #include "engine/session.h"
@@ -178,6 +180,17 @@ std::int16_t WriteRegistration(engine::Session &s, EntryState &state, int active
   return index.Number;
 }
 
+namespace {
+
+bool hasFiniteView(const EntryRecord &r) {
+  auto finite = [](const auto &values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+  };
+  return finite(r.RangeLimits) && finite(r.ViewBlock.ViewAngles) && finite(r.ViewBlock.Eye);
+}
+
+} // namespace
+
 bool ReadEntryRecord(engine::Session &s, EntryState &state, std::int16_t number,
                      EntryGeneration generation) {
   const int length = RecordLengthOf(generation);
@@ -194,9 +207,16 @@ bool ReadEntryRecord(engine::Session &s, EntryState &state, std::int16_t number,
     ShowFileProblem(s, p.ent, data::TextFileTooShort);
     return false;
   }
-  state.EntryBuffer = generation == EntryGeneration::Current
-                          ? DecodeEntryRecord(bytes.data() + at)
-                          : DecodeOldEntryRecord(bytes.data() + at, generation);
+  EntryRecord record = generation == EntryGeneration::Current
+                           ? DecodeEntryRecord(bytes.data() + at)
+                           : DecodeOldEntryRecord(bytes.data() + at, generation);
+  // A view that is not a number cannot be fitted or drawn: the record is
+  // refused like any other that cannot be read.
+  if (!hasFiniteView(record)) {
+    ShowFileProblem(s, p.ent, TextCannotRead);
+    return false;
+  }
+  state.EntryBuffer = std::move(record);
   return true;
 }
 

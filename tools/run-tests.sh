@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then
 # builds the file readers and their tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs those.
+# UndefinedBehaviorSanitizer and runs those; last, fuzzes every file reader
+# for a short fixed time (tools/run-fuzz.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/tools/install-deps.sh"
@@ -12,7 +13,11 @@ cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$here/build" -j "$jobs"
 ctest --test-dir "$here/build" -j "$jobs" --output-on-failure
 
+# clang's UndefinedBehaviorSanitizer: it also reports arithmetic on a null
+# pointer, which gcc's does not.
 cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DQORA_SANITIZE=ON -DQORA_READERS_ONLY=ON
+  -DCMAKE_CXX_COMPILER=clang++-14 -DQORA_SANITIZE=ON -DQORA_READERS_ONLY=ON
 cmake --build "$here/build-asan" -j "$jobs" --target reader_tests
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$here/build-asan" -j "$jobs" -L readers --output-on-failure
+
+bash "$here/tools/run-fuzz.sh" 20

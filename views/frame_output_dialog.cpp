@@ -105,7 +105,9 @@ void FrameOutputDialog::cellChanged(QTableWidgetItem *item) {
 }
 
 void FrameOutputDialog::confirm() {
-  std::array<std::array<std::string, 77>, engine::FrameGridCount> texts{};
+  // Default-initialised (every text empty): clang 14 crashes on the value
+  // initialisation of an array this large of a class type.
+  std::array<std::array<std::string, 77>, engine::FrameGridCount> texts;
   for (int g = 0; g < 4; ++g) {
     QTableWidget *table = grids_[std::size_t(g)];
     for (int c = 0; c < std::min(7, table->columnCount()); ++c)

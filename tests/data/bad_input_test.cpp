@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "data/model_loader.h"
 #include "data/records.h"
@@ -23,6 +24,24 @@ struct BadFile {
 
 void setCount(Bytes &b, int field, std::int32_t v) {
   putI32(b.data() + 1 + 1 + 4 * (field - 1), v);
+}
+
+// Offsets in the .PLT of sampleFrame: the node records, the first
+// displacement record of case 1 and the record of its first beam.
+constexpr std::size_t PltNodes = 1 + 172 + 2 * 27;
+constexpr std::size_t PltCase1 = PltNodes + 4 * 22 + 2 * 54 + 38 + 90;
+constexpr std::size_t PltBeam1 = PltCase1 + 4 * 50;
+const float NaN = std::numeric_limits<float>::quiet_NaN();
+const float Inf = std::numeric_limits<float>::infinity();
+
+// Overwrites the first real after `from` that holds `value`.
+void replaceReal(Bytes &b, std::size_t from, float value, float by) {
+  for (std::size_t at = from; at + 4 <= b.size(); ++at)
+    if (getF32(b.data() + at) == value) {
+      putF32(b.data() + at, by);
+      return;
+    }
+  FAIL() << "no real " << value;
 }
 
 const std::vector<BadFile> &badPltFiles() {
@@ -52,6 +71,48 @@ const std::vector<BadFile> &badPltFiles() {
          // the four displacement records.
          std::size_t at = 1 + 172 + 2 * 27 + 4 * 22 + 2 * 54 + 38 + 90 + 4 * 50;
          putI32(b.data() + at + beamResultDataOffset(60), 22);
+       },
+       UnpackCode::Damaged},
+      {"NoNodes", [](Bytes &b) { setCount(b, 2, 0); }, UnpackCode::Damaged},
+      {"NoNodesButTheMostCases", // 173 bytes: only the two control records
+       [](Bytes &b) {
+         b.resize(173);
+         for (int field = 2; field <= 6; ++field)
+           setCount(b, field, 0);
+         setCount(b, 7, 32767);
+         setCount(b, 8, 0);
+       },
+       UnpackCode::Damaged},
+      {"NodeXNotANumber", [](Bytes &b) { putF32(b.data() + PltNodes + 22 + 5, NaN); },
+       UnpackCode::Damaged},
+      {"NodeZInfinite", [](Bytes &b) { putF32(b.data() + PltNodes + 3 * 22 + 13, -Inf); },
+       UnpackCode::Damaged},
+      {"DisplacementNotANumber", [](Bytes &b) { putF32(b.data() + PltCase1 + 1, NaN); },
+       UnpackCode::Damaged},
+      {"ReactionInfinite", [](Bytes &b) { replaceReal(b, PltCase1, 60, Inf); },
+       UnpackCode::Damaged},
+      {"BeamEndForceNotANumber", [](Bytes &b) { putF32(b.data() + PltBeam1 + 1 + 16, NaN); },
+       UnpackCode::Damaged},
+      {"BeamPointPositionInfinite",
+       [](Bytes &b) { putF32(b.data() + PltBeam1 + beamResultDataOffset(128), Inf); },
+       UnpackCode::Damaged},
+      {"BeamPointForceNotANumber",
+       [](Bytes &b) { putF32(b.data() + PltBeam1 + beamResultDataOffset(64 + 20), NaN); },
+       UnpackCode::Damaged},
+      {"TrussForceNotANumber", [](Bytes &b) { replaceReal(b, PltCase1, 1000, NaN); },
+       UnpackCode::Damaged},
+      {"WallForceInfinite", [](Bytes &b) { replaceReal(b, PltCase1, 511, -Inf); },
+       UnpackCode::Damaged},
+      {"ConversionFactorNotANumber",
+       [](Bytes &b) {
+         setCount(b, 9, 10);
+         putF64(b.data() + 1 + 130 + 33, std::numeric_limits<double>::quiet_NaN());
+       },
+       UnpackCode::Damaged},
+      {"ConversionOverflowsASingle",
+       [](Bytes &b) {
+         setCount(b, 9, 9);
+         putF64(b.data() + 1 + 130 + 33, 1e36);
        },
        UnpackCode::Damaged},
       {"NegativePointCount",
@@ -118,6 +179,11 @@ TEST(BadDrawingFile, EigenFileChecksCountsAndLength) {
       {"MoreModes", [](Bytes &b) { setCount(b, 7, 4); }, UnpackCode::Damaged},
       {"NegativeWalls", [](Bytes &b) { setCount(b, 5, -1); }, UnpackCode::Damaged},
       {"Short", [](Bytes &b) { b.resize(b.size() - 3); }, UnpackCode::Damaged},
+      {"NoNodes", [](Bytes &b) { setCount(b, 2, 0); }, UnpackCode::Damaged},
+      {"NodeYNotANumber", [](Bytes &b) { putF32(b.data() + 1 + 172 + 18 + 9, NaN); },
+       UnpackCode::Damaged},
+      {"ModeComponentInfinite", [](Bytes &b) { putF32(b.data() + b.size() - 14 + 9, -Inf); },
+       UnpackCode::Damaged},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,14 +261,6 @@ TEST(BadModel, ChecksShowTheirMessagesAndKeepTheModelInUse) {
   const std::string truss = "トラスデータが誤っています。　データ番号＝";
   const std::string wall = "壁データが誤っています。　データ番号＝";
   const std::vector<BadModel> cases = {
-      {"NoNodes",
-       [](MiniFrame &f) {
-         f.nodes.clear();
-         f.beams.clear();
-         f.trusses.clear();
-         f.walls.clear();
-       },
-       {"節点データがありません。"}},
       {"NodeNumberTooLarge",
        [](MiniFrame &f) { f.nodes[2].number = 100000; },
        {"* 節点番号が制限範囲にありません"}},
@@ -255,6 +313,48 @@ TEST(BadModel, ChecksShowTheirMessagesAndKeepTheModelInUse) {
   }
 }
 
+// A coordinate that is not a number is refused by the loader of the input
+// program's work files and by both unpackers, with the message naming the
+// node, before anything is written.
+TEST(BadModel, ANodeCoordinateThatIsNotANumberNamesTheNode) {
+  const std::string message = "節点データが誤っています。　節点番号＝ 30";
+  const struct {
+    const char *name;
+    DataKind kind;
+    float value;
+  } cases[] = {
+      {"InputNotANumber", DataKind::Input3D, NaN},
+      {"InputInfinite", DataKind::Input3D, -Inf},
+      {"PltNotANumber", DataKind::Result3D, NaN},
+      {"PleInfinite", DataKind::EigenResult3D, Inf},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionFixture fx(c.kind);
+    MiniFrame f = sampleFrame(1);
+    f.nodes[2].y = c.value;
+    if (c.kind == DataKind::Input3D) {
+      writeInputFiles(f, fx.session.workFolder);
+      const auto before = fx.workNames();
+      ModelLoadResult r = LoadModelFromWorkFiles(fx.session);
+      EXPECT_FALSE(r.ok);
+      EXPECT_EQ(r.messages, std::vector<std::string>{message});
+      ASSERT_EQ(fx.boxes.shown.size(), 1u);
+      EXPECT_EQ(fx.boxes.shown[0].text, message);
+      EXPECT_EQ(fx.workNames(), before);
+      continue;
+    }
+    const bool eigen = c.kind == DataKind::EigenResult3D;
+    const std::string path =
+        fx.drawingFile(eigen ? buildPle(f) : buildPlt(f), eigen ? "F.PLE" : "F.PLT");
+    UnpackResult r = eigen ? UnpackEigenDrawingFile(fx.session, path)
+                           : UnpackResultDrawingFile(fx.session, path);
+    EXPECT_EQ(r.code, UnpackCode::Damaged);
+    EXPECT_EQ(r.detail, path + "\r\n" + message);
+    EXPECT_TRUE(fx.workNames().empty());
+  }
+}
+
 struct BadControl {
   const char *name;
   int field;
@@ -264,6 +364,7 @@ struct BadControl {
 
 TEST(BadModel, ControlCountsOutOfRange) {
   const BadControl cases[] = {
+      {"NoNodes", 2, 0, "節点データがありません。"},
       {"NegativeNodes", 2, -4, "* 節点数が制限範囲にありません"},
       {"MoreNodesThanNumbers", 2, 100000, "* 節点数が制限範囲にありません"},
       {"NegativeTrusses", 4, -1, "* 部材数が制限範囲にありません"},

@@ -86,6 +86,28 @@ TEST(ResultLoaders, StressesUseThePointCountsOfTheirOwnCase) {
   }
 }
 
+// Without intermediate points the STR2 file of a case is empty: the forces
+// are read all the same and no point row is taken from it.
+TEST(ResultLoaders, StressesOfACaseWithoutIntermediatePoints) {
+  SessionFixture fx;
+  MiniFrame f = sampleFrame(1);
+  for (MiniCase &c : f.cases)
+    for (BeamResult &b : c.beams)
+      b.points.clear();
+  ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(f))).ok());
+  ASSERT_TRUE(LoadModelFromWorkFiles(fx.session).ok);
+  EXPECT_TRUE(readFile(fx.work("STR21.WOK")).empty());
+  ResultStore &rs = fx.session.results;
+  rs.resizeWindows(1);
+  rs.startWindow(0);
+  ASSERT_TRUE(LoadStressResults(fx.session, 0).ok());
+  const auto &c = rs.StressCache[0];
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_FLOAT_EQ(c[2].forces[0], -1);   // s1 of beam 2
+  EXPECT_FLOAT_EQ(c[3].forces[0], 1000); // the truss
+  EXPECT_FLOAT_EQ(c[2].points[0][0], 0); // no point row
+}
+
 TEST(ResultLoaders, CaseOutsideTheDataSetHasNoData) {
   Loaded fx;
   for (const char *id : {"6    ", "0    ", "c3   ", "-3   ", "abc  ", "     "}) {

@@ -209,7 +209,9 @@ TEST(UnpackEigen, WritesOneModeFilePerModeAndItsMaxima) {
   EXPECT_FLOAT_EQ(fx.session.results.caseMaxDisplacement(3), 1.0f);
 }
 
-TEST(UnpackEigen, NoNodesWritesNoModeFile) {
+// A frame without nodes cannot be drawn: the file is refused before any
+// work file is written, whatever its mode count.
+TEST(UnpackEigen, NoNodesIsRefusedBeforeAnythingIsWritten) {
   SessionFixture fx(DataKind::EigenResult3D);
   MiniFrame f = sampleFrame(1);
   f.nodes.clear();
@@ -217,9 +219,11 @@ TEST(UnpackEigen, NoNodesWritesNoModeFile) {
   f.trusses.clear();
   f.walls.clear();
   f.modes = {{}, {}};
-  ASSERT_TRUE(UnpackEigenDrawingFile(fx.session, fx.drawingFile(buildPle(f), "F.PLE")).ok());
-  EXPECT_EQ(fx.workNames().size(), 5u);
-  EXPECT_EQ(fx.session.results.caseMaxDisplacement(2), 0.0f);
+  const std::string path = fx.drawingFile(buildPle(f), "F.PLE");
+  const UnpackResult r = UnpackEigenDrawingFile(fx.session, path);
+  EXPECT_EQ(r.code, UnpackCode::Damaged);
+  EXPECT_EQ(r.detail, path + "\r\n節点データがありません。");
+  EXPECT_TRUE(fx.workNames().empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include <sys/stat.h>
 
@@ -240,6 +241,51 @@ TEST_P(DamagedFiles, RecallAndDeleteSayWhatIsWrongAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFiles, ::testing::ValuesIn(Damages),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A view value that is not a number cannot be fitted or drawn: the record
+// is refused like any other that cannot be read, and the window keeps its
+// view.
+TEST_F(Files, ARecordWhoseViewIsNotANumberIsNotRecalled) {
+  const float NaN = std::numeric_limits<float>::quiet_NaN();
+  const float Inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char *name;
+    void (*mark)(EntryRecord &r);
+    float value;
+  } cases[] = {
+      {"RangeLimitNotANumber", [](EntryRecord &r) { r.RangeLimits[3] = 4321.5f; }, NaN},
+      {"RangeLimitInfinite", [](EntryRecord &r) { r.RangeLimits[0] = 4321.5f; }, -Inf},
+      {"ViewAngleNotANumber", [](EntryRecord &r) { r.ViewBlock.ViewAngles[1] = 4321.5f; }, NaN},
+      {"EyeInfinite", [](EntryRecord &r) { r.ViewBlock.Eye[2] = 4321.5f; }, Inf},
+  };
+  for (int k = 1; k <= 3; ++k)
+    reg(k, "r" + std::to_string(k));
+  const EntryPaths p = fx.paths();
+  const Bytes good = readBytes(p.ent);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    // The field's place in a record: where a marked value lands.
+    EntryRecord marked;
+    c.mark(marked);
+    const Bytes m = EncodeEntryRecord(marked);
+    std::size_t at = 0;
+    while (getF(m, at) != 4321.5f)
+      ++at;
+    Bytes ent = good;
+    putF(ent, 2 * 4918 + at, c.value);
+    writeBytes(p.ent, ent);
+    const engine::WindowView viewBefore = fx.s.WindowViews[0];
+    list();
+    fx.boxes.shown.clear();
+    EXPECT_FALSE(RecallChosenRow(fx.s, state, 3, {}));
+    ASSERT_EQ(fx.boxes.shown.size(), 1u);
+    EXPECT_EQ(fx.boxes.shown[0].text, p.ent + "\r\n登録ファイルが読み込めません。");
+    EXPECT_EQ(fx.s.WindowViews[0].FrameDrawing.RangeBox, viewBefore.FrameDrawing.RangeBox);
+    EXPECT_EQ(fx.s.WindowViews[0].Eye, viewBefore.Eye);
+    // The other records are read as before.
+    EXPECT_TRUE(RecallChosenRow(fx.s, state, 2, {}));
+  }
+}
 
 TEST_F(Files, RegisteringIntoAFileOfUnknownLengthWritesNothingAndSaysSo) {
   for (int k = 1; k <= 3; ++k)

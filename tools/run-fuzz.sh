@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses of the file readers with clang 14 under
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-fuzz) and runs every
+# harness at once on its seed corpus for SECONDS (default 20). Fails when a
+# harness finds anything; the input that shows it is left in
+# build-fuzz/findings/. New inputs a run finds go to build-fuzz/corpus/, so
+# a longer run goes on from there.
+#   tools/run-fuzz.sh [SECONDS] [HARNESS...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-20}
+shift || true
+build="$here/build-fuzz"
+jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DQORA_FUZZ=ON "${launcher[@]}" >/dev/null
+cmake --build "$build" -j "$jobs" --target fuzz_all
+
+harnesses=("$@")
+if ((${#harnesses[@]} == 0)); then
+  for d in "$here"/fuzz/corpus/*/; do harnesses+=("$(basename "$d")"); done
+fi
+mkdir -p "$build/findings" "$build/logs"
+export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
+export UBSAN_OPTIONS=print_stacktrace=1
+pids=()
+for h in "${harnesses[@]}"; do
+  mkdir -p "$build/corpus/$h"
+  "$build/fuzz/fuzz_$h" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
+    -artifact_prefix="$build/findings/$h-" "$build/corpus/$h" "$here/fuzz/corpus/$h" \
+    >"$build/logs/$h.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for i in "${!harnesses[@]}"; do
+  h=${harnesses[$i]}
+  if wait "${pids[$i]}"; then
+    runs=$(grep -o 'Done [0-9]* runs' "$build/logs/$h.log" | grep -o '[0-9]*' || echo '?')
+    echo "fuzz_$h: $runs executions in ${seconds}s, no finding"
+  else
+    failed=1
+    echo "fuzz_$h: FINDING (log: build-fuzz/logs/$h.log)"
+    grep -E 'ERROR|runtime error|SUMMARY|Test unit written' "$build/logs/$h.log" | head -20 || true
+  fi
+done
+exit $failed
