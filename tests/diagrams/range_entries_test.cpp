@@ -110,6 +110,9 @@ TEST_F(RangeEntries, TheMostNegativeEntryEndsARangeBeyondEveryItem) {
   };
   for (const EntryCase &c : cases) {
     SCOPED_TRACE(c.name);
+    // The reaction legend leaves the picture's font at its own size, so the
+    // two compared drawings both come after a first one.
+    c.run(*this, -100000);
     const std::string beyond = c.run(*this, -100000);
     EXPECT_EQ(c.run(*this, INT_MIN), beyond);
   }
