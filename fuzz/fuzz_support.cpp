@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include "data/data_kind_setting.h"
@@ -80,8 +81,9 @@ void PutFile(const std::string &path, std::string_view bytes, bool present) {
     fs::remove(path, ec);
     return;
   }
-  std::string error;
-  data::writeFileBytes(path, bytes.data(), bytes.size(), error);
+  // Scratch files: no other program reads them, so no flush to the disk.
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), std::streamsize(bytes.size()));
 }
 
 platform::Answer QuietMessageBoxes::show(const std::string &, const std::string &,
