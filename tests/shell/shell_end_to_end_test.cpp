@@ -111,6 +111,22 @@ protected:
     return names;
   }
 
+  // The work files once the program has finished writing them: no file is
+  // still in its temporary name and the list no longer changes.
+  std::vector<std::string> settledWorkFileNames() const {
+    std::vector<std::string> last = workFileNames();
+    for (int i = 0; i < 200; ++i) {
+      QThread::msleep(100);
+      std::vector<std::string> now = workFileNames();
+      const bool writing = std::any_of(now.begin(), now.end(), [](const std::string &n) {
+        return n.find(".tmp") != std::string::npos;
+      });
+      if (!writing && now == last) return now;
+      last = std::move(now);
+    }
+    return last;
+  }
+
   bool noWorkFilesLeft() const {
     for (const auto &e : fs::directory_iterator(root / "app" / "temp")) {
       std::string ext = e.path().extension().string();
@@ -203,7 +219,7 @@ TEST_F(EndToEnd, ASecondCopyOnTheWorkFolderIsRefusedWhateverTheRuntimeFolder) {
       ASSERT_TRUE(waitForSocket()) << first->readAllStandardError().toStdString();
     else
       ASSERT_TRUE(waitForFile(root / "app" / "temp" / "CONTROL.WOK"));
-    const std::vector<std::string> before = workFileNames();
+    const std::vector<std::string> before = settledWorkFileNames();
     ASSERT_FALSE(before.empty());
 
     QByteArray err;
