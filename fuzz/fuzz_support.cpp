@@ -11,6 +11,7 @@
 #include "data/result_loaders.h"
 #include "data/settings_drawing.h"
 #include "diagrams/diagram_layers.h"
+#include "engine/default_view.h"
 #include "engine/draw_font.h"
 #include "engine/layer_frame_model.h"
 #include "engine/ranges.h"
@@ -177,17 +178,8 @@ bool OpenAndDrawFirstWindow(FuzzSession &f) {
   if (!GrowWindowArrays(s, 0) || !PrepareWindowViewArrays(s, 0)) return false;
   s.CurrentWindow = 0;
   s.DialogWindow = 0;
+  SetDefaultView(s, 0);
   WindowView &v = s.WindowViews[0];
-  ClearLayerWords(v);
-  const auto &bb = s.data.model.NodeBoundingBox;
-  for (std::size_t i = 0; i < 6; ++i)
-    v.FrameDrawing.RangeBox[i] = bb[i];
-  const float a = float(std::atan(1.0 / std::sqrt(2.0)));
-  v.Projection = 0;
-  v.ViewSinCos = {
-      float(std::sin(double(a))), float(std::cos(double(a))), -0.707107f, 0.707107f, 0.0f, 1.0f};
-  v.Eye = {1.0f, -1.0f, 0.9902427f};
-  s.WindowFitToRange[0] = 0;
   InitViewSettings(v, s.data.dataKind, s.data.model.ModelTitle);
   switchLayersOn(v);
   ApplyDrawingRanges(s);

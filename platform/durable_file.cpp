@@ -26,6 +26,18 @@ void closeQuietly(int fd) {
   errno = kept;
 }
 
+// Flushes `fd` to the disk and closes it; a failed flush is the cause told.
+bool syncAndClose(int fd, std::string &error) {
+  const FileSystemCalls &fs = fileSystemCalls();
+  if (fs.fsync(fd) != 0) {
+    const int err = errno;
+    closeQuietly(fd);
+    return fail(error, err);
+  }
+  if (fs.close(fd) != 0) return fail(error, errno);
+  return true;
+}
+
 std::string folderOf(const std::string &path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   return folder.empty() ? std::string(".") : folder;
@@ -67,26 +79,14 @@ bool writeAndSyncFile(const std::string &path, const ByteSpan *spans, std::size_
       left -= std::size_t(n);
     }
   }
-  if (fs.fsync(fd) != 0) {
-    const int err = errno;
-    closeQuietly(fd);
-    return fail(error, err);
-  }
-  if (fs.close(fd) != 0) return fail(error, errno);
-  return true;
+  return syncAndClose(fd, error);
 }
 
 bool syncFile(const std::string &path, std::string &error) {
   const FileSystemCalls &fs = fileSystemCalls();
   const int fd = fs.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) return fail(error, errno);
-  if (fs.fsync(fd) != 0) {
-    const int err = errno;
-    closeQuietly(fd);
-    return fail(error, err);
-  }
-  if (fs.close(fd) != 0) return fail(error, errno);
-  return true;
+  return syncAndClose(fd, error);
 }
 
 bool syncFolderOf(const std::string &path, std::string &error) {

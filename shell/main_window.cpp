@@ -25,6 +25,7 @@
 #include "data/file_names.h"
 #include "data/unpack_common.h"
 #include "data/work_folder.h"
+#include "engine/default_view.h"
 #include "engine/dxf_entities.h"
 #include "engine/window_slots.h"
 #include "output/dxf_export.h"
@@ -1100,22 +1101,7 @@ void MainWindow::OpenDrawingWindow(int slot) {
   s.CurrentWindow = std::int16_t(slot);
   s.WindowOpening = 0;
 
-  engine::WindowView &v = s.WindowViews.at(size_t(slot));
-  calls::ClearLayerWords(s, slot);
-  const auto &bb = s.data.model.NodeBoundingBox;
-  for (int i = 0; i < 6; ++i)
-    v.FrameDrawing.RangeBox[size_t(i)] = bb[size_t(i)];
-  const float a = float(std::atan(1.0 / std::sqrt(2.0)));
-  v.Projection = 0;
-  v.ViewSinCos = {
-      float(std::sin(double(a))), float(std::cos(double(a))), -0.707107f, 0.707107f, 0.0f, 1.0f};
-  v.Eye = {1.0f, -1.0f, 0.9902427f};
-  if (int(s.ViewAngles.size()) > slot) {
-    auto &va = s.ViewAngles[size_t(slot)];
-    va[0] = float(double(a) * 180 / 3.14159);
-    va[1] = 315;
-    va[3] = float(double(a) * 180 / 3.14159);
-  }
+  engine::SetDefaultView(s, slot);
   s.ViewDirty = 1;
   if (kind == DataKind::ResultM && int(s.CheckOptions.size()) > slot) {
     auto &c = s.CheckOptions[size_t(slot)];
@@ -1123,7 +1109,6 @@ void MainWindow::OpenDrawingWindow(int slot) {
     c.ShowRatio[1] = 1;
     c.WarningLevel = 0.8f;
   }
-  s.WindowFitToRange.at(size_t(slot)) = 0;
   if (int(s.DecimalOptions.size()) > slot) {
     auto &d = s.DecimalOptions[size_t(slot)];
     if (kind == DataKind::Result3D) {

@@ -303,6 +303,24 @@ TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
     std::ofstream(p, std::ios::binary) << "ab";
   };
   std::unique_ptr<qora::testing::FileFaults> faults; // for the rows that need them
+  // Fails each `call` on a work file whose name starts with `prefix` with `err`.
+  auto failWorkFiles = [this, &faults](std::string call, std::string prefix, int err) {
+    return [this, &faults, call, prefix, err] {
+      faults = std::make_unique<qora::testing::FileFaults>();
+      const std::string start = (appDir / "temp").string() + "/" + prefix;
+      faults->failWhen([call, start, err](const qora::testing::FileFaults::Call &c) {
+        return c.what == call && c.path.rfind(start, 0) == 0 ? err : 0;
+      });
+    };
+  };
+  // The control work file that cannot be written, told with its cause.
+  auto controlFileUnwritable = [this](int err) {
+    return [this, err] {
+      return std::vector<Shown>{{(appDir / "temp" / "CONTROL.WOK").string() + "\r\n" +
+                                     std::strerror(err) + "\r\nﾌｧｲﾙに書けません。",
+                                 "ファイルオープンエラー"}};
+    };
+  };
   const Row rows[] = {
       {"a result file of two bytes: confirmed, then another chosen",
        DataKind::Result3D,
@@ -376,54 +394,22 @@ TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
        only("３Ｄ図化ファイルをオープンできません。", "ファイルオープンエラー")},
       {"a result file on a full work folder, the next choice cancelled",
        DataKind::Result3D,
-       [this, &faults] {
-         faults = std::make_unique<qora::testing::FileFaults>();
-         const std::string work = (appDir / "temp").string();
-         faults->failWhen([work](const qora::testing::FileFaults::Call &call) {
-           return call.what == "write" && call.path.rfind(work + "/CONTROL.WOK", 0) == 0 ? ENOSPC
-                                                                                           : 0;
-         });
-       },
+       failWorkFiles("write", "CONTROL.WOK", ENOSPC),
        {"FRAME.PLT", std::nullopt},
        false,
-       [this] {
-         return std::vector<Shown>{{(appDir / "temp" / "CONTROL.WOK").string() + "\r\n" +
-                                        std::strerror(ENOSPC) + "\r\nﾌｧｲﾙに書けません。",
-                                    "ファイルオープンエラー"}};
-       }},
+       controlFileUnwritable(ENOSPC)},
       {"an eigen file and a read-only work folder",
        DataKind::EigenResult3D,
-       [this, &faults] {
-         faults = std::make_unique<qora::testing::FileFaults>();
-         const std::string work = (appDir / "temp").string();
-         faults->failWhen([work](const qora::testing::FileFaults::Call &call) {
-           return call.what == "open" && call.path.rfind(work + "/", 0) == 0 ? EROFS : 0;
-         });
-       },
+       failWorkFiles("open", "", EROFS),
        {"FRAME.PLE"},
        false,
-       [this] {
-         return std::vector<Shown>{{(appDir / "temp" / "CONTROL.WOK").string() + "\r\n" +
-                                        std::strerror(EROFS) + "\r\nﾌｧｲﾙに書けません。",
-                                    "ファイルオープンエラー"}};
-       }},
+       controlFileUnwritable(EROFS)},
       {"an M kind whose work folder is full",
        DataKind::ResultM,
-       [this, &faults] {
-         faults = std::make_unique<qora::testing::FileFaults>();
-         const std::string work = (appDir / "temp").string();
-         faults->failWhen([work](const qora::testing::FileFaults::Call &call) {
-           return call.what == "write" && call.path.rfind(work + "/CONTROL.WOK", 0) == 0 ? ENOSPC
-                                                                                         : 0;
-         });
-       },
+       failWorkFiles("write", "CONTROL.WOK", ENOSPC),
        {"CHECK.PLM"},
        false,
-       [this] {
-         return std::vector<Shown>{{(appDir / "temp" / "CONTROL.WOK").string() + "\r\n" +
-                                        std::strerror(ENOSPC) + "\r\nﾌｧｲﾙに書けません。",
-                                    "ファイルオープンエラー"}};
-       }},
+       controlFileUnwritable(ENOSPC)},
       {"the input kind without its load control file",
        DataKind::Input3D,
        [this] { fs::remove(appDir / "temp" / "LOADC.WOK"); },

@@ -14,6 +14,7 @@
 #include "data/settings_drawing.h"
 #include "data/unpack_eigen.h"
 #include "data/unpack_result.h"
+#include "engine/default_view.h"
 #include "engine/draw_font.h"
 #include "engine/dxf_entities.h"
 #include "engine/layer_frame_model.h"
@@ -143,18 +144,8 @@ bool OpenFirstWindow(RenderSession &r, int width, int height, bool allLayers) {
 
   // The first window's view: the default parallel direction, the drawing
   // range of the whole model, the default layers and lists.
-  WindowView &v = s.WindowViews[0];
-  ClearLayerWords(v);
-  const auto &bb = s.data.model.NodeBoundingBox;
-  for (std::size_t i = 0; i < 6; ++i)
-    v.FrameDrawing.RangeBox[i] = bb[i];
-  const float a = float(std::atan(1.0 / std::sqrt(2.0)));
-  v.Projection = 0;
-  v.ViewSinCos = {
-      float(std::sin(double(a))), float(std::cos(double(a))), -0.707107f, 0.707107f, 0.0f, 1.0f};
-  v.Eye = {1.0f, -1.0f, 0.9902427f};
-  s.WindowFitToRange[0] = 0;
-  InitViewSettings(v, s.data.dataKind, s.data.model.ModelTitle);
+  SetDefaultView(s, 0);
+  InitViewSettings(s.WindowViews[0], s.data.dataKind, s.data.model.ModelTitle);
   if (allLayers) SwitchFrameLayersOn(s);
   ApplyDrawingRanges(s);
   s.ViewDirty = 1;
