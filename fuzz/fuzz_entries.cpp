@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (files.size() < 2) return 0;
 
   const std::string &base = fuzz::BaseDataSet();
-  fuzz::FuzzSession f(data::DataKind::Result3D);
+  fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Result3D);
   if (!data::UnpackResultDrawingFile(f.s.data, base + "/FRAME.PLT").ok()) return 0;
   if (!data::LoadModelFromWorkFiles(f.s.data).ok) return 0;
   if (!fuzz::OpenAndDrawFirstWindow(f)) return 0;

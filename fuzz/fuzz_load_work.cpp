@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       diagrams::LoadControlFile, diagrams::NodalLoadFile,          diagrams::CmqLoadFile,
       diagrams::MemberLoadFile,  diagrams::ForcedDisplacementFile, diagrams::TemperatureLoadFile};
   const std::string &base = fuzz::BaseDataSet();
-  fuzz::FuzzSession f(data::DataKind::Input3D);
+  fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Input3D);
   std::error_code ec;
   for (std::string_view name : model)
     std::filesystem::copy_file(base + "/" + std::string(name), data::workFilePath(f.s.data, name),

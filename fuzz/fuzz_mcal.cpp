@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   using namespace qora;
   const std::string &base = fuzz::BaseDataSet();
-  fuzz::FuzzSession f(data::DataKind::ResultM);
+  fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::ResultM);
   f.s.data.dataKind = data::DataKind::Result3D;
   if (!data::UnpackResultDrawingFile(f.s.data, base + "/FRAME.PLT").ok()) return 0;
   f.s.data.dataKind = data::DataKind::ResultM;

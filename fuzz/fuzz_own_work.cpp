@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   constexpr std::size_t fileCount = std::size(names);
   // The section table and point counts live in memory only: they come from
   // unpacking the generated frame, whose work files the input then replaces.
-  fuzz::FuzzSession f(data::DataKind::Result3D);
+  fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Result3D);
   if (!data::UnpackResultDrawingFile(f.s.data, fuzz::BaseDataSet() + "/FRAME.PLT").ok()) return 0;
   const auto files = fuzz::UnpackFiles(data, size, fileCount + 1);
   for (std::size_t i = 0; i < fileCount; ++i)

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   using namespace qora;
   const std::string &base = fuzz::BaseDataSet();
-  fuzz::FuzzSession f(data::DataKind::Result3D);
+  fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Result3D);
   const std::string path = f.folder + "/QoraPlot.ini";
   fuzz::PutFile(path, {reinterpret_cast<const char *>(data), size});
   data::DataSession &d = f.s.data;

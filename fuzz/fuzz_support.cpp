@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
 #include "data/data_kind_setting.h"
@@ -93,25 +94,159 @@ platform::Answer QuietMessageBoxes::show(const std::string &, const std::string 
              : platform::Answer::Ok;
 }
 
-FuzzSession::FuzzSession(data::DataKind kind) : folder(ScratchFolder(true)) {
-  data::DataSession &d = s.data;
-  d.messages = &boxes;
-  d.dataKind = kind;
-  d.applicationFolder = folder;
-  d.workFolder = folder + "/temp";
-  // An empty store gives every drawing parameter its default.
-  platform::SettingsStore empty = platform::SettingsStore::atPath(folder + "/none.ini");
-  data::LoadDrawingParameters(empty, d.variant, d.dataKind, d.settings);
-  d.settings.DataFolder3D = folder;
-  d.settings.DataName3D = "FRAME";
-  d.settings.DataFolderM = folder;
-  d.settings.DataNameM = "FRAME";
-  s.draw.screen = &screen;
-  screen.setBaseFont("ＭＳ ゴシック", 9);
-}
+FuzzSession::FuzzSession() : folder(ScratchFolder(true)) {}
 
 FuzzSession::~FuzzSession() {
   s.draw.screen = nullptr;
+}
+
+namespace {
+
+// Puts `s` back to `p`, a newly built session, member by member: a session
+// cannot be copied as a whole (it owns the text files it opened), and
+// assigning the model keeps the storage of its fixed tables. A member added
+// to the session must be added here, which the size checks point out.
+void resetSession(engine::Session &s, const engine::Session &p) {
+  static_assert(sizeof(data::DataSession) == 2648 && sizeof(engine::Session) == 10896,
+                "a session member was added or removed: reset it here");
+  { data::TextFileTable open = std::move(s.data.textFiles); } // closes what a run left open
+  s.data.variant = p.data.variant;
+  s.data.dataKind = p.data.dataKind;
+  s.data.applicationFolder = p.data.applicationFolder;
+  s.data.workFolder = p.data.workFolder;
+  s.data.settings = p.data.settings;
+  s.data.model = p.data.model;
+  s.data.results = p.data.results;
+  s.data.UnitSystem = p.data.UnitSystem;
+  s.data.workFilesOnDisk = p.data.workFilesOnDisk;
+  s.data.messages = p.data.messages;
+  s.data.fileDialogs = p.data.fileDialogs;
+  s.data.store = p.data.store;
+  s.draw = p.draw;
+  s.DialogId = p.DialogId;
+  s.DialogWindow = p.DialogWindow;
+  s.HighestWindowSlot = p.HighestWindowSlot;
+  s.CurrentWindow = p.CurrentWindow;
+  s.FirstWindowOpened = p.FirstWindowOpened;
+  s.OpenWindowCount = p.OpenWindowCount;
+  s.WindowOpening = p.WindowOpening;
+  s.MouseMode = p.MouseMode;
+  s.WindowNumber = p.WindowNumber;
+  s.ViewDirty = p.ViewDirty;
+  s.RepaintNeeded = p.RepaintNeeded;
+  s.ValueOutputWork = p.ValueOutputWork;
+  s.ReactionChainCancelled = p.ReactionChainCancelled;
+  s.LoadChainCancelled = p.LoadChainCancelled;
+  s.WindowSlots = p.WindowSlots;
+  s.FrameRangeGrids = p.FrameRangeGrids;
+  s.DecorationOptions = p.DecorationOptions;
+  s.SupportOptions = p.SupportOptions;
+  s.SectionNameOptions = p.SectionNameOptions;
+  s.EndConditionRange = p.EndConditionRange;
+  s.LocalAxisRange = p.LocalAxisRange;
+  s.WindowCaptions = p.WindowCaptions;
+  s.DeformationOutput = p.DeformationOutput;
+  s.MomentOutput = p.MomentOutput;
+  s.ShearOutput = p.ShearOutput;
+  s.AxialOutput = p.AxialOutput;
+  s.ReactionRangeInput = p.ReactionRangeInput;
+  s.DecimalOptions = p.DecimalOptions;
+  s.CheckOptions = p.CheckOptions;
+  s.CheckRatioTable = p.CheckRatioTable;
+  s.CheckCase = p.CheckCase;
+  s.CheckOptionsWork = p.CheckOptionsWork;
+  s.CalcGroupListG = p.CalcGroupListG;
+  s.CalcGroupListC = p.CalcGroupListC;
+  s.CalcGroupCountG = p.CalcGroupCountG;
+  s.CalcGroupCountC = p.CalcGroupCountC;
+  s.ViewAngles = p.ViewAngles;
+  s.DrawRangeInput = p.DrawRangeInput;
+  s.LoadDiagramOptions = p.LoadDiagramOptions;
+  s.NodalLoadCache = p.NodalLoadCache;
+  s.CmqLoadCache = p.CmqLoadCache;
+  s.MemberLoadCache = p.MemberLoadCache;
+  s.LoadCaseTotal = p.LoadCaseTotal;
+  s.NodalLoadMax = p.NodalLoadMax;
+  s.CmqLoadMax = p.CmqLoadMax;
+  s.MemberLoadMax = p.MemberLoadMax;
+  s.PreviousNodalLoadMax = p.PreviousNodalLoadMax;
+  s.PreviousCmqLoadMax = p.PreviousCmqLoadMax;
+  s.PreviousMemberLoadMax = p.PreviousMemberLoadMax;
+  s.ForcedDisplacementCount = p.ForcedDisplacementCount;
+  s.TemperatureLoadCount = p.TemperatureLoadCount;
+  s.LoadCaseTable = p.LoadCaseTable;
+  s.NodalLoadStart = p.NodalLoadStart;
+  s.CmqLoadStart = p.CmqLoadStart;
+  s.MemberLoadStart = p.MemberLoadStart;
+  s.CasesWithNodalLoads = p.CasesWithNodalLoads;
+  s.CasesWithCmqLoads = p.CasesWithCmqLoads;
+  s.CasesWithMemberLoads = p.CasesWithMemberLoads;
+  s.ForcedDisplacementTable = p.ForcedDisplacementTable;
+  s.TemperatureLoadTable = p.TemperatureLoadTable;
+  s.ForcedDisplacementsRead = p.ForcedDisplacementsRead;
+  s.TemperatureLoadsRead = p.TemperatureLoadsRead;
+  s.WindowViews = p.WindowViews;
+  s.WindowFitToRange = p.WindowFitToRange;
+  s.WindowViewAdjusted = p.WindowViewAdjusted;
+  s.MemberInRange = p.MemberInRange;
+  s.MemberDrawCodes = p.MemberDrawCodes;
+  s.NodeListed = p.NodeListed;
+  s.NodeOfDrawnMember = p.NodeOfDrawnMember;
+  s.CaptionSlotCount = p.CaptionSlotCount;
+  s.CaptionSlotOrder = p.CaptionSlotOrder;
+  s.ProjectedExtents = p.ProjectedExtents;
+  s.ModelExtents = p.ModelExtents;
+  s.ModelRanges = p.ModelRanges;
+  s.ModelSize = p.ModelSize;
+  s.NodeCoordinateSums = p.NodeCoordinateSums;
+  s.ViewScale = p.ViewScale;
+  s.FitOperation = p.FitOperation;
+  s.VirtualRangeLimits = p.VirtualRangeLimits;
+  s.PrintLineHeight = p.PrintLineHeight;
+  s.layers = p.layers;
+  s.dxf = p.dxf;
+}
+
+} // namespace
+
+namespace {
+
+// The drawing parameters an empty store gives (each its default), read once
+// per kind rather than once per run.
+const data::DrawingSettings &defaultSettings(const engine::Session &pristine, data::DataKind kind) {
+  static std::map<data::DataKind, data::DrawingSettings> byKind;
+  auto it = byKind.find(kind);
+  if (it == byKind.end()) {
+    data::DrawingSettings settings = pristine.data.settings;
+    platform::SettingsStore empty =
+        platform::SettingsStore::atPath(ScratchFolder(false) + "/none.ini");
+    data::LoadDrawingParameters(empty, pristine.data.variant, kind, settings);
+    it = byKind.emplace(kind, std::move(settings)).first;
+  }
+  return it->second;
+}
+
+} // namespace
+
+FuzzSession &SessionForRun(data::DataKind kind) {
+  static FuzzSession f;
+  static const engine::Session pristine;
+  resetSession(f.s, pristine);
+  ScratchFolder(true);
+  data::DataSession &d = f.s.data;
+  d.messages = &f.boxes;
+  d.dataKind = kind;
+  d.applicationFolder = f.folder;
+  d.workFolder = f.folder + "/temp";
+  d.settings = defaultSettings(pristine, kind);
+  d.settings.DataFolder3D = f.folder;
+  d.settings.DataName3D = "FRAME";
+  d.settings.DataFolderM = f.folder;
+  d.settings.DataNameM = "FRAME";
+  f.screen = DiscardingSurface(320, 240, 15);
+  f.s.draw.screen = &f.screen;
+  f.screen.setBaseFont("ＭＳ ゴシック", 9);
+  return f;
 }
 
 const std::string &BaseDataSet() {
