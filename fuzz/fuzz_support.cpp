@@ -4,13 +4,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <unistd.h>
+#include <utility>
 
 #include "data/data_kind_setting.h"
 #include "data/file_ops.h"
+#include "data/model_loader.h"
 #include "data/result_loaders.h"
 #include "data/settings_drawing.h"
+#include "data/unpack_result.h"
 #include "diagrams/diagram_layers.h"
 #include "engine/draw_font.h"
 #include "engine/layer_frame_model.h"
@@ -228,10 +233,27 @@ const data::DrawingSettings &defaultSettings(const engine::Session &pristine, da
 
 } // namespace
 
-FuzzSession &SessionForRun(data::DataKind kind) {
+namespace {
+
+FuzzSession &processSession() {
   static FuzzSession f;
+  return f;
+}
+
+// The session put back to `p`, with a fresh screen.
+void restore(FuzzSession &f, const engine::Session &p) {
+  resetSession(f.s, p);
+  f.screen = DiscardingSurface(320, 240, 15);
+  f.s.draw.screen = &f.screen;
+  f.screen.setBaseFont("ＭＳ ゴシック", 9);
+}
+
+} // namespace
+
+FuzzSession &SessionForRun(data::DataKind kind) {
+  FuzzSession &f = processSession();
   static const engine::Session pristine;
-  resetSession(f.s, pristine);
+  restore(f, pristine);
   ScratchFolder(true);
   data::DataSession &d = f.s.data;
   d.messages = &f.boxes;
@@ -243,10 +265,61 @@ FuzzSession &SessionForRun(data::DataKind kind) {
   d.settings.DataName3D = "FRAME";
   d.settings.DataFolderM = f.folder;
   d.settings.DataNameM = "FRAME";
-  f.screen = DiscardingSurface(320, 240, 15);
-  f.s.draw.screen = &f.screen;
-  f.screen.setBaseFont("ＭＳ ゴシック", 9);
   return f;
+}
+
+namespace {
+
+// A session state and the files of the scratch folder (path relative to
+// it, bytes) that go with it.
+struct Snapshot {
+  engine::Session s;
+  std::vector<std::pair<std::string, std::string>> files;
+};
+
+std::string readWhole(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The generated frame opened once for `kind`: its .PLT unpacked (as the
+// static-analysis kind, whose drawing file it is) and its model loaded.
+// Null when that fails.
+const Snapshot *frameOpened(data::DataKind kind) {
+  static std::map<data::DataKind, std::unique_ptr<Snapshot>> byKind;
+  auto it = byKind.find(kind);
+  if (it != byKind.end()) return it->second.get();
+  std::unique_ptr<Snapshot> snap;
+  FuzzSession &f = SessionForRun(kind);
+  data::DataSession &d = f.s.data;
+  d.dataKind = data::DataKind::Result3D;
+  const bool unpacked = data::UnpackResultDrawingFile(d, BaseDataSet() + "/FRAME.PLT").ok();
+  d.dataKind = kind;
+  if (unpacked && data::LoadModelFromWorkFiles(d).ok) {
+    snap = std::make_unique<Snapshot>();
+    resetSession(snap->s, f.s);
+    for (const fs::directory_entry &e : fs::recursive_directory_iterator(f.folder))
+      if (e.is_regular_file())
+        snap->files.emplace_back(fs::relative(e.path(), f.folder).string(), readWhole(e.path()));
+  }
+  return byKind.emplace(kind, std::move(snap)).first->second.get();
+}
+
+} // namespace
+
+FuzzSession *SessionWithFrame(data::DataKind kind) {
+  const Snapshot *snap = frameOpened(kind);
+  if (!snap) return nullptr;
+  FuzzSession &f = processSession();
+  restore(f, snap->s);
+  ScratchFolder(true);
+  for (const auto &[name, bytes] : snap->files) {
+    const fs::path path = fs::path(f.folder) / name;
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    PutFile(path.string(), bytes);
+  }
+  return &f;
 }
 
 const std::string &BaseDataSet() {

@@ -71,6 +71,13 @@ struct FuzzSession {
 // starts from the same state, whatever the run before it left.
 FuzzSession &SessionForRun(data::DataKind kind);
 
+// The process's session as SessionForRun gives it, with the generated frame
+// (BaseDataSet) unpacked and its model loaded for `kind`, and the scratch
+// folder holding the work files that left: for the harnesses whose input
+// comes after the frame is open. Unpacking and loading run once per process
+// and kind; each call puts back their result. Null when they fail.
+FuzzSession *SessionWithFrame(data::DataKind kind);
+
 // The generated data set, written once per process: "FRAME.PLT",
 // "FRAME.PLE" and the input program's work files (loads included) in the
 // folder this answers.
