@@ -16,6 +16,7 @@
 #include "data/result_loaders.h"
 #include "data/settings_drawing.h"
 #include "data/unpack_result.h"
+#include "data/work_files.h"
 #include "diagrams/diagram_layers.h"
 #include "engine/draw_font.h"
 #include "engine/layer_frame_model.h"
@@ -282,20 +283,36 @@ std::string readWhole(const fs::path &path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The generated frame opened once for `kind`: its .PLT unpacked (as the
-// static-analysis kind, whose drawing file it is) and its model loaded.
-// Null when that fails.
+// The input program's work files of the model.
+constexpr std::string_view InputModelFiles[] = {data::ControlInputFile, data::SectionInputFile,
+                                                data::NodeInputFile,    data::BeamInputFile,
+                                                data::TrussInputFile,   data::WallInputFile};
+
+// The generated frame opened once for `kind`: for the input kind its input
+// work files copied into the work folder, for the others its .PLT unpacked
+// (as the static-analysis kind, whose drawing file it is); then its model
+// loaded. Null when that fails.
 const Snapshot *frameOpened(data::DataKind kind) {
   static std::map<data::DataKind, std::unique_ptr<Snapshot>> byKind;
   auto it = byKind.find(kind);
   if (it != byKind.end()) return it->second.get();
   std::unique_ptr<Snapshot> snap;
+  const std::string &base = BaseDataSet();
   FuzzSession &f = SessionForRun(kind);
   data::DataSession &d = f.s.data;
-  d.dataKind = data::DataKind::Result3D;
-  const bool unpacked = data::UnpackResultDrawingFile(d, BaseDataSet() + "/FRAME.PLT").ok();
-  d.dataKind = kind;
-  if (unpacked && data::LoadModelFromWorkFiles(d).ok) {
+  bool opened = true;
+  if (kind == data::DataKind::Input3D) {
+    for (std::string_view name : InputModelFiles) {
+      std::error_code ec;
+      opened =
+          opened && fs::copy_file(base + "/" + std::string(name), data::workFilePath(d, name), ec);
+    }
+  } else {
+    d.dataKind = data::DataKind::Result3D;
+    opened = data::UnpackResultDrawingFile(d, base + "/FRAME.PLT").ok();
+    d.dataKind = kind;
+  }
+  if (opened && data::LoadModelFromWorkFiles(d).ok) {
     snap = std::make_unique<Snapshot>();
     resetSession(snap->s, f.s);
     for (const fs::directory_entry &e : fs::recursive_directory_iterator(f.folder))

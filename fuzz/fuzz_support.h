@@ -72,7 +72,8 @@ struct FuzzSession {
 FuzzSession &SessionForRun(data::DataKind kind);
 
 // The process's session as SessionForRun gives it, with the generated frame
-// (BaseDataSet) unpacked and its model loaded for `kind`, and the scratch
+// (BaseDataSet) opened for `kind` (its input work files for the input kind,
+// its .PLT unpacked for the others) and its model loaded, and the scratch
 // folder holding the work files that left: for the harnesses whose input
 // comes after the frame is open. Unpacking and loading run once per process
 // and kind; each call puts back their result. Null when they fail.
