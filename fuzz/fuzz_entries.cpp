@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <string>
 
-#include "data/model_loader.h"
-#include "data/unpack_result.h"
 #include "diagrams/check_files.h"
 #include "fuzz/fuzz_support.h"
 #include "registration/entry_files.h"
@@ -27,10 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const auto files = fuzz::UnpackFiles(data + 1, size - 1, 2);
   if (files.size() < 2) return 0;
 
-  const std::string &base = fuzz::BaseDataSet();
-  fuzz::FuzzSession f(data::DataKind::Result3D);
-  if (!data::UnpackResultDrawingFile(f.s.data, base + "/FRAME.PLT").ok()) return 0;
-  if (!data::LoadModelFromWorkFiles(f.s.data).ok) return 0;
+  fuzz::FuzzSession *opened = fuzz::SessionWithFrame(data::DataKind::Result3D);
+  if (!opened) return 0;
+  fuzz::FuzzSession &f = *opened;
   if (!fuzz::OpenAndDrawFirstWindow(f)) return 0;
 
   const registration::EntryPaths p = registration::RegistrationPaths(f.s);

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   static constexpr std::string_view names[] = {data::ControlInputFile, data::SectionInputFile,
                                                data::NodeInputFile,    data::BeamInputFile,
                                                data::TrussInputFile,   data::WallInputFile};
-  fuzz::FuzzSession f(data::DataKind::Input3D);
+  fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Input3D);
   const auto files = fuzz::UnpackFiles(data, size, std::size(names));
   for (std::size_t i = 0; i < std::size(names); ++i)
     fuzz::PutFile(data::workFilePath(f.s.data, names[i]), i < files.size() ? files[i] : "",

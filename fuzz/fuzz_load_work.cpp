@@ -2,9 +2,6 @@
 // TEMPF.WOK, packed in one input) beside a generated model: the load control
 // read, every load layer of the first window switched on, its loads read
 // as a DDE "Redraw" reads them, and drawn.
-#include <filesystem>
-
-#include "data/model_loader.h"
 #include "data/work_files.h"
 #include "diagrams/load_files.h"
 #include "engine/redraw.h"
@@ -12,23 +9,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   using namespace qora;
-  static constexpr std::string_view model[] = {data::ControlInputFile, data::SectionInputFile,
-                                               data::NodeInputFile,    data::BeamInputFile,
-                                               data::TrussInputFile,   data::WallInputFile};
   static constexpr std::string_view loads[] = {
       diagrams::LoadControlFile, diagrams::NodalLoadFile,          diagrams::CmqLoadFile,
       diagrams::MemberLoadFile,  diagrams::ForcedDisplacementFile, diagrams::TemperatureLoadFile};
-  const std::string &base = fuzz::BaseDataSet();
-  fuzz::FuzzSession f(data::DataKind::Input3D);
-  std::error_code ec;
-  for (std::string_view name : model)
-    std::filesystem::copy_file(base + "/" + std::string(name), data::workFilePath(f.s.data, name),
-                               ec);
+  fuzz::FuzzSession *opened = fuzz::SessionWithFrame(data::DataKind::Input3D);
+  if (!opened) return 0;
+  fuzz::FuzzSession &f = *opened;
   const auto files = fuzz::UnpackFiles(data, size, std::size(loads));
   for (std::size_t i = 0; i < std::size(loads); ++i)
     fuzz::PutFile(data::workFilePath(f.s.data, loads[i]), i < files.size() ? files[i] : "",
                   i < files.size());
-  if (!data::LoadModelFromWorkFiles(f.s.data).ok) return 0;
   if (!fuzz::OpenAndDrawFirstWindow(f)) return 0;
   if (!diagrams::ReadLoadControl(f.s)) return 0;
   engine::WindowView &v = f.s.WindowViews[0];

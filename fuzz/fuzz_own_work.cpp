@@ -4,7 +4,6 @@
 // input: the model loaded, the case's results read and drawn, as after a DDE
 // "Redraw" of files another program changed.
 #include "data/model_loader.h"
-#include "data/unpack_result.h"
 #include "data/work_files.h"
 #include "fuzz/fuzz_support.h"
 
@@ -20,9 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                data::str2FileName(1)};
   constexpr std::size_t fileCount = std::size(names);
   // The section table and point counts live in memory only: they come from
-  // unpacking the generated frame, whose work files the input then replaces.
-  fuzz::FuzzSession f(data::DataKind::Result3D);
-  if (!data::UnpackResultDrawingFile(f.s.data, fuzz::BaseDataSet() + "/FRAME.PLT").ok()) return 0;
+  // unpacking the generated frame, whose work files the input then replaces
+  // and whose model the one read from them replaces.
+  fuzz::FuzzSession *opened = fuzz::SessionWithFrame(data::DataKind::Result3D);
+  if (!opened) return 0;
+  fuzz::FuzzSession &f = *opened;
   const auto files = fuzz::UnpackFiles(data, size, fileCount + 1);
   for (std::size_t i = 0; i < fileCount; ++i)
     fuzz::PutFile(data::workFilePath(f.s.data, names[i]), i < files.size() ? files[i] : "",

@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   using namespace qora;
-  fuzz::FuzzSession f(data::DataKind::EigenResult3D);
+  fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::EigenResult3D);
   const std::string path = f.folder + "/FRAME.PLE";
   fuzz::PutFile(path, {reinterpret_cast<const char *>(data), size});
   if (!data::UnpackEigenDrawingFile(f.s.data, path).ok()) return 0;

@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   using namespace qora;
-  fuzz::FuzzSession f(data::DataKind::Result3D);
+  fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Result3D);
   const std::string path = f.folder + "/FRAME.PLT";
   fuzz::PutFile(path, {reinterpret_cast<const char *>(data), size});
   if (!data::UnpackResultDrawingFile(f.s.data, path).ok()) return 0;

@@ -4,12 +4,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <unistd.h>
+#include <utility>
 
 #include "data/data_kind_setting.h"
 #include "data/file_ops.h"
+#include "data/model_loader.h"
 #include "data/result_loaders.h"
 #include "data/settings_drawing.h"
+#include "data/unpack_result.h"
+#include "data/work_files.h"
 #include "diagrams/diagram_layers.h"
 #include "engine/default_view.h"
 #include "engine/draw_font.h"
@@ -94,25 +101,243 @@ platform::Answer QuietMessageBoxes::show(const std::string &, const std::string 
              : platform::Answer::Ok;
 }
 
-FuzzSession::FuzzSession(data::DataKind kind) : folder(ScratchFolder(true)) {
-  data::DataSession &d = s.data;
-  d.messages = &boxes;
-  d.dataKind = kind;
-  d.applicationFolder = folder;
-  d.workFolder = folder + "/temp";
-  // An empty store gives every drawing parameter its default.
-  platform::SettingsStore empty = platform::SettingsStore::atPath(folder + "/none.ini");
-  data::LoadDrawingParameters(empty, d.variant, d.dataKind, d.settings);
-  d.settings.DataFolder3D = folder;
-  d.settings.DataName3D = "FRAME";
-  d.settings.DataFolderM = folder;
-  d.settings.DataNameM = "FRAME";
-  s.draw.screen = &screen;
-  screen.setBaseFont("ＭＳ ゴシック", 9);
-}
+FuzzSession::FuzzSession() : folder(ScratchFolder(true)) {}
 
 FuzzSession::~FuzzSession() {
   s.draw.screen = nullptr;
+}
+
+namespace {
+
+// Puts `s` back to `p`, a newly built session, member by member: a session
+// cannot be copied as a whole (it owns the text files it opened), and
+// assigning the model keeps the storage of its fixed tables. A member added
+// to the session must be added here, which the size checks point out.
+void resetSession(engine::Session &s, const engine::Session &p) {
+  static_assert(sizeof(data::DataSession) == 2648 && sizeof(engine::Session) == 10896,
+                "a session member was added or removed: reset it here");
+  { data::TextFileTable open = std::move(s.data.textFiles); } // closes what a run left open
+  s.data.variant = p.data.variant;
+  s.data.dataKind = p.data.dataKind;
+  s.data.applicationFolder = p.data.applicationFolder;
+  s.data.workFolder = p.data.workFolder;
+  s.data.settings = p.data.settings;
+  s.data.model = p.data.model;
+  s.data.results = p.data.results;
+  s.data.UnitSystem = p.data.UnitSystem;
+  s.data.workFilesOnDisk = p.data.workFilesOnDisk;
+  s.data.messages = p.data.messages;
+  s.data.fileDialogs = p.data.fileDialogs;
+  s.data.store = p.data.store;
+  s.draw = p.draw;
+  s.DialogId = p.DialogId;
+  s.DialogWindow = p.DialogWindow;
+  s.HighestWindowSlot = p.HighestWindowSlot;
+  s.CurrentWindow = p.CurrentWindow;
+  s.FirstWindowOpened = p.FirstWindowOpened;
+  s.OpenWindowCount = p.OpenWindowCount;
+  s.WindowOpening = p.WindowOpening;
+  s.MouseMode = p.MouseMode;
+  s.WindowNumber = p.WindowNumber;
+  s.ViewDirty = p.ViewDirty;
+  s.RepaintNeeded = p.RepaintNeeded;
+  s.ValueOutputWork = p.ValueOutputWork;
+  s.ReactionChainCancelled = p.ReactionChainCancelled;
+  s.LoadChainCancelled = p.LoadChainCancelled;
+  s.WindowSlots = p.WindowSlots;
+  s.FrameRangeGrids = p.FrameRangeGrids;
+  s.DecorationOptions = p.DecorationOptions;
+  s.SupportOptions = p.SupportOptions;
+  s.SectionNameOptions = p.SectionNameOptions;
+  s.EndConditionRange = p.EndConditionRange;
+  s.LocalAxisRange = p.LocalAxisRange;
+  s.WindowCaptions = p.WindowCaptions;
+  s.DeformationOutput = p.DeformationOutput;
+  s.MomentOutput = p.MomentOutput;
+  s.ShearOutput = p.ShearOutput;
+  s.AxialOutput = p.AxialOutput;
+  s.ReactionRangeInput = p.ReactionRangeInput;
+  s.DecimalOptions = p.DecimalOptions;
+  s.CheckOptions = p.CheckOptions;
+  s.CheckRatioTable = p.CheckRatioTable;
+  s.CheckCase = p.CheckCase;
+  s.CheckOptionsWork = p.CheckOptionsWork;
+  s.CalcGroupListG = p.CalcGroupListG;
+  s.CalcGroupListC = p.CalcGroupListC;
+  s.CalcGroupCountG = p.CalcGroupCountG;
+  s.CalcGroupCountC = p.CalcGroupCountC;
+  s.ViewAngles = p.ViewAngles;
+  s.DrawRangeInput = p.DrawRangeInput;
+  s.LoadDiagramOptions = p.LoadDiagramOptions;
+  s.NodalLoadCache = p.NodalLoadCache;
+  s.CmqLoadCache = p.CmqLoadCache;
+  s.MemberLoadCache = p.MemberLoadCache;
+  s.LoadCaseTotal = p.LoadCaseTotal;
+  s.NodalLoadMax = p.NodalLoadMax;
+  s.CmqLoadMax = p.CmqLoadMax;
+  s.MemberLoadMax = p.MemberLoadMax;
+  s.PreviousNodalLoadMax = p.PreviousNodalLoadMax;
+  s.PreviousCmqLoadMax = p.PreviousCmqLoadMax;
+  s.PreviousMemberLoadMax = p.PreviousMemberLoadMax;
+  s.ForcedDisplacementCount = p.ForcedDisplacementCount;
+  s.TemperatureLoadCount = p.TemperatureLoadCount;
+  s.LoadCaseTable = p.LoadCaseTable;
+  s.NodalLoadStart = p.NodalLoadStart;
+  s.CmqLoadStart = p.CmqLoadStart;
+  s.MemberLoadStart = p.MemberLoadStart;
+  s.CasesWithNodalLoads = p.CasesWithNodalLoads;
+  s.CasesWithCmqLoads = p.CasesWithCmqLoads;
+  s.CasesWithMemberLoads = p.CasesWithMemberLoads;
+  s.ForcedDisplacementTable = p.ForcedDisplacementTable;
+  s.TemperatureLoadTable = p.TemperatureLoadTable;
+  s.ForcedDisplacementsRead = p.ForcedDisplacementsRead;
+  s.TemperatureLoadsRead = p.TemperatureLoadsRead;
+  s.WindowViews = p.WindowViews;
+  s.WindowFitToRange = p.WindowFitToRange;
+  s.WindowViewAdjusted = p.WindowViewAdjusted;
+  s.MemberInRange = p.MemberInRange;
+  s.MemberDrawCodes = p.MemberDrawCodes;
+  s.NodeListed = p.NodeListed;
+  s.NodeOfDrawnMember = p.NodeOfDrawnMember;
+  s.CaptionSlotCount = p.CaptionSlotCount;
+  s.CaptionSlotOrder = p.CaptionSlotOrder;
+  s.ProjectedExtents = p.ProjectedExtents;
+  s.ModelExtents = p.ModelExtents;
+  s.ModelRanges = p.ModelRanges;
+  s.ModelSize = p.ModelSize;
+  s.NodeCoordinateSums = p.NodeCoordinateSums;
+  s.ViewScale = p.ViewScale;
+  s.FitOperation = p.FitOperation;
+  s.VirtualRangeLimits = p.VirtualRangeLimits;
+  s.PrintLineHeight = p.PrintLineHeight;
+  s.layers = p.layers;
+  s.dxf = p.dxf;
+}
+
+} // namespace
+
+namespace {
+
+// The drawing parameters an empty store gives (each its default), read once
+// per kind rather than once per run.
+const data::DrawingSettings &defaultSettings(const engine::Session &pristine, data::DataKind kind) {
+  static std::map<data::DataKind, data::DrawingSettings> byKind;
+  auto it = byKind.find(kind);
+  if (it == byKind.end()) {
+    data::DrawingSettings settings = pristine.data.settings;
+    platform::SettingsStore empty =
+        platform::SettingsStore::atPath(ScratchFolder(false) + "/none.ini");
+    data::LoadDrawingParameters(empty, pristine.data.variant, kind, settings);
+    it = byKind.emplace(kind, std::move(settings)).first;
+  }
+  return it->second;
+}
+
+} // namespace
+
+namespace {
+
+FuzzSession &processSession() {
+  static FuzzSession f;
+  return f;
+}
+
+// The session put back to `p`, with a fresh screen.
+void restore(FuzzSession &f, const engine::Session &p) {
+  resetSession(f.s, p);
+  f.screen = DiscardingSurface(320, 240, 15);
+  f.s.draw.screen = &f.screen;
+  f.screen.setBaseFont("ＭＳ ゴシック", 9);
+}
+
+} // namespace
+
+FuzzSession &SessionForRun(data::DataKind kind) {
+  FuzzSession &f = processSession();
+  static const engine::Session pristine;
+  restore(f, pristine);
+  ScratchFolder(true);
+  data::DataSession &d = f.s.data;
+  d.messages = &f.boxes;
+  d.dataKind = kind;
+  d.applicationFolder = f.folder;
+  d.workFolder = f.folder + "/temp";
+  d.settings = defaultSettings(pristine, kind);
+  d.settings.DataFolder3D = f.folder;
+  d.settings.DataName3D = "FRAME";
+  d.settings.DataFolderM = f.folder;
+  d.settings.DataNameM = "FRAME";
+  return f;
+}
+
+namespace {
+
+// A session state and the files of the scratch folder (path relative to
+// it, bytes) that go with it.
+struct Snapshot {
+  engine::Session s;
+  std::vector<std::pair<std::string, std::string>> files;
+};
+
+std::string readWhole(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The input program's work files of the model.
+constexpr std::string_view InputModelFiles[] = {data::ControlInputFile, data::SectionInputFile,
+                                                data::NodeInputFile,    data::BeamInputFile,
+                                                data::TrussInputFile,   data::WallInputFile};
+
+// The generated frame opened once for `kind`: for the input kind its input
+// work files copied into the work folder, for the others its .PLT unpacked
+// (as the static-analysis kind, whose drawing file it is); then its model
+// loaded. Null when that fails.
+const Snapshot *frameOpened(data::DataKind kind) {
+  static std::map<data::DataKind, std::unique_ptr<Snapshot>> byKind;
+  auto it = byKind.find(kind);
+  if (it != byKind.end()) return it->second.get();
+  std::unique_ptr<Snapshot> snap;
+  const std::string &base = BaseDataSet();
+  FuzzSession &f = SessionForRun(kind);
+  data::DataSession &d = f.s.data;
+  bool opened = true;
+  if (kind == data::DataKind::Input3D) {
+    for (std::string_view name : InputModelFiles) {
+      std::error_code ec;
+      opened =
+          opened && fs::copy_file(base + "/" + std::string(name), data::workFilePath(d, name), ec);
+    }
+  } else {
+    d.dataKind = data::DataKind::Result3D;
+    opened = data::UnpackResultDrawingFile(d, base + "/FRAME.PLT").ok();
+    d.dataKind = kind;
+  }
+  if (opened && data::LoadModelFromWorkFiles(d).ok) {
+    snap = std::make_unique<Snapshot>();
+    resetSession(snap->s, f.s);
+    for (const fs::directory_entry &e : fs::recursive_directory_iterator(f.folder))
+      if (e.is_regular_file())
+        snap->files.emplace_back(fs::relative(e.path(), f.folder).string(), readWhole(e.path()));
+  }
+  return byKind.emplace(kind, std::move(snap)).first->second.get();
+}
+
+} // namespace
+
+FuzzSession *SessionWithFrame(data::DataKind kind) {
+  const Snapshot *snap = frameOpened(kind);
+  if (!snap) return nullptr;
+  FuzzSession &f = processSession();
+  restore(f, snap->s);
+  ScratchFolder(true);
+  for (const auto &[name, bytes] : snap->files) {
+    const fs::path path = fs::path(f.folder) / name;
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    PutFile(path.string(), bytes);
+  }
+  return &f;
 }
 
 const std::string &BaseDataSet() {

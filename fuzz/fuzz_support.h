@@ -39,15 +39,45 @@ public:
                         platform::Buttons buttons, platform::Icon icon) override;
 };
 
+// A screen that keeps nothing: the drawing code runs in full, but no run
+// pays for storing thousands of calls that nobody looks at.
+class DiscardingSurface : public engine::RecordingSurface {
+public:
+  using RecordingSurface::RecordingSurface;
+  void line(double, double, double, double, engine::Colour) override {}
+  void circle(double, double, double, engine::Colour) override {}
+  void arc(double, double, double, double, double, engine::Colour) override {}
+  void clear(engine::Colour) override {}
+  void print(std::string_view) override {}
+};
+
 // A session whose work folder and data folders are in the scratch folder.
+// There is one per process (SessionForRun): building an engine::Session
+// allocates and clears its fixed per-element tables, which under the
+// sanitizers costs more than a whole run of most readers.
 struct FuzzSession {
-  explicit FuzzSession(data::DataKind kind);
+  FuzzSession();
   ~FuzzSession();
+  FuzzSession(const FuzzSession &) = delete;
+  FuzzSession &operator=(const FuzzSession &) = delete;
   engine::Session s;
   QuietMessageBoxes boxes;
-  engine::RecordingSurface screen{320, 240, 15};
+  DiscardingSurface screen{320, 240, 15};
   std::string folder; // the data folder; the work folder is folder + "/temp"
 };
+
+// The process's session, put back to the state of a newly built one with
+// drawing defaults for `kind`, and an emptied scratch folder: every run
+// starts from the same state, whatever the run before it left.
+FuzzSession &SessionForRun(data::DataKind kind);
+
+// The process's session as SessionForRun gives it, with the generated frame
+// (BaseDataSet) opened for `kind` (its input work files for the input kind,
+// its .PLT unpacked for the others) and its model loaded, and the scratch
+// folder holding the work files that left: for the harnesses whose input
+// comes after the frame is open. Unpacking and loading run once per process
+// and kind; each call puts back their result. Null when they fail.
+FuzzSession *SessionWithFrame(data::DataKind kind);
 
 // The generated data set, written once per process: "FRAME.PLT",
 // "FRAME.PLE" and the input program's work files (loads included) in the

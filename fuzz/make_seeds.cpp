@@ -103,7 +103,7 @@ int main(int argc, char **argv) {
 
   // The unpacker's work files and the point counts it keeps for case 1.
   {
-    fuzz::FuzzSession f(data::DataKind::Result3D);
+    fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Result3D);
     if (!data::UnpackResultDrawingFile(f.s.data, src + "/FRAME.PLT").ok()) return 1;
     auto files = readFiles(f.s.data.workFolder,
                            {"CONTROL.WOK", "SETTEN.WOK", "BEAM.WOK", "TRUSS.WOK", "WALL.WOK",
@@ -118,7 +118,7 @@ int main(int argc, char **argv) {
 
   // The settings store as the program writes it.
   {
-    fuzz::FuzzSession f(data::DataKind::Result3D);
+    fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Result3D);
     platform::SettingsStore store = platform::SettingsStore::atPath(src + "/QoraPlot.ini");
     data::SaveSettings(store, f.s.data.variant, data::DataKind::Result3D, f.s.data.settings);
     store.flush();
@@ -128,7 +128,7 @@ int main(int argc, char **argv) {
   // Two registrations of the first window; the older generations' seeds
   // carry the same bytes, cut to their record length by the harness.
   {
-    fuzz::FuzzSession f(data::DataKind::Result3D);
+    fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Result3D);
     if (!data::UnpackResultDrawingFile(f.s.data, src + "/FRAME.PLT").ok()) return 1;
     if (!data::LoadModelFromWorkFiles(f.s.data).ok) return 1;
     if (!fuzz::OpenAndDrawFirstWindow(f)) return 1;

@@ -29,7 +29,9 @@ export UBSAN_OPTIONS=print_stacktrace=1
 pids=()
 for h in "${harnesses[@]}"; do
   mkdir -p "$build/corpus/$h"
-  "$build/fuzz/fuzz_$h" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
+  # Leaks are not looked for (detect_leaks=0 above); without -detect_leaks=0
+  # libFuzzer would still run again every input whose run kept memory.
+  "$build/fuzz/fuzz_$h" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -detect_leaks=0 \
     -artifact_prefix="$build/findings/$h-" "$build/corpus/$h" "$here/fuzz/corpus/$h" \
     >"$build/logs/$h.log" 2>&1 &
   pids+=($!)
