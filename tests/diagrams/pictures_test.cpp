@@ -15,6 +15,7 @@
 #include "data/result_loaders.h"
 #include "diagrams/diagram_layers.h"
 #include "engine/redraw.h"
+#include "tests/diagrams/result_window.h"
 #include "tools/gen/frame_gen.h"
 #include "tools/qora-render/render_session.h"
 
@@ -74,26 +75,10 @@ protected:
                  const std::function<void(Session &)> &setUp, bool elevation = true,
                  int caseNumber = 3, bool side = false) {
     render::RenderSession r;
-    std::string error;
-    EXPECT_TRUE(render::OpenDataSet(r, pltPath(scheme).string(), error)) << error;
-    EXPECT_TRUE(render::OpenFirstWindow(r, 900, 600, false));
-    Session &s = r.session;
-    diagrams::RegisterStressLayers(s.layers);
-    diagrams::RegisterResultLayers(s.layers);
-    WindowView &v = s.WindowViews[0];
-    if (elevation && side) {
-      v.Eye = {1, 0, 0};
-      v.ViewSinCos = {0, 1, 1, 0, 0, 1};
-    } else if (elevation) {
-      v.Eye = {0, -1, 0};
-      v.ViewSinCos = {0, 1, 0, 1, 0, 1};
-    }
-    v.FrameDrawing.Order = LayerState::Pending;
-    s.data.results.WindowCaseIds[0] = std::to_string(caseNumber) + std::string(4, ' ');
-    EXPECT_TRUE(data::LoadStressResults(s.data, 0).ok());
-    EXPECT_TRUE(data::ReadNodeDisplacements(s.data, 0).ok());
-    EXPECT_TRUE(data::ReadSupportReactions(s.data, 0).ok());
-    s.DecimalOptions[0] = {3, 1, 1, 1, 1, 0};
+    const diagrams_test::ResultView view = !elevation ? diagrams_test::ResultView::First
+                                           : side     ? diagrams_test::ResultView::Side
+                                                      : diagrams_test::ResultView::Front;
+    Session &s = diagrams_test::OpenResultWindow(r, pltPath(scheme).string(), view, caseNumber);
     setUp(s);
     s.ViewDirty = 1;
     render::DrawScreen(r);

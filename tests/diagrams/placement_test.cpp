@@ -19,6 +19,7 @@
 #include "engine/projection.h"
 #include "engine/recording_surface.h"
 #include "engine/redraw.h"
+#include "tests/diagrams/result_window.h"
 #include "tools/gen/frame_gen.h"
 #include "tools/qora-render/render_session.h"
 
@@ -60,7 +61,7 @@ protected:
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  enum class View { First, Front, Side };
+  using View = diagrams_test::ResultView;
 
   // Opens the frame, in the first window's view, the x-z elevation seen from
   // -y (Front) or the y-z elevation seen from +x (Side), loads case `caseNumber`, lets `setUp`
@@ -68,26 +69,9 @@ protected:
   std::vector<RecordedCall> draw(int caseNumber, View view,
                                  const std::function<void(Session &)> &setUp) {
     render::RenderSession r;
-    std::string error;
-    EXPECT_TRUE(render::OpenDataSet(r, (folder_ / "FRAME.PLT").string(), error)) << error;
-    EXPECT_TRUE(render::OpenFirstWindow(r, 900, 600, false));
-    Session &s = r.session;
-    diagrams::RegisterStressLayers(s.layers);
-    diagrams::RegisterResultLayers(s.layers);
-    WindowView &v = s.WindowViews[0];
-    if (view == View::Front) {
-      v.Eye = {0, -1, 0};
-      v.ViewSinCos = {0, 1, 0, 1, 0, 1};
-    } else if (view == View::Side) {
-      v.Eye = {1, 0, 0};
-      v.ViewSinCos = {0, 1, 1, 0, 0, 1};
-    }
-    v.FrameDrawing.Order = LayerState::Pending;
-    s.data.results.WindowCaseIds[0] = std::to_string(caseNumber) + std::string(4, ' ');
-    EXPECT_TRUE(data::LoadStressResults(s.data, 0).ok());
-    EXPECT_TRUE(data::ReadNodeDisplacements(s.data, 0).ok());
-    EXPECT_TRUE(data::ReadSupportReactions(s.data, 0).ok());
-    s.DecimalOptions[0] = {3, 1, 1, 1, 1, 0};
+    Session &s =
+        diagrams_test::OpenResultWindow(r, (folder_ / "FRAME.PLT").string(), view, caseNumber);
+    const WindowView &v = s.WindowViews[0];
     setUp(s);
     RecordingSurface recording(900, 600, 15);
     s.draw.screen = &recording;
