@@ -73,23 +73,10 @@ private:
   std::function<void()> seen_;
 };
 
-class ShellDialogs : public ShellFixture {
-protected:
-  void startOnFrame() {
-    writeDataSet(data::DataKind::Result3D);
-    dialogs.answers.push_back(pltPath());
-    ASSERT_TRUE(start());
-    window->move(0, 0);
-    window->resize(900, 650);
-    QMdiSubWindow *sw = window->drawingWindow(0)->subWindow();
-    sw->move(0, 0);
-    sw->resize(600, 450);
-    QApplication::processEvents();
-  }
-};
+class ShellDialogs : public ShellFixture {};
 
 TEST_F(ShellDialogs, FrameOutputOkShowsTheNewPictureOnTheScreenAtOnce) {
-  startOnFrame();
+  ASSERT_TRUE(startOnFrame());
   PictureBox *picture = window->drawingWindow(0)->picture();
   const QImage before = onScreen(picture);
   ASSERT_EQ(
@@ -239,7 +226,7 @@ TEST_F(ShellDialogs, WindowManagerCloseUnderADialogIsRefusedNamingIt) {
     SetUp();
     messages.shown.clear();
     endCalls = 0;
-    startOnFrame();
+    ASSERT_TRUE(startOnFrame());
     window->watchWindowManagerClose({Protocols, DeleteWindow});
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;

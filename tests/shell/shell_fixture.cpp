@@ -1,10 +1,12 @@
 #include "shell_fixture.h"
 
+#include <QMdiSubWindow>
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
 #include "data/file_names.h"
+#include "shell/drawing_window.h"
 
 namespace qora::shell::testing {
 namespace fs = std::filesystem;
@@ -93,6 +95,19 @@ void ShellFixture::writeDataSet(data::DataKind kind, const gen::FrameShape &shap
   default:
     break;
   }
+}
+
+bool ShellFixture::startOnFrame() {
+  writeDataSet(data::DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  if (!start()) return false;
+  window->move(0, 0);
+  window->resize(900, 650);
+  QMdiSubWindow *sw = window->drawingWindow(0)->subWindow();
+  sw->move(0, 0);
+  sw->resize(600, 450);
+  QApplication::processEvents();
+  return true;
 }
 
 bool ShellFixture::start(Variant variant) {

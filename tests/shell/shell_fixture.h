@@ -28,6 +28,10 @@ protected:
   // Creates the main window and runs start-up.
   bool start(Variant variant = Variant::ThreeD);
   std::string pltPath(const std::string &name = "FRAME") const;
+  // Starts on the 3D result frame with the main window at 900 x 650 and the
+  // first drawing window at 600 x 450, both at the top left: pictures and
+  // placements then do not depend on the screen.
+  bool startOnFrame();
 
   std::filesystem::path root, dataDir, appDir, configDir, runDir;
   std::unique_ptr<platform::SettingsStore> store;

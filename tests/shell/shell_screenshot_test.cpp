@@ -31,15 +31,7 @@ double differingShare(const QImage &a, const QImage &b, int channelTolerance) {
 class ShellScreenshot : public ShellFixture {};
 
 TEST_F(ShellScreenshot, MainWindowWithTheSampleFrame) {
-  writeDataSet(data::DataKind::Result3D);
-  dialogs.answers.push_back(pltPath());
-  ASSERT_TRUE(start());
-  window->move(0, 0);
-  window->resize(900, 650);
-  QMdiSubWindow *sw = window->drawingWindow(0)->subWindow();
-  sw->move(0, 0);
-  sw->resize(600, 450);
-  QApplication::processEvents();
+  ASSERT_TRUE(startOnFrame());
   QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
   const std::string refPath = std::string(QORA_SHELL_REFERENCE_DIR) + "/main_window.png";
