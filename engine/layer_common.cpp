@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/lookups.h"
 #include "engine/draw_font.h"
 #include "engine/dxf_entities.h"
 #include "engine/primitives.h"
@@ -143,55 +142,12 @@ void ExpandLabelFlags(const data::ModelTables &m, int kind, RangeList &list,
   if (flags.size() < std::size_t(count) + 1) flags.resize(std::size_t(count) + 1, 0);
 }
 
-namespace {
-
-// Whether a table of `kind` holds an item numbered `number` (> 0).
-bool hasItem(const data::ModelTables &m, int kind, std::int32_t number) {
-  const ModelCounts c = SafeCounts(m);
-  std::int32_t index = 0, n = number;
-  switch (kind) {
-  case NodesKind:
-    if (c.nodes > 0) data::LookUpNodeIndex(index, n, 1, c.nodes, m.NodeTable, 0);
-    break;
-  case BeamsKind:
-    if (c.beams > 0) data::LookUpMemberIndex(index, n, 1, c.beams, m.BeamTable, 0);
-    break;
-  case TrussesKind:
-    if (c.trusses > 0) data::LookUpTrussIndex(index, n, 1, c.trusses, m.TrussTable, 0);
-    break;
-  case WallsKind:
-    if (c.walls > 0) data::LookUpWallIndex(index, n, 1, c.walls, m.WallTable, 0);
-    break;
-  default:
-    break;
-  }
-  return index > 0;
-}
-
-int itemCount(const data::ModelTables &m, int kind) {
-  const ModelCounts c = SafeCounts(m);
-  switch (kind) {
-  case NodesKind:
-    return c.nodes;
-  case BeamsKind:
-    return c.beams;
-  case TrussesKind:
-    return c.trusses;
-  case WallsKind:
-    return c.walls;
-  default:
-    return 0;
-  }
-}
-
-} // namespace
-
 bool ListNamesMissingItem(const data::ModelTables &m, int kind, const RangeList &list) {
   for (std::size_t slot = 0; slot < list.size(); ++slot) {
     const std::int32_t e = list[slot];
     if (e == 0 || e == -AllItems) break; // 0 and 99999 end the list
     if (e < 0 || (slot == 0 && e == 1)) continue;
-    if (!hasItem(m, kind, e)) return true;
+    if (!RangeHasItem(m, kind, e)) return true;
   }
   return false;
 }
@@ -201,7 +157,7 @@ bool ExpandFromToRange(const data::ModelTables &m, int kind, std::int32_t from, 
   RangeList list{};
   list[0] = from;
   list[1] = to;
-  ExpandLabelFlags(m, kind, list, flags, itemCount(m, kind));
+  ExpandLabelFlags(m, kind, list, flags, RangeItemCount(m, kind));
   return !ListNamesMissingItem(m, kind, list);
 }
 

@@ -110,6 +110,16 @@ std::int32_t RangeEntryNumber(std::int32_t entry) {
   return magnitude > EndMark ? EndMark + 1 : std::int32_t(magnitude);
 }
 
+int RangeItemCount(const data::ModelTables &m, int kind) {
+  return std::max(0, ItemNumbers{m, kind}.count());
+}
+
+bool RangeHasItem(const data::ModelTables &m, int kind, std::int32_t number) {
+  const ItemNumbers items{m, kind};
+  const int pos = items.lastAtMost(number, std::max(0, items.count()));
+  return pos > 0 && items.number(pos) == number;
+}
+
 void ExpandRangeList(const data::ModelTables &m, int kind, const RangeList &list, FlagRow &flags) {
   expand(m, kind, list, flags, false);
 }

@@ -23,6 +23,11 @@ using FlagRow = std::vector<std::int16_t>; // positions 1..count, index 0 unused
 // answers 100000, so that callers can negate it and count on from it.
 std::int32_t RangeEntryNumber(std::int32_t entry);
 
+// The number of items of `kind` in the model's tables (0 for no such kind).
+int RangeItemCount(const data::ModelTables &m, int kind);
+// Whether the table of `kind` holds an item numbered `number`.
+bool RangeHasItem(const data::ModelTables &m, int kind, std::int32_t number);
+
 // Expands `list` into flags 1..count of `kind` (the row grows when it is
 // shorter than the table). A kind without items flags nothing.
 void ExpandRangeList(const data::ModelTables &m, int kind, const RangeList &list, FlagRow &flags);
