@@ -99,7 +99,7 @@ void drawNodeLoadLayer(Session &s, const NodeLayerTraits &traits) {
   std::array<float, 3> lengths{}, angles{};
   ProjectGlobalAxes(s, 5 * L, lengths, angles);
 
-  // 3. Range flags; a range naming an unknown node draws nothing.
+  // 3. Range flags; a range wholly inside a gap draws nothing.
   if (ExpandLoadRange(s, d, NodesKind, traits.layer->From, traits.layer->To)) {
     const int nodes = SafeCounts(m).nodes;
     const float H = DigitHeightUnits(s, d);

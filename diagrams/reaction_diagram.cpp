@@ -72,8 +72,8 @@ public:
       }
     }
 
-    // The node range, by the rules of the load diagrams; a number the model
-    // lacks draws nothing at all.
+    // The node range, by the rules of the load diagrams; a range wholly
+    // inside a gap of the numbering draws nothing at all.
     const engine::ModelCounts c = engine::SafeCounts(m);
     std::vector<std::int16_t> &inRange = *rows.inRange;
     if (engine::ExpandFromToRange(m, engine::NodesKind, view.Reactions.From, view.Reactions.To,

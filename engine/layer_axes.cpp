@@ -124,7 +124,7 @@ void DrawMemberLocalAxes(Session &s) {
   if (c.beams == 0) return;
   std::vector<std::int16_t> &flags = *rows.inRange;
   ExpandLabelFlags(m, BeamsKind, view.LocalAxes.List, flags, c.beams);
-  if (BeamListNamesNonBeam(m, view.LocalAxes.List)) return;
+  if (RangeDrawsNothing(m, BeamsKind, view.LocalAxes.List, flags, c.beams)) return;
 
   // 3. Device set-up.
   const double previousSize = surface->baseFontSize();

@@ -152,13 +152,22 @@ bool ListNamesMissingItem(const data::ModelTables &m, int kind, const RangeList 
   return false;
 }
 
+bool RangeDrawsNothing(const data::ModelTables &m, int kind, const RangeList &list,
+                       const std::vector<std::int16_t> &flags, int count) {
+  const std::size_t end = std::min(flags.size(), std::size_t(std::max(0, count)) + 1);
+  for (std::size_t i = 1; i < end; ++i)
+    if (flags[i] != 0) return false;
+  return ListNamesMissingItem(m, kind, list);
+}
+
 bool ExpandFromToRange(const data::ModelTables &m, int kind, std::int32_t from, std::int32_t to,
                        std::vector<std::int16_t> &flags) {
   RangeList list{};
   list[0] = from;
   list[1] = to;
-  ExpandLabelFlags(m, kind, list, flags, RangeItemCount(m, kind));
-  return !ListNamesMissingItem(m, kind, list);
+  const int count = RangeItemCount(m, kind);
+  ExpandLabelFlags(m, kind, list, flags, count);
+  return !RangeDrawsNothing(m, kind, list, flags, count);
 }
 
 std::string_view TrimmedView(std::string_view text) {

@@ -164,18 +164,22 @@ void ExpandLabelFlags(const data::ModelTables &m, int kind, RangeList &list,
                       std::vector<std::int16_t> &flags, int count);
 
 // Whether a list names, as an item of its own, a number that no item of
-// `kind` carries; the layers then draw nothing. Range ends never count (they
-// close a range at the last item below them), nor does 1 as the first entry:
-// that is how the dialogs write "from the first one" when the from box is
-// left empty, whatever the model's first number.
+// `kind` carries. Range ends never count (they close a range at the last
+// item below them), nor does 1 as the first entry: that is how the dialogs
+// write "from the first one" when the from box is left empty, whatever the
+// model's first number.
 bool ListNamesMissingItem(const data::ModelTables &m, int kind, const RangeList &list);
-inline bool BeamListNamesNonBeam(const data::ModelTables &m, const RangeList &list) {
-  return ListNamesMissingItem(m, BeamsKind, list);
-}
+
+// Whether a range layer draws nothing at all, not even its legend: its
+// expanded list (`flags` 1..`count`) holds no item and names a number no
+// item carries, as a range typed wholly inside a gap of the numbering does.
+// A number in a gap of a range that still holds items is just its bound.
+bool RangeDrawsNothing(const data::ModelTables &m, int kind, const RangeList &list,
+                       const std::vector<std::int16_t> &flags, int count);
 
 // The from/to pair of a diagram layer (reactions, loads) as flags 1..count
-// of `kind` in `flags`. False when the pair names an item the model does not
-// have; the layer then draws nothing, not even its legend.
+// of `kind` in `flags`. False when the layer draws nothing (RangeDrawsNothing),
+// not even its legend.
 bool ExpandFromToRange(const data::ModelTables &m, int kind, std::int32_t from, std::int32_t to,
                        std::vector<std::int16_t> &flags);
 

@@ -41,7 +41,7 @@ void DrawMemberEndConditions(Session &s) {
   if (c.beams == 0) return;
   std::vector<std::int16_t> &flags = *rows.inRange;
   ExpandLabelFlags(m, BeamsKind, view.EndConditions.List, flags, c.beams);
-  if (BeamListNamesNonBeam(m, view.EndConditions.List)) return;
+  if (RangeDrawsNothing(m, BeamsKind, view.EndConditions.List, flags, c.beams)) return;
 
   // 3. Colour by device.
   const data::DisplayStyle &style = s.data.settings.EndConditionStyle;

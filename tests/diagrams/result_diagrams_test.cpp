@@ -241,8 +241,10 @@ TEST(ReactionRanges, DrawTheSupportsOfTheTypedRangeWhateverTheNumbering) {
       {&Tidy, 2, 3, lastTwo},
       {&ByFloor, 102, 203, lastTwo},
       {&WithGaps, 103, 60000, lastTwo},
-      // A from that no node carries, a reversed range.
-      {&WithGaps, 104, 200, none},
+      // A from that no node carries bounds the range; a range with no node
+      // in it, a reversed range.
+      {&WithGaps, 104, 200, {{10.0f, "33.0"}}},
+      {&WithGaps, 108, 200, none},
       {&ByFloor, 99999, 1, none},
       {&Tidy, 99999, 1, none},
   };

@@ -353,9 +353,10 @@ TEST_F(FrameFixture, EndCodesFollowTheMemberDirection) {
             0u);
 }
 
-// Beams 11, 12 and 15 and truss 13: a beam list that names a number no beam
-// carries draws neither end codes nor local axes.
-TEST_F(FrameFixture, BeamListsNamingANonBeamDrawNothing) {
+// Beams 11, 12 and 15 and truss 13: a number no beam carries bounds a beam
+// range like any other; a range that holds no beam and names a number no
+// beam carries draws neither end codes nor local axes.
+TEST_F(FrameFixture, BeamListsNamingANonBeamBoundTheRange) {
   int a = node(1, 0, 0, 0), b = node(2, 8, 0, 0), c = node(3, 8, 6, 0), d = node(4, 0, 6, 0);
   beam(11, a, b, "", "100", "001");
   beam(12, b, c, "", "110", "011");
@@ -369,8 +370,9 @@ TEST_F(FrameFixture, BeamListsNamingANonBeamDrawNothing) {
       {11, 12, {"100", "001", "110", "011"}},
       {12, 14, {"110", "011"}},                               // a range end needs no beam
       {1, 99999, {"100", "001", "110", "011", "111", "010"}}, // the dialogs' "all beams"
-      {13, 15, {}},                                           // 13 is a truss
-      {14, 15, {}},                                           // 14 is nothing
+      {13, 15, {"111", "010"}},                               // 13 is a truss
+      {14, 15, {"111", "010"}},                               // 14 is nothing
+      {13, 14, {}},                                           // no beam between
       {16, 20, {}},                                           // beyond the last beam
       {15, 11, {}},                                           // from above to
   };
