@@ -7,8 +7,13 @@
 #include <cmath>
 #include <string>
 
+#include "data/model_loader.h"
+#include "data/result_loaders.h"
+#include "data/unpack_result.h"
 #include "engine/stroke_font.h"
+#include "tests/data/fixture.h"
 #include "tests/diagrams/diagram_fixture.h"
+#include "tools/gen/frame_gen.h"
 
 namespace diagrams_test {
 namespace {
@@ -505,31 +510,73 @@ TEST_F(LabelPlacement, MomentLabelsOnThePlotterPage) {
   expectStrokedLabels(LayerRenderer::MomentDiagram, s.MomentOutput[0], expected);
 }
 
+// The forces of a first-storey shear wall in the x-z plane of a generated
+// frame under the seismic load along x (case 3), as the program reads them
+// from the drawing file, and the case's largest moment and shear.
+struct GeneratedWall {
+  data::MemberStressEntry forces;
+  float largest = 0;
+};
+GeneratedWall generatedWall() {
+  gen::FrameShape shape;
+  shape.cases = 7; // G P Kx Ky Wx Wy S
+  shape.combinations = 0;
+  shape.numbering = gen::Numbering::Gaps;
+  gen::Frame frame;
+  EXPECT_TRUE(gen::buildFrame(shape, frame).ok);
+  data::test::SessionFixture fx;
+  EXPECT_TRUE(gen::writePlt(fx.folder.file("FRAME.PLT"), frame).ok);
+  EXPECT_TRUE(data::UnpackResultDrawingFile(fx.session, fx.folder.file("FRAME.PLT")).ok());
+  EXPECT_TRUE(data::LoadModelFromWorkFiles(fx.session).ok);
+  auto &rs = fx.session.results;
+  rs.startWindow(0);
+  rs.WindowCaseIds[0] = "3";
+  EXPECT_TRUE(data::LoadStressResults(fx.session, 0).ok());
+  const auto &m = fx.session.model;
+  GeneratedWall out;
+  for (std::size_t w = 0; w < frame.walls.size(); ++w) {
+    if (frame.walls[w].storey != 1 || frame.walls[w].plane != 0) continue;
+    out.forces = rs.StressCache[0][std::size_t(m.BeamCount + m.TrussCount) + w + 1];
+    break;
+  }
+  out.largest = std::max(rs.caseMaxMoment(3), rs.caseMaxShear(3));
+  return out;
+}
+
 // A shear wall under a lateral load, seen in its plane: its moment curve
 // (the second direction only, walls have no first) and its shear band (the
 // first direction only) stand on the wall's centre line, offset along the
-// wall's in-plane axis to the side of their sign. The wall also carries
-// values of the other direction, which neither diagram may draw.
+// wall's in-plane axis to the side of their sign. The forces are those of a
+// generated frame's wall; the wall also carries values of the other
+// direction, which neither diagram may draw.
 TEST_F(LabelPlacement, WallPanelsInTheMomentAndShearDiagrams) {
   s.MomentOutput[0].ShowValues = s.ShearOutput[0].ShowValues = 0;
-  // Moment about the wall's out-of-plane axis: large at the foot, small at
-  // the top, the same tension side throughout; and the other direction.
-  force(Wall4107, 5, 92.5f);
-  force(Wall4107, 10, -7.5f);
-  force(Wall4107, 12, -47.5f);
+  const GeneratedWall generated = generatedWall();
+  ASSERT_GT(generated.largest, 0);
+  stress(Wall4107).forces = generated.forces.forces;
+  // The case's largest values set the scale of both diagrams.
+  s.data.results.CaseMaxMoment[1] = s.data.results.CaseMaxShear[1] = generated.largest;
+  // Moment and shear across the wall, which the file does not hold.
   force(Wall4107, 4, 15.5f);
   force(Wall4107, 9, -15.5f);
   force(Wall4107, 11, 5.5f);
-  // A uniform storey shear in the wall's plane, and across it.
-  force(Wall4107, 2, 24.5f);
-  force(Wall4107, 7, -24.5f);
   force(Wall4107, 3, 11.5f);
   force(Wall4107, 8, -11.5f);
-  const double scale = 0.01, line = 12.0, top = 3.6; // the centre line x = 12, z 0 to 3.6
+  const double scale = 0.5 * 0.1 * 20 / generated.largest;
+  const double line = 12.0, top = 3.6; // the centre line x = 12, z 0 to 3.6
   // Scaled ordinates along +x: the moment A' = s A, B' = -s B, C' = -s C;
   // the shear A = s Qi, B = -s Qj.
-  const double A = scale * 92.5, B = scale * 7.5, C = scale * 47.5;
-  const double Qi = scale * 24.5, Qj = scale * 24.5;
+  const auto &f = stress(Wall4107).forces;
+  const double A = scale * f[4], B = -scale * f[9], C = -scale * f[11];
+  const double Qi = scale * f[1], Qj = -scale * f[6];
+  // Double curvature: the foot on the side the load comes from (-x), the
+  // head on the other, zero at mid-height; a uniform shear band.
+  ASSERT_GT(std::fabs(A), 0.05);
+  EXPECT_LT(A, 0);
+  EXPECT_NEAR(B, -A, 1e-4);
+  EXPECT_NEAR(C, 0, 1e-6);
+  EXPECT_NEAR(Qi, Qj, 1e-4);
+  ASSERT_GT(std::fabs(Qi), 0.05);
   struct Case {
     const char *what;
     LayerRenderer renderer;
@@ -564,18 +611,27 @@ TEST_F(LabelPlacement, WallPanelsInTheMomentAndShearDiagrams) {
     for (const RecordedCall &l : drawn)
       curve.push_back({l.x1, l.y1});
     if (!drawn.empty()) curve.push_back({drawn.back().x2, drawn.back().y2});
-    ASSERT_EQ(curve.size(), moment ? 13u : 4u);
+    // Both are straight: the moment's centre lies on the line between its
+    // ends, so it is drawn from the two ends alone.
+    ASSERT_EQ(curve.size(), 4u);
     EXPECT_NEAR(curve.front().x, line, 1e-4);
     EXPECT_NEAR(curve.front().y, 0, 1e-4);
     EXPECT_NEAR(curve.back().x, line, 1e-4);
     EXPECT_NEAR(curve.back().y, top, 1e-4);
-    for (std::size_t k = 1; k + 1 < curve.size(); ++k) {
-      const double t = moment ? double(k - 1) / 10 : double(k - 1);
-      const double offset = moment ? A + (4 * C - 3 * A - B) * t + (2 * A + 2 * B - 4 * C) * t * t
-                                   : Qi + (Qj - Qi) * t;
-      EXPECT_NEAR(curve[k].x, line + offset, 1e-4) << k;
-      EXPECT_NEAR(curve[k].y, top * t, 1e-4) << k;
-      EXPECT_GT(curve[k].x, line) << k; // all on the tension side
+    const double foot = moment ? A : Qi, head = moment ? B : Qj;
+    EXPECT_NEAR(curve[1].x, line + foot, 1e-4);
+    EXPECT_NEAR(curve[1].y, 0, 1e-4);
+    EXPECT_NEAR(curve[2].x, line + head, 1e-4);
+    EXPECT_NEAR(curve[2].y, top, 1e-4);
+    // The moment crosses the centre line at mid-height, from the foot on
+    // the side the load comes from; the shear band keeps to that side.
+    EXPECT_LT(curve[1].x, line);
+    if (moment) {
+      EXPECT_GT(curve[2].x, line);
+      const double crossing = top * (line - curve[1].x) / (curve[2].x - curve[1].x);
+      EXPECT_NEAR(crossing, top / 2, 1e-4);
+    } else {
+      EXPECT_LT(curve[2].x, line);
     }
   }
 }

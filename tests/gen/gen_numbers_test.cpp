@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "tools/gen/frame_gen.h"
 #include "tools/gen/frame_layout.h"
@@ -310,6 +311,71 @@ TEST(GenNumbers, ColumnMomentsAreDrawnAlikeInBothElevations) {
         EXPECT_LT(d.j, 0.0) << my;
         if (b.storey == 1) EXPECT_GT(d.i, 0.0) << my;
       }
+  }
+}
+
+// Under a lateral load every column and wall of a storey is bent in double
+// curvature by its share of the storey shear: its end moments, written as
+// the moments acting on the member's ends, add up to minus the shear times
+// the storey height, so the moment line drawn from them passes through zero
+// at mid-height. A wall holds no centre value; the diagram draws 0 there.
+TEST(GenNumbers, EndMomentsOfColumnsAndWallsBalanceTheirShear) {
+  FrameShape shape;
+  shape.cases = 7; // G P Kx Ky Wx Wy S
+  shape.combinations = 0;
+  Frame f = built(shape);
+  ASSERT_FALSE(f.walls.empty());
+  // One member's written values of the bending plane of the load: shear,
+  // moment at the foot and at the head, and the centre moment.
+  struct Ends {
+    double shear, foot, head, centre;
+  };
+  struct MemberKind {
+    const char *name;
+    std::function<std::vector<Ends>(const CaseResults &, int plane, int k)> members;
+  };
+  const MemberKind kinds[] = {
+      {"columns",
+       [&](const CaseResults &r, int plane, int k) {
+         std::vector<Ends> out;
+         for (const Beam &b : f.beams) {
+           if (b.role != MemberRole::Column) continue;
+           auto s = beamResultValues(f, r, b.number, k).header;
+           // Mz (s6, s12, s15) with Qy (s2) for a load along x; My (s5, s11,
+           // s14) with Qz (s3) for a load along y.
+           if (plane == 0)
+             out.push_back({s[1], s[5], s[11], -s[14]});
+           else
+             out.push_back({s[2], s[4], s[10], s[13]});
+         }
+         return out;
+       }},
+      {"walls",
+       [&](const CaseResults &r, int plane, int) {
+         std::vector<Ends> out;
+         for (const Wall &w : f.walls) {
+           if (w.plane != plane) continue;
+           auto v = wallResultValues(r, int(&w - f.walls.data()) + 1);
+           out.push_back({v[0], v[2], v[3], 0.0});
+         }
+         return out;
+       }},
+  };
+  const double h = shape.storeyHeight;
+  for (int k : {3, 4, 5, 6}) {
+    const int plane = (k == 3 || k == 5) ? 0 : 1;
+    CaseResults r = caseResults(f, k);
+    for (const MemberKind &kind : kinds) {
+      SCOPED_TRACE(f.cases[k - 1].name + " " + kind.name);
+      const auto members = kind.members(r, plane, k);
+      ASSERT_FALSE(members.empty());
+      for (const Ends &e : members) {
+        ASSERT_GT(std::fabs(e.shear), 1e-3);
+        EXPECT_NEAR(e.foot + e.head, -e.shear * h, 1e-3 * (1 + std::fabs(e.shear * h)));
+        // Drawn: the foot at +foot, the head at -head, the centre between.
+        EXPECT_NEAR(e.centre, (e.foot - e.head) / 2, 1e-3);
+      }
+    }
   }
 }
 

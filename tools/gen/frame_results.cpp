@@ -324,7 +324,10 @@ void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
   for (const Wall &w : f.walls) {
     if (w.plane != d) continue;
     double v = WallWeightShare * Q[w.storey] / total;
-    r.walls[at(f.walls, w)] = {v, 0.0, v * h / 2, -v * h / 2};
+    // Double curvature as in the columns, written as they are: the end
+    // moments acting on the wall, minus the moment at the foot and the
+    // moment at the head, so both ends carry the same sign.
+    r.walls[at(f.walls, w)] = {v, 0.0, -v * h / 2, -v * h / 2};
     carried[w.storey] += v * h / 2;
     twist[w.storey] += v * across(f.nodes[w.corners[0] - 1]);
     if (w.storey == 1) {
