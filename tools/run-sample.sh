@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds both programs and starts Qora3dPlot on the
-# bundled sample frame, with a settings folder of its own under build/sample
-# so the user's own settings are not touched.
+# Installs what is missing, builds Qora3dPlot and the tools this script uses
+# (not the tests: tools/run-tests.sh builds those) and starts Qora3dPlot on
+# the bundled sample frame, with a settings folder of its own under
+# build/sample so the user's own settings are not touched. The build runs
+# CMAKE_BUILD_PARALLEL_LEVEL jobs when that is set, else one per processor.
 #
 # The sample is a four-storey steel frame (3 x 2 bays, 4 load cases and 3
 # combinations) that qora-gen writes as a static-analysis drawing file,
@@ -14,7 +16,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/tools/install-deps.sh"
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$here/build" -j "$(nproc)"
+targets=(Qora3dPlot qora-gen qora-send)
+if [[ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ]]; then
+  cmake --build "$here/build" --target "${targets[@]}"
+else
+  cmake --build "$here/build" -j "$(nproc)" --target "${targets[@]}"
+fi
 
 sample="$here/build/sample"
 data="$sample/data"
@@ -37,9 +44,7 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}
   # No screen (a headless machine): a virtual X server takes the window, and
   # `build/tools/qora-send/qora-send Close` ends the program.
   if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends xvfb xauth
+    bash "$here/tools/install-deps.sh" xvfb xauth
   fi
   echo "No display: Qora3dPlot runs under xvfb-run." >&2
   exec xvfb-run -a "$here/build/apps/Qora3dPlot"
