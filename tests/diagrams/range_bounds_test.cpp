@@ -111,6 +111,10 @@ public:
         if (c.kind == Kind::Text && !c.text.empty() && std::isdigit((unsigned char)c.text[0]))
           item = int(std::lround(std::stod(c.text) * 10));
         break;
+      case LayerRenderer::NodeNumbers:
+      case LayerRenderer::MemberNumbers:
+        if (c.kind == Kind::Text) item = std::stoi(c.text);
+        break;
       case LayerRenderer::MemberEndConditions:
         if (c.kind == Kind::Text && c.text != "000") item = std::stoi(c.text);
         break;
@@ -157,11 +161,28 @@ void localAxes(RangeBounds &f, std::int32_t from, std::int32_t to) {
   ConfirmMemberRange(f.s, LocalAxisDialogId, {field(from), field(to)});
 }
 
+// The number labels: node numbers in the first row, beam numbers in the
+// second.
+void nodeNumbers(RangeBounds &f, std::int32_t from, std::int32_t to) {
+  NumberLabelForm form;
+  form.Shown[0] = 1;
+  form.From[0] = field(from), form.To[0] = field(to);
+  ConfirmNumberLabels(f.s, form);
+}
+void beamNumbers(RangeBounds &f, std::int32_t from, std::int32_t to) {
+  NumberLabelForm form;
+  form.Shown[1] = 1;
+  form.From[1] = field(from), form.To[1] = field(to);
+  ConfirmNumberLabels(f.s, form);
+}
+
 const Dialog SupportReactions{"支点反力図", LayerRenderer::SupportReactions, reactions};
 const Dialog NodalLoads{"節点荷重", LayerRenderer::NodalLoads, nodalLoads};
 const Dialog CmqLoads{"ＣＭＱ荷重", LayerRenderer::CmqMarks, cmqLoads};
 const Dialog EndConditions{"材端条件", LayerRenderer::MemberEndConditions, endConditions};
 const Dialog LocalAxes{"部材座標方向軸", LayerRenderer::MemberLocalAxes, localAxes};
+const Dialog NodeNumbers{"修飾: 節点番号", LayerRenderer::NodeNumbers, nodeNumbers};
+const Dialog BeamNumbers{"修飾: 部材番号", LayerRenderer::MemberNumbers, beamNumbers};
 
 struct BoundCase {
   const char *name;
@@ -212,6 +233,16 @@ TEST_F(RangeBounds, NumbersInGapsBoundTheRangeInEveryRangeDialog) {
       {"from above to", LocalAxes, 213, 101, {}, false},
       {"wholly inside a gap", LocalAxes, 114, 200, {}, false},
       {"the whole numbering", LocalAxes, 1, 99999, AllBeams, true},
+      // The number labels, which always drew by bounds.
+      {"from in a gap", NodeNumbers, 150, 203, {201, 202, 203}, true},
+      {"to in a gap", NodeNumbers, 202, 250, {202, 203, 204}, true},
+      {"both in gaps", NodeNumbers, 205, 399, {301, 302, 303, 304}, true},
+      {"from above to", NodeNumbers, 304, 201, {}, false},
+      {"wholly inside a gap", NodeNumbers, 205, 300, {}, false},
+      {"from in a gap", BeamNumbers, 105, 112, {111, 112}, true},
+      {"both in gaps", BeamNumbers, 114, 210, {201, 202, 203, 204}, true},
+      {"wholly inside a gap", BeamNumbers, 114, 200, {}, false},
+      {"the whole numbering", BeamNumbers, 1, 99999, AllBeams, true},
   };
   for (const BoundCase &c : cases) {
     SCOPED_TRACE(std::string(c.dialog.name) + ": " + c.name + " (" + std::to_string(c.from) +
