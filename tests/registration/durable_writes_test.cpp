@@ -14,6 +14,7 @@
 #include "output/dxf_export.h"
 #include "platform/settings_store.h"
 #include "registration/entry_store.h"
+#include "registration/recall_drawing.h"
 #include "registration/register_drawing.h"
 #include "registration_fixture.h"
 #include "tests/platform/file_faults.h"
@@ -97,19 +98,32 @@ TEST(DurableWrites, AFailedRestoreIsToldAndTheNextListingSetsTheIndexRight) {
     const char *name;
     std::function<bool(RegistrationFixture &, EntryState &)> act;
     std::vector<std::string> titles; // listed afterwards
+    int changedRow;                  // the row that recalls the new drawing; 0: none
   };
+  // The drawing registered anew is told apart by its view.
+  constexpr float newLatitude = 47.0f;
   const Case cases[] = {
       {"a new registration",
        [](RegistrationFixture &fx, EntryState &state) {
          return WriteRegistration(fx.s, state, 4, "r4") != 0;
        },
-       {"r1", "r2", "r3", "r4"}},
+       {"r1", "r2", "r3", "r4"},
+       0},
       {"a deletion",
        [](RegistrationFixture &fx, EntryState &state) {
          fx.boxes.answers = {platform::Answer::Yes};
          return DeleteDrawingRegistration(fx.s, state, 2);
        },
-       {"r1", "r3"}},
+       {"r1", "r3"},
+       0},
+      // The counts still agree: only the row itself tells the index is stale.
+      {"registering row 2 anew",
+       [=](RegistrationFixture &fx, EntryState &state) {
+         fx.s.ViewAngles[0][0] = newLatitude;
+         return WriteRegistration(fx.s, state, 2, "二階伏図 Y1-Y4 通り") != 0;
+       },
+       {"r1", "二階伏図 Y1-Y4 通り", "r3"},
+       2},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,6 +164,12 @@ TEST(DurableWrites, AFailedRestoreIsToldAndTheNextListingSetsTheIndexRight) {
     for (int row = 1; row <= int(c.titles.size()); ++row)
       EXPECT_TRUE(ReadEntryRecord(fx.s, state, std::int16_t(row), EntryGeneration::Current));
     EXPECT_EQ(TitleText(state.EntryBuffer.Title), c.titles.back());
+    if (c.changedRow > 0) {
+      fx.s.ViewAngles[0][0] = 0.0f;
+      EXPECT_TRUE(RecallChosenRow(fx.s, state, c.changedRow, {}));
+      EXPECT_EQ(fx.s.ViewAngles[0][0], newLatitude);
+      EXPECT_EQ(TitleText(state.EntryBuffer.Title), c.titles[std::size_t(c.changedRow - 1)]);
+    }
   }
 }
 
