@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "data/ini_export.h"
+#include "data/settings_io.h"
 #include "data/unpack_result.h"
 #include "data/work_files.h"
 #include "output/dxf_export.h"
@@ -86,6 +87,115 @@ TEST(DurableWrites, EveryRewrittenFileIsOnTheDiskBeforeItTakesItsName) {
     EXPECT_TRUE(fs::is_regular_file(path));
     EXPECT_TRUE(faults.putInPlaceDurably(path));
     EXPECT_TRUE(fx.boxes.shown.empty()) << fx.boxes.shown.front().text;
+  }
+}
+
+std::string wholeFile(const std::string &path) {
+  const Bytes b = readBytes(path);
+  return std::string(b.begin(), b.end());
+}
+
+// The new file has taken its name but its folder cannot be flushed (the
+// folder cannot be opened, or its flush fails): the user is told that the
+// file is written and that its safety on the disk is not confirmed, with the
+// path and the platform's text, and the file counts as written.
+TEST(DurableWrites, AFolderThatCannotBeFlushedLeavesTheFileWrittenAndSaysSo) {
+  struct Writer {
+    const char *name;
+    // Writes the file as the user does; answers its path.
+    std::function<std::string(RegistrationFixture &)> write;
+    // With the folder sound again: the file is there and holds what was written.
+    std::function<void(RegistrationFixture &, const std::string &)> kept;
+  };
+  const Writer writers[] = {
+      {"settings store",
+       [](RegistrationFixture &fx) {
+         const std::string path = fx.folder.path() + "/QoraWinVer5.0.ini";
+         auto store = platform::SettingsStore::atPath(path);
+         fx.s.data.store = &store;
+         fx.s.data.settings.DataName3D = "FRAME101";
+         EXPECT_TRUE(data::SaveSettings(fx.s.data));
+         fx.s.data.store = nullptr;
+         return path;
+       },
+       [](RegistrationFixture &, const std::string &path) {
+         const auto reread = platform::SettingsStore::atPath(path);
+         EXPECT_NE(reread.get("Data File", "3DDataFileName").find("FRAME101"), std::string::npos);
+       }},
+      {"QORAWIN.INI",
+       [](RegistrationFixture &fx) {
+         auto store = platform::SettingsStore::atPath(fx.folder.path() + "/store.ini");
+         store.set("Calcurate Condition", "DrawingType", "3DResult");
+         fx.s.data.store = &store;
+         EXPECT_TRUE(data::WriteIniFile(fx.s.data));
+         fx.s.data.store = nullptr;
+         return fx.folder.path() + "/QORAWIN.INI";
+       },
+       [](RegistrationFixture &, const std::string &path) {
+         EXPECT_NE(wholeFile(path).find("3DResult"), std::string::npos);
+       }},
+      {"registration",
+       [](RegistrationFixture &fx) {
+         fx.openWindow(0);
+         EntryState state;
+         LoadRegistrationList(fx.s, state);
+         EXPECT_EQ(WriteRegistration(fx.s, state, 1, "二階伏図 通り 101-104"), 1);
+         return fx.paths().ent;
+       },
+       [](RegistrationFixture &fx, const std::string &) {
+         EntryState state;
+         EXPECT_EQ(LoadRegistrationList(fx.s, state),
+                   std::vector<std::string>{"二階伏図 通り 101-104"});
+         EXPECT_TRUE(RecallChosenRow(fx.s, state, 1, {}));
+         EXPECT_TRUE(fx.boxes.shown.empty()) << fx.boxes.shown.front().text;
+       }},
+      {"DXF",
+       [](RegistrationFixture &fx) {
+         engine::DxfState dxf;
+         dxf.DxfOutputPath = fx.folder.path() + "/data/FRAME101.DXF";
+         EXPECT_TRUE(output::ExportDxfWith(dxf, &fx.boxes, [] {}));
+         return dxf.DxfOutputPath;
+       },
+       [](RegistrationFixture &, const std::string &path) {
+         const std::string dxf = wholeFile(path);
+         EXPECT_EQ(dxf.substr(dxf.size() - 5), "EOF\r\n");
+       }},
+  };
+  const struct {
+    const char *name;
+    const char *step; // on the folder
+    int error;
+  } faults[] = {{"the folder's flush fails", "fsync", EIO},
+                {"the folder cannot be opened", "open", EACCES}};
+  for (const Writer &w : writers) {
+    for (const auto &f : faults) {
+      SCOPED_TRACE(std::string(w.name) + ", " + f.name);
+      RegistrationFixture fx;
+      std::string path;
+      {
+        FileFaults calls;
+        calls.failWhen([&](const FileFaults::Call &call) {
+          return call.what == f.step && fs::is_directory(call.path) ? f.error : 0;
+        });
+        path = w.write(fx);
+      }
+      std::vector<std::string> shown;
+      for (const auto &m : fx.boxes.shown)
+        shown.push_back(m.text);
+      EXPECT_EQ(shown,
+                std::vector<std::string>{
+                    path + "\r\n" + std::strerror(f.error) +
+                    "\r\nﾌｧｲﾙは書き込みましたが、ディスクに確実に保存されたか確認できません。"});
+      std::vector<std::string> left;
+      for (const auto &e : fs::directory_iterator(fs::path(path).parent_path()))
+        if (e.path().filename().string().find(".tmp") != std::string::npos ||
+            e.path().filename().string().rfind("DUMMY", 0) == 0)
+          left.push_back(e.path().filename().string());
+      EXPECT_TRUE(left.empty()) << left.front();
+      fx.boxes.shown.clear();
+      ASSERT_TRUE(fs::is_regular_file(path));
+      w.kept(fx, path);
+    }
   }
 }
 
