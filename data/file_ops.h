@@ -46,6 +46,10 @@ inline constexpr std::string_view TextUnknownLength = "ﾌｧｲﾙの大きさ�
 inline constexpr std::string_view TextCannotOpen = "ﾌｧｲﾙが開けません。";
 inline constexpr std::string_view TextCannotWrite = "ﾌｧｲﾙに書けません。";
 inline constexpr std::string_view TextCannotClose = "ﾌｧｲﾙがクローズできません。";
+// A kept file written whole and in place whose folder could not be flushed:
+// a power cut might yet bring the old file back.
+inline constexpr std::string_view TextWrittenUnconfirmed =
+    "ﾌｧｲﾙは書き込みましたが、ディスクに確実に保存されたか確認できません。";
 // A record file that ends before the records its counts call for.
 inline constexpr std::string_view TextFileTooShort = "ﾌｧｲﾙが途中で終わっています。";
 

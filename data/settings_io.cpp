@@ -29,8 +29,12 @@ void LoadSettings(DataSession &session) {
 bool SaveSettings(DataSession &session) {
   if (!session.store) return false;
   SaveSettings(*session.store, session.variant, session.dataKind, session.settings);
-  std::string error;
-  if (session.store->flush(&error)) return true;
+  std::string error, unconfirmed;
+  if (session.store->flush(&error, &unconfirmed)) {
+    if (!unconfirmed.empty() && session.messages)
+      session.messages->show(WrittenUnconfirmedMessage(session.store->filePath(), unconfirmed));
+    return true;
+  }
   if (session.messages)
     session.messages->show(WriteFailureMessage(session.store->filePath(), error));
   return false;

@@ -25,6 +25,9 @@ struct UnpackResult {
   UnpackCode code = UnpackCode::Unpacked;
   // For a failure: the path and what is wrong, for logs and tools.
   std::string detail;
+  // What the open shows under its fixed text: the loader's message naming a
+  // bad node, so the user knows which node to mend.
+  std::string cause;
   bool ok() const { return code == UnpackCode::Unpacked; }
   std::int16_t value() const { return static_cast<std::int16_t>(code); }
 };
@@ -38,13 +41,19 @@ inline constexpr std::string_view CannotOpenText = "指定されたファイル�
 inline std::string_view unpackFailureText(UnpackCode code) {
   return code == UnpackCode::EarlierVersion ? EarlierVersionText : CannotOpenText;
 }
+// `fixedText` and, on the next line, the cause of `result` when it has one.
+inline std::string withUnpackCause(std::string_view fixedText, const UnpackResult &result) {
+  std::string text(fixedText);
+  if (!result.cause.empty()) text += "\r\n" + result.cause;
+  return text;
+}
 // What opening a data set shows for `result`: a work file that could not be
 // written is told by its cause (the path, the platform's error text,
 // "ﾌｧｲﾙに書けません。"), since the drawing file itself is sound; any other
-// failure by its fixed text.
+// failure by its fixed text, with the bad node under it when one is named.
 inline std::string unpackFailureMessage(const UnpackResult &result) {
   if (result.code == UnpackCode::WriteFailed) return result.detail;
-  return std::string(unpackFailureText(result.code));
+  return withUnpackCause(unpackFailureText(result.code), result);
 }
 
 // Reasons given in UnpackResult::detail.

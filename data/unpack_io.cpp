@@ -52,9 +52,11 @@ bool openDrawingFile(const std::string &path, LoadedFile &file, ControlRecord &c
 bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRead,
                 const unsigned char *nodes, bool shortForm, UnpackResult &result) {
   std::string bad = CheckControlCounts(c, sectionsRead);
-  if (bad.empty()) bad = CheckNodeCoordinates(nodes, c.L2, shortForm);
+  const bool countsRight = bad.empty();
+  if (countsRight) bad = CheckNodeCoordinates(nodes, c.L2, shortForm);
   if (bad.empty()) return true;
   result = unpackFailure(UnpackCode::Damaged, path, bad);
+  if (countsRight) result.cause = bad;
   return false;
 }
 

@@ -223,10 +223,14 @@ DxfLineWriter::Commit DxfLineWriter::commit() {
                                              data::TextCannotClose, false));
   }
   std::string error;
-  if (result == Commit::Done && !platform::moveIntoPlace(tempPath_, finalPath_, error)) {
-    result = Commit::WriteFailed;
+  bool inPlace = false;
+  if (result == Commit::Done && !platform::moveIntoPlace(tempPath_, finalPath_, error, &inPlace)) {
+    // Once renamed the whole drawing is the file: only its safety on the disk
+    // is in doubt.
+    if (!inPlace) result = Commit::WriteFailed;
     if (messages_)
-      messages_->show(data::fileErrorMessage(finalPath_, error, data::TextCannotWrite));
+      messages_->show(data::fileErrorMessage(
+          finalPath_, error, inPlace ? data::TextWrittenUnconfirmed : data::TextCannotWrite));
   }
   if (result != Commit::Done) std::remove(tempPath_.c_str());
   tempPath_.clear();

@@ -86,7 +86,8 @@ public:
 
   // Flushes, closes and moves the file into place. A write failure shows the
   // line message, a close failure the close message; the target is then left
-  // as it was.
+  // as it was. A folder that cannot be flushed after the rename is told, and
+  // the commit is Done.
   enum class Commit { Done, WriteFailed, CloseFailed };
   Commit commit();
   // Closes and removes the temporary file; the target is left as it was.

@@ -63,6 +63,8 @@ bool PrintDrawing(engine::Session &s, PrintDevice &device) {
     report(s, error);
     return false;
   }
+  if (const std::string notice = device.notice(); !notice.empty() && s.data.messages)
+    s.data.messages->show(notice);
   return true;
 }
 

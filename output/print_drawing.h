@@ -27,6 +27,9 @@ public:
   virtual engine::Surface &surface() = 0;
   // Ends the document, which sends the page out.
   virtual bool endDocument(std::string &error) = 0;
+  // After a document that ended: what the user should still be told about
+  // it (a file in place that could not be confirmed on the disk), or empty.
+  virtual std::string notice() const { return {}; }
 };
 
 // Text shown when a print cannot be started or finished; the device's reason

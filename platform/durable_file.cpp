@@ -104,17 +104,21 @@ bool syncFolderOf(const std::string &path, std::string &error) {
   return true;
 }
 
-bool moveIntoPlace(const std::string &temp, const std::string &path, std::string &error) {
+bool moveIntoPlace(const std::string &temp, const std::string &path, std::string &error,
+                   bool *inPlace) {
+  if (inPlace) *inPlace = false;
   if (fileSystemCalls().rename(temp.c_str(), path.c_str()) != 0) return fail(error, errno);
+  if (inPlace) *inPlace = true;
   return syncFolderOf(path, error);
 }
 
 bool replaceFile(const std::string &path, const ByteSpan *spans, std::size_t count,
-                 std::string &error, FolderSync folderSync) {
+                 std::string &error, FolderSync folderSync, bool *inPlace) {
+  if (inPlace) *inPlace = false;
   const std::string temp = temporaryPathFor(path);
   if (writeAndSyncFile(temp, spans, count, error)) {
     if (folderSync == FolderSync::EachFile) {
-      if (moveIntoPlace(temp, path, error)) return true;
+      if (moveIntoPlace(temp, path, error, inPlace)) return true;
     } else if (fileSystemCalls().rename(temp.c_str(), path.c_str()) == 0) {
       return true;
     } else {
@@ -125,9 +129,10 @@ bool replaceFile(const std::string &path, const ByteSpan *spans, std::size_t cou
   return false;
 }
 
-bool replaceFile(const std::string &path, std::string_view bytes, std::string &error) {
+bool replaceFile(const std::string &path, std::string_view bytes, std::string &error,
+                 bool *inPlace) {
   const ByteSpan span{bytes.data(), bytes.size()};
-  return replaceFile(path, &span, 1, error);
+  return replaceFile(path, &span, 1, error, FolderSync::EachFile, inPlace);
 }
 
 } // namespace qora::platform

@@ -44,14 +44,21 @@ bool syncFile(const std::string &path, std::string &error);
 // Flushes the folder that holds `path`, so that a rename into it is kept.
 bool syncFolderOf(const std::string &path, std::string &error);
 // Renames the written and flushed `temp` over `path` and flushes the folder.
-bool moveIntoPlace(const std::string &temp, const std::string &path, std::string &error);
+// `inPlace`, when given, tells after a failure whether the new file already
+// took the name (only the folder flush failed): it is then whole and read
+// as the file, but a power cut might yet bring the old one back.
+bool moveIntoPlace(const std::string &temp, const std::string &path, std::string &error,
+                   bool *inPlace = nullptr);
 
 // The whole replacement through temporaryPathFor(path). A writer that puts
 // many files into one folder in a row may flush the folder once, after the
-// last of them (syncFolderOf), instead of after each.
+// last of them (syncFolderOf), instead of after each. `inPlace` as for
+// moveIntoPlace.
 enum class FolderSync { EachFile, ByCaller };
 bool replaceFile(const std::string &path, const ByteSpan *spans, std::size_t count,
-                 std::string &error, FolderSync folderSync = FolderSync::EachFile);
-bool replaceFile(const std::string &path, std::string_view bytes, std::string &error);
+                 std::string &error, FolderSync folderSync = FolderSync::EachFile,
+                 bool *inPlace = nullptr);
+bool replaceFile(const std::string &path, std::string_view bytes, std::string &error,
+                 bool *inPlace = nullptr);
 
 } // namespace qora::platform

@@ -192,7 +192,7 @@ void SettingsStore::remove(const std::string &section, const std::string &key) {
   pending_[{section, key}] = std::nullopt;
 }
 
-bool SettingsStore::flush(std::string *error) {
+bool SettingsStore::flush(std::string *error, std::string *unconfirmed) {
   // The package's other programs may have written their entries since this
   // store was read: start from the file as it is now and lay only this
   // program's own changes over it, so none of theirs is taken back.
@@ -217,16 +217,19 @@ bool SettingsStore::flush(std::string *error) {
   }
   std::error_code ec;
   fs::create_directories(fs::path(path_).parent_path(), ec);
-  if (!writeFileAtomically(path_, formatEntries(merged), error)) return false;
+  if (!writeFileAtomically(path_, formatEntries(merged), error, unconfirmed)) return false;
   pending_.clear();
   return true;
 }
 
-bool writeFileAtomically(const std::string &path, const std::string &contents, std::string *error) {
+bool writeFileAtomically(const std::string &path, const std::string &contents, std::string *error,
+                         std::string *unconfirmed) {
   std::string reason;
-  if (replaceFile(path, contents, reason)) return true;
-  if (error) *error = path + ": " + reason;
-  return false;
+  bool inPlace = false;
+  if (replaceFile(path, contents, reason, &inPlace)) return true;
+  std::string *told = inPlace ? unconfirmed : error;
+  if (told) *told = path + ": " + reason;
+  return inPlace;
 }
 
 } // namespace qora::platform

@@ -35,8 +35,10 @@ public:
   // read afterwards are the merged ones. The file is left byte for byte as
   // it was when the changes alter nothing. Returns false with `error` filled
   // when the file could not be read or written; it is then left untouched
-  // and the changes stay pending for the next flush().
-  bool flush(std::string *error = nullptr);
+  // and the changes stay pending for the next flush(). A file written and in
+  // place whose folder could not be flushed holds the changes: true, with
+  // `unconfirmed` filled as `error` would be.
+  bool flush(std::string *error = nullptr, std::string *unconfirmed = nullptr);
 
   const std::string &filePath() const { return path_; }
   // Where the store of `application` lives for this user.
@@ -55,8 +57,9 @@ private:
 // Writes `contents` to `path` through a temporary file in the same folder,
 // flushed to the disk before the rename that puts it in place (see
 // durable_file.h). On failure the old file is untouched and `error` reads
-// "<path>: <reason>".
+// "<path>: <reason>". When only the folder flush after the rename failed the
+// new file is in place: true, with `unconfirmed` filled in the same form.
 bool writeFileAtomically(const std::string &path, const std::string &contents,
-                         std::string *error = nullptr);
+                         std::string *error = nullptr, std::string *unconfirmed = nullptr);
 
 } // namespace qora::platform

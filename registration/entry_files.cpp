@@ -1,5 +1,6 @@
 #include "registration/entry_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -39,12 +40,13 @@ template <class T> T roundInto(double value) {
   return static_cast<T>(r);
 }
 
-// Puts `bytes` at `path` through `temp`.
+// Puts `bytes` at `path` through `temp`; `inPlace` as platform::moveIntoPlace.
 bool writeThrough(const std::string &path, const std::string &temp, const Bytes &bytes,
-                  std::string &error) {
+                  std::string &error, bool &inPlace) {
+  inPlace = false;
   const platform::ByteSpan span{bytes.data(), bytes.size()};
   if (platform::writeAndSyncFile(temp, &span, 1, error) &&
-      platform::moveIntoPlace(temp, path, error))
+      platform::moveIntoPlace(temp, path, error, &inPlace))
     return true;
   std::error_code ignored;
   fs::remove(temp, ignored);
@@ -165,9 +167,13 @@ bool ReplaceFiles(engine::Session &s, const FileReplacement *files, int count) {
     for (std::size_t j = 0; j < upto; ++j) {
       const Original &o = originals[j];
       std::string error;
-      const bool restored = o.existed ? writeThrough(files[j].path, files[j].temp, o.bytes, error)
-                                      : removeFile(files[j].path, error);
-      if (!restored) ShowFileError(s, files[j].path, error, TextCannotRestore);
+      bool inPlace = false;
+      const bool restored =
+          o.existed ? writeThrough(files[j].path, files[j].temp, o.bytes, error, inPlace)
+                    : removeFile(files[j].path, error);
+      if (!restored)
+        ShowFileError(s, files[j].path, error,
+                      inPlace ? data::TextWrittenUnconfirmed : TextCannotRestore);
     }
   };
   for (std::size_t i = 0; i < n; ++i) {
@@ -195,10 +201,17 @@ bool ReplaceFiles(engine::Session &s, const FileReplacement *files, int count) {
     }
   }
   // The renames and deletions are kept only once the folder is on the disk.
-  // The files agree by now, so a failure here is told but undoes nothing.
+  // The files agree by now, so a failure here is told but undoes nothing:
+  // the files are written, only their safety on the disk is not confirmed.
   std::string error;
-  if (n > 0 && !platform::syncFolderOf(files[0].path, error))
-    ShowFileError(s, files[0].path, error, data::TextCannotWrite);
+  if (n > 0 && !platform::syncFolderOf(files[0].path, error)) {
+    const FileReplacement *written = std::find_if(
+        files, files + n, [](const FileReplacement &f) { return f.contents != nullptr; });
+    if (written != files + n)
+      ShowFileError(s, written->path, error, data::TextWrittenUnconfirmed);
+    else
+      ShowFileError(s, files[0].path, error, data::TextCannotWrite);
+  }
   return true;
 }
 

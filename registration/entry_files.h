@@ -73,7 +73,9 @@ struct FileReplacement {
 // folder after. When one step fails the files already replaced get their old
 // contents back (or are removed again when they did not exist), a message
 // names the file and false is returned; a file that cannot be put back is
-// named as well.
+// named as well. A folder that cannot be flushed once every file is in place
+// is told (the files written, their safety on the disk not confirmed) and
+// the replacement counts as done.
 bool ReplaceFiles(engine::Session &s, const FileReplacement *files, int count);
 
 } // namespace qora::registration

@@ -55,30 +55,36 @@ bool holdsExactly(std::int64_t entSize, std::size_t count) {
   return false;
 }
 
-// An index that lists another number of registrations than the ".ENT" holds
-// is what a replacement of the pair leaves when it failed half way and could
-// not be undone. Every registration starts with its number and title in the
-// layout of an index record, so the index is set right from the ".ENT": the
-// titles it has are kept, registrations it lacks get theirs from their
-// records, and when it lists more than there are it is rebuilt from the
-// records. Nothing readable is thrown away. True when `index` was rewritten.
+// An index that disagrees with the ".ENT" (another number of registrations,
+// or a row whose number or title is not that of its registration) is what a
+// replacement of the pair leaves when it failed half way and could not be
+// undone. Every registration starts with its number and title in the layout
+// of an index record, so the index is rebuilt from the records: the ".ENT"
+// holds the drawings a recall restores, and nothing readable is thrown away.
+// True when `index` was rewritten.
 bool reconcileIndex(engine::Session &s, const EntryPaths &p, Bytes &index) {
   const auto entSize = FileSize(p.ent);
   if (!entSize || *entSize == 0) return false;
   const std::size_t listed =
       std::min<std::size_t>(index.size() / EntryIndexRecordLength, MaxEntries);
-  if (holdsExactly(*entSize, listed)) return false;
-  const int held = recordsHeld(*entSize);
+  const bool countsAgree = holdsExactly(*entSize, listed);
+  const int held = countsAgree ? int(listed) : recordsHeld(*entSize);
   if (held == 0) return false; // no whole records: the recall tells it
   Bytes ent;
-  if (!ReadWholeFile(s, p.ent, ent)) return false;
+  std::string error;
+  // With the counts agreeing a ".ENT" that cannot be read is the recall's to tell.
+  if (countsAgree ? !data::readFileBytes(p.ent, ent, error) : !ReadWholeFile(s, p.ent, ent))
+    return false;
   const std::size_t length = ent.size() / std::size_t(held);
-  const std::size_t kept = listed < std::size_t(held) ? listed : 0;
-  Bytes rebuilt(index.begin(), index.begin() + std::ptrdiff_t(kept * EntryIndexRecordLength));
-  for (std::size_t k = kept; k < std::size_t(held); ++k) {
+  if (length < std::size_t(EntryIndexRecordLength)) return false;
+  Bytes rebuilt;
+  rebuilt.reserve(std::size_t(held) * EntryIndexRecordLength);
+  for (std::size_t k = 0; k < std::size_t(held); ++k) {
     const auto record = ent.begin() + std::ptrdiff_t(k * length);
     rebuilt.insert(rebuilt.end(), record, record + EntryIndexRecordLength);
   }
+  if (std::size_t(held) == listed && std::equal(rebuilt.begin(), rebuilt.end(), index.begin()))
+    return false;
   const FileReplacement f{p.en2, p.temp2, &rebuilt};
   if (!ReplaceFiles(s, &f, 1)) return false;
   ShowFileProblem(s, p.en2, TextIndexReconciled);

@@ -699,8 +699,9 @@ bool MainWindow::OpenDataSetM(int mode) {
       const data::UnpackResult r = calls::UnpackResultDrawingFile(session_, path);
       if (!r.ok()) {
         QApplication::restoreOverrideCursor();
-        msg.show(r.code == data::UnpackCode::WriteFailed ? r.detail
-                                                         : "３Ｄ図化ファイルをオープンできません。",
+        msg.show(r.code == data::UnpackCode::WriteFailed
+                     ? r.detail
+                     : data::withUnpackCause("３Ｄ図化ファイルをオープンできません。", r),
                  "ファイルオープンエラー");
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return false;

@@ -69,6 +69,10 @@ bool PrinterPrintDevice::endDocument(std::string &error) {
   return false;
 }
 
+std::string PrinterPrintDevice::notice() const {
+  return surface_->notice();
+}
+
 std::string DefaultPdfPath(const engine::Session &s) {
   const auto &st = s.data.settings;
   const bool m = !data::is3DFamily(s.data.dataKind);

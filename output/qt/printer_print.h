@@ -26,6 +26,7 @@ public:
   bool beginDocument(std::string &error) override;
   engine::Surface &surface() override;
   bool endDocument(std::string &error) override;
+  std::string notice() const override;
 
   PrinterSurface &printerSurface() { return *surface_; }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "data/file_ops.h"
 #include "platform/durable_file.h"
 
 namespace qora::output {
@@ -106,6 +107,7 @@ bool PrinterSurface::newPage() {
 bool PrinterSurface::endDocument() {
   if (!painting()) return false;
   failure_.clear();
+  notice_.clear();
   const bool ended = endPainting();
   if (!pdf_) return ended || failWith({});
   if (!ended || !pdfComplete(tempPath_)) return failWith(whyUnwritable(tempPath_));
@@ -114,8 +116,13 @@ bool PrinterSurface::endDocument() {
 
 bool PrinterSurface::putPdfInPlace() {
   std::string error;
-  if (!platform::syncFile(tempPath_, error) || !platform::moveIntoPlace(tempPath_, pdfPath_, error))
-    return failWith(error);
+  if (!platform::syncFile(tempPath_, error)) return failWith(error);
+  bool inPlace = false;
+  if (!platform::moveIntoPlace(tempPath_, pdfPath_, error, &inPlace)) {
+    if (!inPlace) return failWith(error);
+    // The whole document is the file; only its safety on the disk is in doubt.
+    notice_ = data::fileErrorMessage(pdfPath_, error, data::TextWrittenUnconfirmed);
+  }
   return true;
 }
 

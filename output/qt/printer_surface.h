@@ -44,6 +44,9 @@ public:
   // Why the last beginDocument or endDocument failed: for a PDF the path, a
   // line break and the platform's error text; for a printer its name.
   const std::string &failure() const { return failure_; }
+  // What the user is told about a PDF that endDocument put in place but
+  // could not confirm on the disk (its folder was not flushed), else empty.
+  const std::string &notice() const { return notice_; }
 
   // Paper size and the top-left corner of the printable area on it, in
   // centimetres.
@@ -61,6 +64,7 @@ private:
   bool pdf_ = false;
   std::string pdfPath_, tempPath_;
   std::string failure_;
+  std::string notice_;
 };
 
 } // namespace qora::output

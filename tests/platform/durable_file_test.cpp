@@ -1,7 +1,8 @@
-// Replacing a file through a temporary file: every step that fails keeps the
-// old file byte for byte, leaves no temporary file behind and tells the
-// platform's own reason; a replacement that succeeds is on the disk before
-// it takes the file's name.
+// Replacing a file through a temporary file: every step before the rename
+// that fails keeps the old file byte for byte, leaves no temporary file
+// behind and tells the platform's own reason (after the rename, the new file
+// stands and the caller learns that it does); a replacement that succeeds is
+// on the disk before it takes the file's name.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -51,6 +52,7 @@ TEST(DurableFile, EveryFailingStepKeepsTheOldFileAndTellsItsCause) {
   const Case cases[] = {
       {"open", false, EACCES},  {"write", false, ENOSPC}, {"fsync", false, EIO},
       {"close", false, EDQUOT}, {"rename", false, EXDEV}, {"open", true, ENOENT},
+      {"fsync", true, EIO},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.step) + (c.onFolder ? " (folder)" : "") + " " +
@@ -66,12 +68,15 @@ TEST(DurableFile, EveryFailingStepKeepsTheOldFileAndTellsItsCause) {
       return call.what == c.step && folder == c.onFolder ? c.error : 0;
     });
     std::string error;
-    const bool replaced = qora::platform::replaceFile(path, std::string(70000, 'n'), error);
+    bool inPlace = !c.onFolder;
+    const bool replaced =
+        qora::platform::replaceFile(path, std::string(70000, 'n'), error, &inPlace);
     EXPECT_FALSE(replaced);
     EXPECT_EQ(error, std::strerror(c.error));
-    if (!c.onFolder) { // after the rename it is the new one
-      EXPECT_EQ(contents(path), old);
-    }
+    // After the rename the new file is whole and has the name, and the
+    // caller is told so.
+    EXPECT_EQ(inPlace, c.onFolder);
+    EXPECT_EQ(contents(path), c.onFolder ? std::string(70000, 'n') : old);
     EXPECT_EQ(names(dir), std::vector<std::string>{"QORAWIN.INI"});
   }
 }

@@ -348,4 +348,59 @@ TEST_F(PdfPrint, AFailedPdfKeepsTheEarlierFileAndSaysWhy) {
   }
 }
 
+// The PDF has taken its name but its folder cannot be flushed: the print is
+// done, the new document is the file, and the user is told that it is
+// written and that its safety on the disk is not confirmed, with the path
+// and the platform's text.
+TEST_F(PdfPrint, APdfWhoseFolderCannotBeFlushedIsPrintedAndSaysSo) {
+  const struct {
+    const char *name;
+    const char *step; // on the folder
+    int error;
+  } cases[] = {{"the folder's flush fails", "fsync", EIO},
+               {"the folder cannot be opened", "open", EACCES}};
+  r.session.draw.PrintMode = 1;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir / (std::string("kept-") + c.step);
+    fs::create_directories(folder);
+    const std::string pdf = (folder / "FRAME101.pdf").string();
+    const std::string earlier = "%PDF-1.4\n% the earlier print of FRAME101\n";
+    std::ofstream(pdf, std::ios::binary) << earlier;
+
+    platform::ScriptedMessageBoxes shown;
+    r.session.data.messages = &shown;
+    {
+      qora::testing::FileFaults faults;
+      faults.failWhen([&](const qora::testing::FileFaults::Call &call) {
+        return call.what == c.step && call.path == folder.string() ? c.error : 0;
+      });
+      output::QtPrinterObject printer = output::QtPrinterObject::pdfWriter();
+      output::PrinterPrintDevice device(printer, QString::fromStdString(pdf));
+      EXPECT_TRUE(output::PrintDrawing(r.session, device));
+    }
+    r.session.data.messages = &r.messages;
+    std::vector<std::string> texts;
+    for (const auto &m : shown.shown)
+      texts.push_back(m.text);
+    EXPECT_EQ(texts,
+              std::vector<std::string>{
+                  pdf + "\r\n" + std::strerror(c.error) +
+                  "\r\nﾌｧｲﾙは書き込みましたが、ディスクに確実に保存されたか確認できません。"});
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    EXPECT_NE(bytes, earlier);
+    EXPECT_NE(bytes.find("%%EOF"), std::string::npos);
+    const QString toText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!toText.isEmpty())
+      EXPECT_EQ(QProcess::execute(toText, {QString::fromStdString(pdf), QStringLiteral("-")}), 0);
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(folder))
+      names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"FRAME101.pdf"});
+    EXPECT_EQ(r.session.draw.OutputDevice, engine::DeviceScreen);
+  }
+}
+
 } // namespace

@@ -9,11 +9,13 @@
 #include <functional>
 
 #include "data/ini_export.h"
+#include "data/settings_io.h"
 #include "data/unpack_result.h"
 #include "data/work_files.h"
 #include "output/dxf_export.h"
 #include "platform/settings_store.h"
 #include "registration/entry_store.h"
+#include "registration/recall_drawing.h"
 #include "registration/register_drawing.h"
 #include "registration_fixture.h"
 #include "tests/platform/file_faults.h"
@@ -88,6 +90,115 @@ TEST(DurableWrites, EveryRewrittenFileIsOnTheDiskBeforeItTakesItsName) {
   }
 }
 
+std::string wholeFile(const std::string &path) {
+  const Bytes b = readBytes(path);
+  return std::string(b.begin(), b.end());
+}
+
+// The new file has taken its name but its folder cannot be flushed (the
+// folder cannot be opened, or its flush fails): the user is told that the
+// file is written and that its safety on the disk is not confirmed, with the
+// path and the platform's text, and the file counts as written.
+TEST(DurableWrites, AFolderThatCannotBeFlushedLeavesTheFileWrittenAndSaysSo) {
+  struct Writer {
+    const char *name;
+    // Writes the file as the user does; answers its path.
+    std::function<std::string(RegistrationFixture &)> write;
+    // With the folder sound again: the file is there and holds what was written.
+    std::function<void(RegistrationFixture &, const std::string &)> kept;
+  };
+  const Writer writers[] = {
+      {"settings store",
+       [](RegistrationFixture &fx) {
+         const std::string path = fx.folder.path() + "/QoraWinVer5.0.ini";
+         auto store = platform::SettingsStore::atPath(path);
+         fx.s.data.store = &store;
+         fx.s.data.settings.DataName3D = "FRAME101";
+         EXPECT_TRUE(data::SaveSettings(fx.s.data));
+         fx.s.data.store = nullptr;
+         return path;
+       },
+       [](RegistrationFixture &, const std::string &path) {
+         const auto reread = platform::SettingsStore::atPath(path);
+         EXPECT_NE(reread.get("Data File", "3DDataFileName").find("FRAME101"), std::string::npos);
+       }},
+      {"QORAWIN.INI",
+       [](RegistrationFixture &fx) {
+         auto store = platform::SettingsStore::atPath(fx.folder.path() + "/store.ini");
+         store.set("Calcurate Condition", "DrawingType", "3DResult");
+         fx.s.data.store = &store;
+         EXPECT_TRUE(data::WriteIniFile(fx.s.data));
+         fx.s.data.store = nullptr;
+         return fx.folder.path() + "/QORAWIN.INI";
+       },
+       [](RegistrationFixture &, const std::string &path) {
+         EXPECT_NE(wholeFile(path).find("3DResult"), std::string::npos);
+       }},
+      {"registration",
+       [](RegistrationFixture &fx) {
+         fx.openWindow(0);
+         EntryState state;
+         LoadRegistrationList(fx.s, state);
+         EXPECT_EQ(WriteRegistration(fx.s, state, 1, "二階伏図 通り 101-104"), 1);
+         return fx.paths().ent;
+       },
+       [](RegistrationFixture &fx, const std::string &) {
+         EntryState state;
+         EXPECT_EQ(LoadRegistrationList(fx.s, state),
+                   std::vector<std::string>{"二階伏図 通り 101-104"});
+         EXPECT_TRUE(RecallChosenRow(fx.s, state, 1, {}));
+         EXPECT_TRUE(fx.boxes.shown.empty()) << fx.boxes.shown.front().text;
+       }},
+      {"DXF",
+       [](RegistrationFixture &fx) {
+         engine::DxfState dxf;
+         dxf.DxfOutputPath = fx.folder.path() + "/data/FRAME101.DXF";
+         EXPECT_TRUE(output::ExportDxfWith(dxf, &fx.boxes, [] {}));
+         return dxf.DxfOutputPath;
+       },
+       [](RegistrationFixture &, const std::string &path) {
+         const std::string dxf = wholeFile(path);
+         EXPECT_EQ(dxf.substr(dxf.size() - 5), "EOF\r\n");
+       }},
+  };
+  const struct {
+    const char *name;
+    const char *step; // on the folder
+    int error;
+  } faults[] = {{"the folder's flush fails", "fsync", EIO},
+                {"the folder cannot be opened", "open", EACCES}};
+  for (const Writer &w : writers) {
+    for (const auto &f : faults) {
+      SCOPED_TRACE(std::string(w.name) + ", " + f.name);
+      RegistrationFixture fx;
+      std::string path;
+      {
+        FileFaults calls;
+        calls.failWhen([&](const FileFaults::Call &call) {
+          return call.what == f.step && fs::is_directory(call.path) ? f.error : 0;
+        });
+        path = w.write(fx);
+      }
+      std::vector<std::string> shown;
+      for (const auto &m : fx.boxes.shown)
+        shown.push_back(m.text);
+      EXPECT_EQ(shown,
+                std::vector<std::string>{
+                    path + "\r\n" + std::strerror(f.error) +
+                    "\r\nﾌｧｲﾙは書き込みましたが、ディスクに確実に保存されたか確認できません。"});
+      std::vector<std::string> left;
+      for (const auto &e : fs::directory_iterator(fs::path(path).parent_path()))
+        if (e.path().filename().string().find(".tmp") != std::string::npos ||
+            e.path().filename().string().rfind("DUMMY", 0) == 0)
+          left.push_back(e.path().filename().string());
+      EXPECT_TRUE(left.empty()) << left.front();
+      fx.boxes.shown.clear();
+      ASSERT_TRUE(fs::is_regular_file(path));
+      w.kept(fx, path);
+    }
+  }
+}
+
 // The index cannot take its new contents, and the registrations cannot be
 // given their old ones back either: both failures are told with their
 // causes, and the next listing sets the index right from the registrations,
@@ -97,19 +208,32 @@ TEST(DurableWrites, AFailedRestoreIsToldAndTheNextListingSetsTheIndexRight) {
     const char *name;
     std::function<bool(RegistrationFixture &, EntryState &)> act;
     std::vector<std::string> titles; // listed afterwards
+    int changedRow;                  // the row that recalls the new drawing; 0: none
   };
+  // The drawing registered anew is told apart by its view.
+  constexpr float newLatitude = 47.0f;
   const Case cases[] = {
       {"a new registration",
        [](RegistrationFixture &fx, EntryState &state) {
          return WriteRegistration(fx.s, state, 4, "r4") != 0;
        },
-       {"r1", "r2", "r3", "r4"}},
+       {"r1", "r2", "r3", "r4"},
+       0},
       {"a deletion",
        [](RegistrationFixture &fx, EntryState &state) {
          fx.boxes.answers = {platform::Answer::Yes};
          return DeleteDrawingRegistration(fx.s, state, 2);
        },
-       {"r1", "r3"}},
+       {"r1", "r3"},
+       0},
+      // The counts still agree: only the row itself tells the index is stale.
+      {"registering row 2 anew",
+       [=](RegistrationFixture &fx, EntryState &state) {
+         fx.s.ViewAngles[0][0] = newLatitude;
+         return WriteRegistration(fx.s, state, 2, "二階伏図 Y1-Y4 通り") != 0;
+       },
+       {"r1", "二階伏図 Y1-Y4 通り", "r3"},
+       2},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,6 +274,12 @@ TEST(DurableWrites, AFailedRestoreIsToldAndTheNextListingSetsTheIndexRight) {
     for (int row = 1; row <= int(c.titles.size()); ++row)
       EXPECT_TRUE(ReadEntryRecord(fx.s, state, std::int16_t(row), EntryGeneration::Current));
     EXPECT_EQ(TitleText(state.EntryBuffer.Title), c.titles.back());
+    if (c.changedRow > 0) {
+      fx.s.ViewAngles[0][0] = 0.0f;
+      EXPECT_TRUE(RecallChosenRow(fx.s, state, c.changedRow, {}));
+      EXPECT_EQ(fx.s.ViewAngles[0][0], newLatitude);
+      EXPECT_EQ(TitleText(state.EntryBuffer.Title), c.titles[std::size_t(c.changedRow - 1)]);
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -313,6 +314,39 @@ TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
       });
     };
   };
+  // A frame numbered from 101 with gaps whose node at `index` has a
+  // coordinate that is no number, written as `file` and named by the
+  // settings of `kind`; `badNode` is the node's number.
+  int badNode = 0;
+  auto badNodeFile = [this, &badNode](DataKind kind, std::string file, std::size_t index,
+                                      double value) {
+    return [this, &badNode, kind, file, index, value] {
+      gen::FrameShape shape;
+      shape.numbering = gen::Numbering::Gaps;
+      gen::Frame frame;
+      ASSERT_TRUE(gen::buildFrame(shape, frame));
+      ASSERT_LT(index, frame.nodes.size());
+      frame.nodes[index].z = value;
+      badNode = frame.nodes[index].number;
+      const std::string path = (dataDir / file).string();
+      const bool eigen = kind == DataKind::EigenResult3D;
+      ASSERT_TRUE(eigen ? gen::writePle(path, frame) : gen::writePlt(path, frame));
+      const std::string key = eigen                        ? "3DEDataFileName"
+                              : kind == DataKind::Result3D ? "3DDataFileName"
+                                                           : "STR1FileName";
+      const std::string value = data::JoinDataFileValue(dataDir.string(), file.substr(0, 3));
+      writeSetting("Data File", key, value);
+      if (kind == DataKind::InputM) writeSetting("Data File", "3DDataFileName", value);
+    };
+  };
+  // The open's fixed text and, under it, the node that is wrong.
+  auto badNodeShown = [&badNode](std::string fixedText) {
+    return [&badNode, fixedText] {
+      return std::vector<Shown>{
+          {fixedText + "\r\n節点データが誤っています。　節点番号＝ " + std::to_string(badNode),
+           "ファイルオープンエラー"}};
+    };
+  };
   // The control work file that cannot be written, told with its cause.
   auto controlFileUnwritable = [this](int err) {
     return [this, err] {
@@ -410,6 +444,36 @@ TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
        {"CHECK.PLM"},
        false,
        controlFileUnwritable(ENOSPC)},
+      {"a result file with a node that is no number, then another chosen",
+       DataKind::Result3D,
+       badNodeFile(DataKind::Result3D, "NAN.PLT", 5, std::nan("")),
+       {"NAN.PLT", "FRAME.PLT"},
+       true,
+       badNodeShown("指定されたファイルをオープンできません")},
+      {"a result file with an infinite node coordinate",
+       DataKind::Result3D,
+       badNodeFile(DataKind::Result3D, "INF.PLT", 17, HUGE_VAL),
+       {"INF.PLT", std::nullopt},
+       false,
+       badNodeShown("指定されたファイルをオープンできません")},
+      {"an eigen file with a node that is no number",
+       DataKind::EigenResult3D,
+       badNodeFile(DataKind::EigenResult3D, "NAN.PLE", 9, std::nan("")),
+       {"NAN.PLE"},
+       false,
+       badNodeShown("指定されたファイルをオープンできません")},
+      {"an eigen file with an infinite node coordinate",
+       DataKind::EigenResult3D,
+       badNodeFile(DataKind::EigenResult3D, "INF.PLE", 17, HUGE_VAL),
+       {"INF.PLE"},
+       false,
+       badNodeShown("指定されたファイルをオープンできません")},
+      {"an M kind whose 3D drawing file has an infinite node coordinate",
+       DataKind::InputM,
+       badNodeFile(DataKind::InputM, "INF.PLT", 17, HUGE_VAL),
+       {},
+       false,
+       badNodeShown("３Ｄ図化ファイルをオープンできません。")},
       {"the input kind without its load control file",
        DataKind::Input3D,
        [this] { fs::remove(appDir / "temp" / "LOADC.WOK"); },
