@@ -123,6 +123,19 @@ int main(int argc, char **argv) {
     data::SaveSettings(store, f.s.data.variant, data::DataKind::Result3D, f.s.data.settings);
     store.flush();
     put(out, "settings", "default.ini", readAll(src + "/QoraPlot.ini"));
+    // With the entries the package's other programs write, which the exit
+    // copies into "QORAWIN.INI": a long folder, an emptied pair, a Japanese
+    // name.
+    store.set("Data File", "3DDataFileName", "/home/kozo/jobs/2026/東町ビル　新築工事\\FRAME1");
+    store.set("Data File", "3DEDataFileName", "\\");
+    store.set("Data File", "MDDataFileName", "/m\\CHK");
+    store.set("Data File", "MDataFileName", "/m\\CHK2");
+    store.set("Data File", "STR1FileName", "/home/kozo\\STR1");
+    store.set("Calcurate Condition", "SectionDesignType", "3D1");
+    store.set("Calcurate Condition", "VintarApplication", "yes");
+    store.set("Calcurate Condition", "DrawingType", "3DResult");
+    store.flush();
+    put(out, "settings", "data_files.ini", readAll(src + "/QoraPlot.ini"));
   }
 
   // Two registrations of the first window; the older generations' seeds
@@ -139,9 +152,14 @@ int main(int argc, char **argv) {
     registration::RegisterDrawing(f.s, state, 2, "plan");
     const registration::EntryPaths p = registration::RegistrationPaths(f.s);
     const std::string packed = fuzz::PackFiles({readAll(p.en2), readAll(p.ent)});
-    const char *names[] = {"current", "g2600", "g2522", "g2222"};
-    for (int g = 0; g < 4; ++g)
+    const std::string names[] = {"current", "g2600", "g2522", "g2222"};
+    for (int g = 0; g < 4; ++g) {
+      // Registered over row 1 and row 1 deleted; then appended as row 3 and
+      // row 2 deleted.
       put(out, "entries", names[g], std::string(1, char(g)) + packed);
+      put(out, "entries", names[g] + "-add-del2",
+          std::string(1, char(g | (2 << 2) | (1 << 4))) + packed);
+    }
   }
   return 0;
 }
