@@ -48,6 +48,23 @@ std::vector<std::string> readFiles(const std::string &folder,
   return files;
 }
 
+// The unpacker's work files of the drawing file at `plt` and the point
+// counts it keeps for case 1, as the own-work harness takes them.
+bool putOwnWork(const std::string &out, const std::string &name, const std::string &plt) {
+  fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Result3D);
+  if (!data::UnpackResultDrawingFile(f.s.data, plt).ok()) return false;
+  auto files = readFiles(f.s.data.workFolder,
+                         {"CONTROL.WOK", "SETTEN.WOK", "BEAM.WOK", "TRUSS.WOK", "WALL.WOK",
+                          data::dispFileName(1), data::strsFileName(1), data::str2FileName(1)});
+  std::string counts;
+  const auto &row = f.s.data.results.MemberPointCounts[1];
+  for (std::size_t e = 1; e < row.size(); ++e)
+    counts += {char(row[e] & 0xFF), char((row[e] >> 8) & 0xFF)};
+  files.push_back(counts);
+  put(out, "own_work", name, fuzz::PackFiles(files));
+  return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -101,19 +118,28 @@ int main(int argc, char **argv) {
                 std::string(diagrams::ForcedDisplacementFile),
                 std::string(diagrams::TemperatureLoadFile)})));
 
-  // The unpacker's work files and the point counts it keeps for case 1.
+  if (!putOwnWork(out, "frame", src + "/FRAME.PLT")) return 1;
+
+  // A frame with core walls, floor braces and column points, whose diagrams draw the
+  // wall bands, truss forces and column curves the first frame lacks.
   {
-    fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Result3D);
-    if (!data::UnpackResultDrawingFile(f.s.data, src + "/FRAME.PLT").ok()) return 1;
-    auto files = readFiles(f.s.data.workFolder,
-                           {"CONTROL.WOK", "SETTEN.WOK", "BEAM.WOK", "TRUSS.WOK", "WALL.WOK",
-                            data::dispFileName(1), data::strsFileName(1), data::str2FileName(1)});
-    std::string counts;
-    const auto &row = f.s.data.results.MemberPointCounts[1];
-    for (std::size_t e = 1; e < row.size(); ++e)
-      counts += {char(row[e] & 0xFF), char((row[e] >> 8) & 0xFF)};
-    files.push_back(counts);
-    put(out, "own_work", "frame", fuzz::PackFiles(files));
+    gen::FrameShape walls = shape;
+    walls.cases = 1;
+    walls.combinations = 0;
+    walls.modes = 1;
+    walls.beamPoints = 0;
+    walls.columnPoints = 1;
+    walls.varyPointsByCase = false;
+    walls.floorBraces = true;
+    walls.coreWalls = true;
+    walls.numbering = gen::Numbering::Gaps;
+    gen::Frame wallFrame;
+    gen::buildFrame(walls, wallFrame);
+    gen::writePlt(src + "/WALLS.PLT", wallFrame);
+    gen::writePle(src + "/WALLS.PLE", wallFrame);
+    put(out, "plt", "walls.plt", readAll(src + "/WALLS.PLT"));
+    put(out, "ple", "walls.ple", readAll(src + "/WALLS.PLE"));
+    if (!putOwnWork(out, "walls", src + "/WALLS.PLT")) return 1;
   }
 
   // The settings store as the program writes it.
