@@ -144,7 +144,9 @@ void ComputeForceArrowGeometry(const engine::Session &s, float &length, float &a
   project(s, base[0], base[1], base[2], p0);
   project(s, base[0] + value * d[0], base[1] + value * d[1], base[2] + value * d[2], p1);
   const float dx = p1[0] - p0[0], dy = p1[1] - p0[1];
-  length = std::sqrt(dx * dx + dy * dy);
+  // Squared in double: the square of a force near the top of the float range
+  // overflows, and the scale that makes its arrow short comes only after.
+  length = float(std::hypot(double(dx), double(dy)));
   if (value < 0) length = -length;
   if (std::fabs(length) <= 1e-6f) {
     angle = 0;

@@ -27,7 +27,8 @@ void DrawStressArrow(engine::Session &s, std::int16_t kind, float x, float y, fl
   const float c = std::cos(theta), sn = std::sin(theta);
   const float L = scale * length;
   float h = L / 2;
-  if (std::fabs(h) <= 1e-6f) return;
+  // An arrow with no finite extent has no place on the page.
+  if (std::fabs(h) <= 1e-6f || !std::isfinite(h) || !std::isfinite(x) || !std::isfinite(y)) return;
   if (style == ShearPair) h = std::fabs(h);
   float ax = x + c * h, ay = y + sn * h;
   float bx = x - c * h, by = y - sn * h;

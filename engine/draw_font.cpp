@@ -81,6 +81,8 @@ std::int32_t DrawFontEscapement(const DrawContext &ctx, std::int16_t orientation
   AdjustDrawPoint(ex, ey);
   const float dx = ex - sx;
   const float dy = ey - sy;
+  // A baseline without a finite direction gives no angle: written level.
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return 0;
   if (std::abs(dx) <= 0.00001f) return 900;
   if (std::abs(dy) <= 0.00001f) return 0;
   const float a = float(std::atan(double(dy / dx)));

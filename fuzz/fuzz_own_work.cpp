@@ -2,10 +2,12 @@
 // DISP1, STRS1 and STR21.WOK) and, when the input carries them, the point
 // counts it keeps for case 1 (16-bit values, one per element), packed in one
 // input: the model loaded, the case's results read and drawn, as after a DDE
-// "Redraw" of files another program changed.
+// "Redraw" of files another program changed; then every result diagram drawn
+// with its values.
 #include "data/model_loader.h"
 #include "data/work_files.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/result_chains.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   using namespace qora;
@@ -37,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       row[e / 2 + 1] = std::int16_t(std::uint8_t(counts[e]) | (std::uint8_t(counts[e + 1]) << 8));
   }
   if (!data::LoadModelFromWorkFiles(f.s.data).ok) return 0;
-  fuzz::OpenAndDrawFirstWindow(f);
+  if (!fuzz::OpenAndDrawFirstWindow(f)) return 0;
+  fuzz::DrawEveryResultDiagram(f);
   return 0;
 }

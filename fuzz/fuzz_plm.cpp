@@ -1,11 +1,13 @@
 // A section-check value file (.PLM) of the M result kind beside the
 // generated frame: the first window's check values read for each check case
-// and drawn.
+// and drawn, then the check-ratio display and the calculation-group labels
+// run through their dialogs.
 #include <filesystem>
 
 #include "diagrams/check_files.h"
 #include "engine/redraw.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/result_chains.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   using namespace qora;
@@ -26,5 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     f.s.ViewDirty = 1;
     engine::RefreshView(f.s);
   }
+  f.s.data.results.WindowCaseIds[0] = "-1";
+  fuzz::DrawEveryResultDiagram(f);
+  fuzz::DrawCalcGroupsInEveryMode(f);
   return 0;
 }

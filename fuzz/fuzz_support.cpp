@@ -17,6 +17,7 @@
 #include "data/settings_drawing.h"
 #include "data/unpack_result.h"
 #include "data/work_files.h"
+#include "diagrams/check_files.h"
 #include "diagrams/diagram_layers.h"
 #include "engine/default_view.h"
 #include "engine/draw_font.h"
@@ -313,6 +314,12 @@ const Snapshot *frameOpened(data::DataKind kind) {
     opened = data::UnpackResultDrawingFile(d, base + "/FRAME.PLT").ok();
     d.dataKind = kind;
   }
+  if (kind == data::DataKind::InputM || kind == data::DataKind::ResultM) {
+    // The M kinds' calculation groups come from beside the data set.
+    std::error_code ec;
+    opened = opened && fs::copy_file(base + "/MCAL.WOK", diagrams::CalcDesignationFilePath(f.s),
+                                     fs::copy_options::overwrite_existing, ec);
+  }
   if (opened && data::LoadModelFromWorkFiles(d).ok) {
     snap = std::make_unique<Snapshot>();
     resetSession(snap->s, f.s);
@@ -359,6 +366,7 @@ const std::string &BaseDataSet() {
     gen::writePlt(f + "/FRAME.PLT", frame);
     gen::writePle(f + "/FRAME.PLE", frame);
     gen::writeInputFolder(f, frame, true);
+    gen::writeCalcDesignation(f + "/MCAL.WOK", frame);
     return f;
   }();
   return folder;

@@ -80,8 +80,9 @@ FuzzSession &SessionForRun(data::DataKind kind);
 FuzzSession *SessionWithFrame(data::DataKind kind);
 
 // The generated data set, written once per process: "FRAME.PLT",
-// "FRAME.PLE" and the input program's work files (loads included) in the
-// folder this answers.
+// "FRAME.PLE", "MCAL.WOK" and the input program's work files (loads
+// included) in the folder this answers. The M kinds' frame (SessionWithFrame)
+// has that "MCAL.WOK" beside it.
 const std::string &BaseDataSet();
 
 // Opens window slot 0 with the default view and every frame and diagram

@@ -48,6 +48,23 @@ std::vector<std::string> readFiles(const std::string &folder,
   return files;
 }
 
+// The unpacker's work files of the drawing file at `plt` and the point
+// counts it keeps for case 1, as the own-work harness takes them.
+bool putOwnWork(const std::string &out, const std::string &name, const std::string &plt) {
+  fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Result3D);
+  if (!data::UnpackResultDrawingFile(f.s.data, plt).ok()) return false;
+  auto files = readFiles(f.s.data.workFolder,
+                         {"CONTROL.WOK", "SETTEN.WOK", "BEAM.WOK", "TRUSS.WOK", "WALL.WOK",
+                          data::dispFileName(1), data::strsFileName(1), data::str2FileName(1)});
+  std::string counts;
+  const auto &row = f.s.data.results.MemberPointCounts[1];
+  for (std::size_t e = 1; e < row.size(); ++e)
+    counts += {char(row[e] & 0xFF), char((row[e] >> 8) & 0xFF)};
+  files.push_back(counts);
+  put(out, "own_work", name, fuzz::PackFiles(files));
+  return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -101,19 +118,28 @@ int main(int argc, char **argv) {
                 std::string(diagrams::ForcedDisplacementFile),
                 std::string(diagrams::TemperatureLoadFile)})));
 
-  // The unpacker's work files and the point counts it keeps for case 1.
+  if (!putOwnWork(out, "frame", src + "/FRAME.PLT")) return 1;
+
+  // A frame with core walls, floor braces and column points, whose diagrams draw the
+  // wall bands, truss forces and column curves the first frame lacks.
   {
-    fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Result3D);
-    if (!data::UnpackResultDrawingFile(f.s.data, src + "/FRAME.PLT").ok()) return 1;
-    auto files = readFiles(f.s.data.workFolder,
-                           {"CONTROL.WOK", "SETTEN.WOK", "BEAM.WOK", "TRUSS.WOK", "WALL.WOK",
-                            data::dispFileName(1), data::strsFileName(1), data::str2FileName(1)});
-    std::string counts;
-    const auto &row = f.s.data.results.MemberPointCounts[1];
-    for (std::size_t e = 1; e < row.size(); ++e)
-      counts += {char(row[e] & 0xFF), char((row[e] >> 8) & 0xFF)};
-    files.push_back(counts);
-    put(out, "own_work", "frame", fuzz::PackFiles(files));
+    gen::FrameShape walls = shape;
+    walls.cases = 1;
+    walls.combinations = 0;
+    walls.modes = 1;
+    walls.beamPoints = 0;
+    walls.columnPoints = 1;
+    walls.varyPointsByCase = false;
+    walls.floorBraces = true;
+    walls.coreWalls = true;
+    walls.numbering = gen::Numbering::Gaps;
+    gen::Frame wallFrame;
+    gen::buildFrame(walls, wallFrame);
+    gen::writePlt(src + "/WALLS.PLT", wallFrame);
+    gen::writePle(src + "/WALLS.PLE", wallFrame);
+    put(out, "plt", "walls.plt", readAll(src + "/WALLS.PLT"));
+    put(out, "ple", "walls.ple", readAll(src + "/WALLS.PLE"));
+    if (!putOwnWork(out, "walls", src + "/WALLS.PLT")) return 1;
   }
 
   // The settings store as the program writes it.
@@ -123,6 +149,19 @@ int main(int argc, char **argv) {
     data::SaveSettings(store, f.s.data.variant, data::DataKind::Result3D, f.s.data.settings);
     store.flush();
     put(out, "settings", "default.ini", readAll(src + "/QoraPlot.ini"));
+    // With the entries the package's other programs write, which the exit
+    // copies into "QORAWIN.INI": a long folder, an emptied pair, a Japanese
+    // name.
+    store.set("Data File", "3DDataFileName", "/home/kozo/jobs/2026/東町ビル　新築工事\\FRAME1");
+    store.set("Data File", "3DEDataFileName", "\\");
+    store.set("Data File", "MDDataFileName", "/m\\CHK");
+    store.set("Data File", "MDataFileName", "/m\\CHK2");
+    store.set("Data File", "STR1FileName", "/home/kozo\\STR1");
+    store.set("Calcurate Condition", "SectionDesignType", "3D1");
+    store.set("Calcurate Condition", "VintarApplication", "yes");
+    store.set("Calcurate Condition", "DrawingType", "3DResult");
+    store.flush();
+    put(out, "settings", "data_files.ini", readAll(src + "/QoraPlot.ini"));
   }
 
   // Two registrations of the first window; the older generations' seeds
@@ -139,9 +178,14 @@ int main(int argc, char **argv) {
     registration::RegisterDrawing(f.s, state, 2, "plan");
     const registration::EntryPaths p = registration::RegistrationPaths(f.s);
     const std::string packed = fuzz::PackFiles({readAll(p.en2), readAll(p.ent)});
-    const char *names[] = {"current", "g2600", "g2522", "g2222"};
-    for (int g = 0; g < 4; ++g)
+    const std::string names[] = {"current", "g2600", "g2522", "g2222"};
+    for (int g = 0; g < 4; ++g) {
+      // Registered over row 1 and row 1 deleted; then appended as row 3 and
+      // row 2 deleted.
       put(out, "entries", names[g], std::string(1, char(g)) + packed);
+      put(out, "entries", names[g] + "-add-del2",
+          std::string(1, char(g | (2 << 2) | (1 << 4))) + packed);
+    }
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "engine/draw_font.h"
 #include "engine/recording_surface.h"
@@ -27,13 +28,18 @@ struct DrawFontFixture : ::testing::Test {
 } // namespace
 
 TEST_F(DrawFontFixture, EscapementFollowsTheBaseline) {
+  // The last three: a baseline whose ends overflowed (an arrow of a force near
+  // the top of the float range) has no direction and is written level.
+  constexpr float Inf = std::numeric_limits<float>::infinity();
+  constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
   struct Case {
     float sx, sy, ex, ey;
     int escapement;
   } cases[] = {
       {0, 0, 1, 1, 450},         {0, 0, -1, 1, -450}, {0, 0, 0, 5, 900}, {0, 0, 5, 0, 0},
       {0, 0, 0.000005f, 3, 900}, {2, 2, 2, 2, 900},   {1, 1, 0, 0, 450}, {0, 0, 3, 0.000005f, 0},
-      {0, 0, 2, 1, 266},         {0, 0, -2, -1, 266}, {5, 5, 5, 1, 900},
+      {0, 0, 2, 1, 266},         {0, 0, -2, -1, 266}, {5, 5, 5, 1, 900}, {0, 0, Inf, Inf, 0},
+      {Inf, 1, Inf, 2, 0},       {0, 0, NaN, 1, 0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(::testing::Message() << c.sx << "," << c.sy << " -> " << c.ex << "," << c.ey);

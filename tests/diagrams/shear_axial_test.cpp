@@ -137,6 +137,38 @@ TEST_F(Forces, ShearArrowsUniformAndVarying) {
   EXPECT_TRUE(texts(draw(LayerRenderer::ShearForceArrows)).empty());
 }
 
+// Forces near the top of the float range, with the case maximum that makes
+// their arrows as long as any other: the arrow keeps its length and its label
+// instead of turning into lines and a text at no finite place.
+TEST_F(Forces, ShearArrowOfAForceNearTheFloatLimitKeepsItsLength) {
+  struct Case {
+    float qi, qj;
+    std::size_t lines;
+    double shaft; // the shaft's length on the screen
+  };
+  // The scale 0.5 * 0.1 * 20 / max gives a shaft of length 1 for the maximum.
+  const Case cases[] = {{3e33f, -3e33f, 3, 1.0}, {3e37f, -3e37f, 3, 1.0}, {3e37f, 1.5e37f, 6, 1.0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.qi << " " << c.qj);
+    s.data.results.CaseMaxShear[1] = std::max(std::fabs(c.qi), std::fabs(c.qj));
+    force(1, 2, c.qi);
+    force(1, 7, c.qj);
+    const auto calls = draw(LayerRenderer::ShearForceArrows);
+    const auto ls = lines(calls);
+    ASSERT_EQ(ls.size(), c.lines);
+    for (const auto &l : ls)
+      EXPECT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) &&
+                  std::isfinite(l.y2));
+    // The shaft of the first arrow: the second line of a pair, the first of a single head.
+    const auto &shaft = c.lines == 3 ? ls[1] : ls[0];
+    EXPECT_NEAR(std::hypot(shaft.x2 - shaft.x1, shaft.y2 - shaft.y1), c.shaft, 1e-3);
+    const auto t = texts(calls);
+    ASSERT_EQ(t.size(), c.lines / 3);
+    for (const auto &text : t)
+      EXPECT_TRUE(std::isfinite(text.x1) && std::isfinite(text.y1));
+  }
+}
+
 TEST_F(Forces, StressArrowStyles) {
   struct Case {
     std::int16_t style;
