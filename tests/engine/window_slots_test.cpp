@@ -159,7 +159,7 @@ TEST_F(Slots, ReusedViewSlotStartsWithClearFlagsAndKeepsItsRecord) {
   EXPECT_EQ(s.MemberDrawCodes[0][1], 0);
   EXPECT_EQ(s.NodeListed[0][2], 0);
   EXPECT_EQ(s.WindowViews[0].Reactions.From, 8);
-  EXPECT_EQ(s.MemberDrawCodes[0].size(), std::size_t(data::MaxElements) + 1);
+  EXPECT_EQ(s.MemberDrawCodes[0].size(), 4u); // the fixture's beams 1..3
 }
 
 // Marks every per-window entry of `slot` that exists for the data kind.
