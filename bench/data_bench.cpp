@@ -1,5 +1,6 @@
 // Unpacking, model loading and one case's result loading on a generated
-// frame of 5000 nodes and 18000 members with 10 cases. The unpack benchmark
+// frame of 5000 nodes and 18000 members with 10 cases, and the model load of
+// a small frame numbered with gaps (what most data sets are). The unpack benchmark
 // reports `ratio_vs_baseline`: its time over the time of copying the same
 // number of bytes file to file in the same folder, measured in the same run.
 #if defined(QORA_HAVE_GEN)
@@ -28,15 +29,16 @@ struct BenchData {
   std::string folder, plt, work, copy;
   qora::gen::FrameCounts counts;
   bool ok = false;
-  BenchData() {
-    folder = (std::filesystem::temp_directory_path() / ("qora-bench-" + std::to_string(::getpid())))
+  explicit BenchData(const qora::gen::FrameShape &shape, const char *tag) {
+    folder = (std::filesystem::temp_directory_path() /
+              ("qora-bench-" + std::string(tag) + "-" + std::to_string(::getpid())))
                  .string();
     std::filesystem::create_directories(folder + "/temp");
     plt = folder + "/BENCH.PLT";
     work = folder + "/temp";
     copy = folder + "/COPY.PLT";
     qora::gen::Frame frame;
-    if (!qora::gen::buildFrame(qora::gen::shapeForTarget(5000, 18000, 10, 4), frame)) return;
+    if (!qora::gen::buildFrame(shape, frame)) return;
     counts = frame.counts;
     ok = bool(qora::gen::writePlt(plt, frame));
   }
@@ -52,7 +54,20 @@ struct BenchData {
 };
 
 BenchData &data() {
-  static BenchData d;
+  static BenchData d(qora::gen::shapeForTarget(5000, 18000, 10, 4), "large");
+  return d;
+}
+
+// The generator's default frame (3 by 2 bays, 4 storeys) numbered from 101
+// with gaps.
+BenchData &smallData() {
+  static BenchData d(
+      [] {
+        qora::gen::FrameShape shape;
+        shape.numbering = qora::gen::Numbering::Gaps;
+        return shape;
+      }(),
+      "small");
   return d;
 }
 
@@ -126,6 +141,18 @@ void BM_LoadModelFromWorkFiles(benchmark::State &state) {
   state.counters["members"] = s.model.MemberTotal;
 }
 
+void BM_LoadSmallModelFromWorkFiles(benchmark::State &state) {
+  BenchData &d = smallData();
+  if (!d.ok) return state.SkipWithError("generator failed");
+  qora::data::DataSession s;
+  d.session(s);
+  if (!qora::data::UnpackResultDrawingFile(s, d.plt).ok()) return state.SkipWithError("unpack");
+  for (auto _ : state)
+    if (!qora::data::LoadModelFromWorkFiles(s).ok) state.SkipWithError("load failed");
+  state.counters["nodes"] = s.model.NodeCount;
+  state.counters["members"] = s.model.MemberTotal;
+}
+
 void BM_LoadOneCaseResults(benchmark::State &state) {
   BenchData &d = data();
   if (!d.ok) return state.SkipWithError("generator failed");
@@ -148,6 +175,7 @@ void BM_LoadOneCaseResults(benchmark::State &state) {
 BENCHMARK(BM_CopyBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnpackResultDrawingFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadModelFromWorkFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSmallModelFromWorkFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadOneCaseResults)->Unit(benchmark::kMillisecond);
 
 } // namespace

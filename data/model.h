@@ -75,14 +75,23 @@ struct ModelTables {
   std::vector<TrussEntry> TrussTable;             // 1..TrussCount
   std::vector<WallEntry> WallTable;               // 1..WallCount
   std::vector<SectionRecord> SectionTable;        // 1..SectionCount
-  // Global element numbering: beams, then trusses, then walls; rows 1..18000.
-  std::vector<ElementNodes> ElementNodeTable = std::vector<ElementNodes>(MaxElements + 1);
-  std::vector<std::array<float, 3>> ElementAxisTable =
-      std::vector<std::array<float, 3>>(MaxElements + 1);
+  // Global element numbering: beams, then trusses, then walls; rows
+  // 1..MemberTotal, as many as the model holds (see sizeElementTables).
+  std::vector<ElementNodes> ElementNodeTable;
+  std::vector<std::array<float, 3>> ElementAxisTable;
   // x min, x max, y min, y max, z min, z max over all nodes.
   std::array<float, 6> NodeBoundingBox{};
   // Slots 0 (nodes read), 9 (beams), 10 (trusses), 11 (walls).
   std::array<std::int32_t, 16> ReaderCounts{};
+
+  // Gives the element tables rows 0..`elements` (row 0 unused), all zero.
+  // Readers test an element against the table's size, never against the
+  // element limit.
+  void sizeElementTables(std::int32_t elements) {
+    const std::size_t rows = std::size_t(elements < 0 ? 0 : elements) + 1;
+    ElementNodeTable.assign(rows, ElementNodes{});
+    ElementAxisTable.assign(rows, std::array<float, 3>{});
+  }
 
   int firstTrussElement() const { return BeamCount + 1; }
   int firstWallElement() const { return BeamCount + TrussCount + 1; }

@@ -388,6 +388,8 @@ ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &m) {
   m.SectionCount = c.L6;
   m.DataUnitCode = static_cast<std::int16_t>(c.L9);
   m.ModelTitle = BuildModelTitle(c.title, c2.subtitle);
+  // The counts were checked above: their sum is at most the element limit.
+  m.sizeElementTables(c.L3 + c.L4 + c.L5);
   if (m.AnalysisKind == AnalysisKind::Static) {
     m.ResultCaseCount = static_cast<std::int16_t>(c.L7);
     m.CombinationCaseCount = static_cast<std::int16_t>(c.L8);

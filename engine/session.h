@@ -97,8 +97,9 @@ struct Session {
   // 1 while the window shows a view the user zoomed or moved after its last
   // fit; 0 while it shows its fitted view.
   std::vector<std::int16_t> WindowViewAdjusted;
-  std::vector<std::vector<std::int16_t>> MemberInRange;     // [window][1..18000]
-  std::vector<std::vector<std::int16_t>> MemberDrawCodes;   // [window][1..18000]
+  // Scratch row: elements or nodes, as many as the longer of the two.
+  std::vector<std::vector<std::int16_t>> MemberInRange;     // [window][1..]
+  std::vector<std::vector<std::int16_t>> MemberDrawCodes;   // [window][1..MemberTotal]
   std::vector<std::vector<std::int16_t>> NodeListed;        // [window][1..NodeCount]
   std::vector<std::vector<std::int16_t>> NodeOfDrawnMember; // [window][1..NodeCount]
 

@@ -47,6 +47,37 @@ void resizeResultCaches(Session &s, int windows, bool keepHigherWindows) {
   for (int w = 0; w < n; ++w)
     r.sizeWindowCaches(w, nodes, elements);
 }
+// Rows of one window's element and node flags for the current model: the
+// element rows 1..MemberTotal, the node rows 1..NodeCount, and the scratch
+// row, which flags elements and nodes in turn, as long as the longer.
+struct FlagRowSizes {
+  std::size_t elements = 1, nodes = 1;
+  std::size_t scratch() const { return std::max(elements, nodes); }
+};
+FlagRowSizes flagRowSizes(const Session &s) {
+  const auto &m = s.data.model;
+  FlagRowSizes r;
+  r.elements =
+      std::size_t(std::max(0, m.BeamCount) + std::max(0, m.TrussCount) + std::max(0, m.WallCount)) +
+      1;
+  r.nodes = std::size_t(std::max(0, m.NodeCount)) + 1;
+  return r;
+}
+
+// Every open window's flag rows follow a model that was read again: the
+// flags of the items that remain are kept, those of a larger model start 0.
+void resizeWindowFlagRows(Session &s) {
+  const FlagRowSizes r = flagRowSizes(s);
+  auto each = [](std::vector<std::vector<std::int16_t>> &rows, std::size_t size) {
+    for (auto &row : rows)
+      if (!row.empty()) row.resize(size, 0);
+  };
+  each(s.MemberInRange, r.scratch());
+  each(s.MemberDrawCodes, r.elements);
+  each(s.NodeListed, r.nodes);
+  each(s.NodeOfDrawnMember, r.nodes);
+}
+
 void clearResultCachesOnRelease(Session &s, int slot) {
   s.data.results.clearWindow(slot);
 }
@@ -224,6 +255,7 @@ bool ResizeWindowModelArrays(Session &s, int slot) {
       if (s.LoadCaseTotal > 0 && s.LoadDiagramOptions.size() < std::size_t(n))
         resizeWindows(s.LoadDiagramOptions, n);
     }
+    resizeWindowFlagRows(s);
     // The slot must exist in every array before it is marked in use.
     if (s.WindowSlots.size() < static_cast<std::size_t>(n)) redimensionWindowArrays(s, slot);
   });
@@ -269,10 +301,9 @@ int FindFreeWindowSlot(const Session &s) {
 
 bool PrepareWindowViewArrays(Session &s, int slot) {
   if (slot < 0 || slot >= MaxWindows) return false;
-  const std::size_t members = data::MaxElements + 1;
-  // Node flags as many as the model has nodes (the rows grow with a larger
-  // model read later, see CurrentWindowRows).
-  const std::size_t nodes = std::size_t(std::max<int>(0, s.data.model.NodeCount)) + 1;
+  // Flags as many as the model has elements and nodes; a model read again
+  // re-sizes them (ResizeWindowModelArrays, and CurrentWindowRows grows them).
+  const FlagRowSizes rows = flagRowSizes(s);
   try {
     const std::size_t n = std::size_t(slot) + 1;
     if (slot == s.HighestWindowSlot || s.WindowViews.size() < n) {
@@ -288,10 +319,10 @@ bool PrepareWindowViewArrays(Session &s, int slot) {
     // when it is first drawn.
     s.WindowViewAdjusted[slot] = 0;
     // The scratch row flags elements and, for the node layers, nodes.
-    s.MemberInRange[slot].assign(std::max(members, nodes), 0);
-    s.MemberDrawCodes[slot].assign(members, 0);
-    s.NodeListed[slot].assign(nodes, 0);
-    s.NodeOfDrawnMember[slot].assign(nodes, 0);
+    s.MemberInRange[slot].assign(rows.scratch(), 0);
+    s.MemberDrawCodes[slot].assign(rows.elements, 0);
+    s.NodeListed[slot].assign(rows.nodes, 0);
+    s.NodeOfDrawnMember[slot].assign(rows.nodes, 0);
   } catch (const std::bad_alloc &) {
     return false;
   }

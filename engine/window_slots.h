@@ -126,7 +126,8 @@ using WindowCaptionStrings = std::array<std::string, 3>;
 bool GrowWindowArrays(Session &s, int slot);
 
 // After the model (and the load control file) were read again: re-sizes the
-// result caches and load caches of windows 0 to `slot` to the new counts.
+// result caches and load caches of windows 0 to `slot`, and the element and
+// node flags of every open window, to the new counts.
 bool ResizeWindowModelArrays(Session &s, int slot);
 
 // Frees the slot of a closing window: clears it in place below the highest

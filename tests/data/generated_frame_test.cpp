@@ -142,6 +142,66 @@ TEST(GeneratedFrame, PleAndInputFilesRoundTrip) {
   }
 }
 
+// Writes `frame` as the data kind's files and reads its model back.
+void loadFrame(SessionFixture &fx, const gen::Frame &frame) {
+  switch (fx.session.dataKind) {
+  case DataKind::EigenResult3D:
+    ASSERT_TRUE(gen::writePle(fx.folder.file("G.PLE"), frame).ok);
+    ASSERT_TRUE(UnpackEigenDrawingFile(fx.session, fx.folder.file("G.PLE")).ok());
+    break;
+  case DataKind::Input3D:
+    ASSERT_TRUE(gen::writeInputFolder(fx.session.workFolder, frame).ok);
+    break;
+  default:
+    ASSERT_TRUE(gen::writePlt(fx.folder.file("G.PLT"), frame).ok);
+    ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.folder.file("G.PLT")).ok());
+  }
+  ModelLoadResult r = LoadModelFromWorkFiles(fx.session);
+  ASSERT_TRUE(r.ok) << (r.messages.empty() ? "" : r.messages[0]);
+}
+
+gen::FrameShape gapsShape(int baysX, int baysY, int storeys) {
+  gen::FrameShape shape;
+  shape.baysX = baysX, shape.baysY = baysY, shape.storeys = storeys;
+  shape.numbering = gen::Numbering::Gaps;
+  return shape;
+}
+
+// The node and element tables hold the model's rows after the unused row 0,
+// whatever was read before; the last element row is the last wall's.
+void expectTablesFit(const ModelTables &m, const gen::Frame &frame) {
+  ASSERT_EQ(m.NodeCount, frame.counts.nodes);
+  ASSERT_EQ(m.MemberTotal, frame.counts.elements());
+  EXPECT_EQ(m.NodeTable.size(), std::size_t(m.NodeCount) + 1);
+  EXPECT_EQ(m.SupportCodeTable.size(), std::size_t(m.NodeCount) + 1);
+  EXPECT_EQ(m.ElementNodeTable.size(), std::size_t(m.MemberTotal) + 1);
+  EXPECT_EQ(m.ElementAxisTable.size(), std::size_t(m.MemberTotal) + 1);
+  ASSERT_FALSE(frame.walls.empty());
+  EXPECT_EQ(m.ElementNodeTable.back(), frame.walls.back().corners);
+}
+
+TEST(GeneratedFrame, ModelTablesHoldAsManyRowsAsTheModel) {
+  struct Case {
+    const char *name;
+    DataKind kind;
+  };
+  const Case cases[] = {{"drawing file", DataKind::Result3D},
+                        {"eigen drawing file", DataKind::EigenResult3D},
+                        {"input work files", DataKind::Input3D}};
+  const gen::Frame small = makeFrame(gapsShape(2, 1, 2));
+  const gen::Frame large = makeFrame(gapsShape(4, 3, 5));
+  ASSERT_GT(large.counts.elements(), 2 * small.counts.elements());
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionFixture fx(c.kind);
+    // A small model, a larger one read over it, and the small one again.
+    for (const gen::Frame *frame : {&small, &large, &small}) {
+      loadFrame(fx, *frame);
+      expectTablesFit(fx.session.model, *frame);
+    }
+  }
+}
+
 TEST(GeneratedFrame, DumpPrintsTheSummaryAndCleansUp) {
   const gen::Frame frame = makeFrame(smallShape());
   TempFolder folder;

@@ -17,6 +17,7 @@ void SetModel(Session &s, const std::vector<NodeRow> &nodes,
   m.BeamTable.assign(1, {});
   m.TrussTable.assign(1, {});
   m.WallTable.assign(1, {});
+  m.sizeElementTables(int(beams.size() + trusses.size() + walls.size()));
   int element = 0;
   for (const auto &b : beams) {
     data::BeamEntry e;

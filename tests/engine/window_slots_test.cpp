@@ -149,6 +149,45 @@ TEST_F(Slots, ReloadResizesCachesAndRenewsChangedLoadCaches) {
   EXPECT_EQ(in.s.CmqLoadCache[0][1], 0);
 }
 
+// A model of `nodes` nodes numbered from 101 with gaps, in a row, and a beam
+// between each node and the next.
+void RowModel(Session &s, int nodes) {
+  std::vector<test::NodeRow> rows;
+  std::vector<std::array<int, 3>> beams;
+  for (int i = 1; i <= nodes; ++i) {
+    rows.push_back({100 + 2 * i - 1 + (i > 4 ? 6 : 0), float(i), 0, 0});
+    if (i > 1) beams.push_back({100 + i - 1, i - 1, i});
+  }
+  test::SetModel(s, rows, beams, {}, {});
+}
+
+TEST_F(Slots, ReloadSizesEveryWindowsFlagRowsToTheModelKeepingTheFlagsThatRemain) {
+  Open(0), Open(1);
+  s.MemberDrawCodes[1][2] = 1;
+  s.NodeListed[0][3] = 1;
+  struct Case {
+    const char *name;
+    int nodes;
+  };
+  // Grown, shrunk below the first model, and back to the fixture's four nodes.
+  const Case cases[] = {{"grown", 9}, {"shrunk", 3}, {"as first", 4}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    RowModel(s, c.nodes);
+    ASSERT_TRUE(ResizeWindowModelArrays(s, 1));
+    const std::size_t nodes = std::size_t(c.nodes) + 1, elements = std::size_t(c.nodes);
+    for (int w = 0; w <= 1; ++w) {
+      SCOPED_TRACE(w);
+      EXPECT_EQ(s.MemberDrawCodes[w].size(), elements);
+      EXPECT_EQ(s.MemberInRange[w].size(), nodes);
+      EXPECT_EQ(s.NodeListed[w].size(), nodes);
+      EXPECT_EQ(s.NodeOfDrawnMember[w].size(), nodes);
+    }
+    EXPECT_EQ(s.MemberDrawCodes[1][2], 1);
+    EXPECT_EQ(s.NodeListed[0][3], 1);
+  }
+}
+
 TEST_F(Slots, ReusedViewSlotStartsWithClearFlagsAndKeepsItsRecord) {
   Open(0), Open(1);
   s.MemberDrawCodes[0][1] = 11;
@@ -159,7 +198,7 @@ TEST_F(Slots, ReusedViewSlotStartsWithClearFlagsAndKeepsItsRecord) {
   EXPECT_EQ(s.MemberDrawCodes[0][1], 0);
   EXPECT_EQ(s.NodeListed[0][2], 0);
   EXPECT_EQ(s.WindowViews[0].Reactions.From, 8);
-  EXPECT_EQ(s.MemberDrawCodes[0].size(), std::size_t(data::MaxElements) + 1);
+  EXPECT_EQ(s.MemberDrawCodes[0].size(), 4u); // the fixture's beams 1..3
 }
 
 // Marks every per-window entry of `slot` that exists for the data kind.

@@ -98,6 +98,7 @@ protected:
     m.ReaderCounts[9] = m.BeamCount;
     m.ReaderCounts[10] = m.TrussCount;
     m.ReaderCounts[11] = m.WallCount;
+    m.sizeElementTables(m.MemberTotal);
     int e = 0;
     for (int b = 1; b <= m.BeamCount; ++b) {
       const auto &x = m.BeamTable[b];
