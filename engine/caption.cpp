@@ -204,11 +204,11 @@ void DrawFigureName(Session &s, int slot, int kind) {
     const auto &area = s.draw.PrintAreaBox;
     const float x = float(area[0] + surface->textWidth("あ"));
     if (view.PrintContent.ContentOption == 1) {
-      const float y =
-          float(area[2] + 2 * s.PrintLineHeight + (slot - 1) * surface->textHeight("あ"));
+      const float y = float(area[2] + 2 * s.PrintLineHeight + s.PrintCaseLineDrop +
+                            (slot - 1) * surface->textHeight("あ"));
       printAtPaper(s, *surface, x, y, name + suffix);
     } else if (view.PrintContent.ContentOption == 2) {
-      const float y = area[2] + 2 * s.PrintLineHeight;
+      const float y = area[2] + 2 * s.PrintLineHeight + s.PrintCaseLineDrop;
       printAtPaper(s, *surface, x, y, TrimBlanks(view.PrintContent.NewText));
     }
     RestoreDrawFont(s.draw);

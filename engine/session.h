@@ -119,6 +119,9 @@ struct Session {
 
   // Height of "あ" on the printer, measured by the page set-up of a print.
   float PrintLineHeight = 0;
+  // How far the figure-name lines go down because the page set-up put the
+  // case line below a long title, which it would otherwise print over.
+  float PrintCaseLineDrop = 0;
 
   // Renderers of the layers and the window hooks the dispatcher calls.
   LayerRegistry layers;

@@ -31,6 +31,7 @@
 #include "platform/durable_file.h"
 #include "platform/message_box.h"
 #include "tests/platform/file_faults.h"
+#include "tests/print/pdf_words.h"
 #include "tools/gen/frame_gen.h"
 #include "tools/qora-render/render_session.h"
 
@@ -79,15 +80,21 @@ protected:
   struct Page {
     std::string text;
     QImage image;
+    std::string pdf;
     double printableLeft = 0, printableTop = 0;
   };
   static constexpr int Dpi = 72;
   Page printTo(const std::string &name) { return printTo(name, r); }
-  Page printTo(const std::string &name, render::RenderSession &session) {
+  // `orientation`: the printer set-up's paper orientation (1 portrait, 2
+  // landscape) on A4.
+  Page printTo(const std::string &name, render::RenderSession &session,
+               std::int32_t orientation = 1) {
     Page page;
     const std::string pdf = std::string(QORA_PRINT_BINARY_DIR) + "/" + name + ".pdf";
+    page.pdf = pdf;
     fs::remove(pdf);
     output::QtPrinterObject printer = output::QtPrinterObject::pdfWriter();
+    printer.setOrientation(orientation);
     output::PrinterPrintDevice device(printer, QString::fromStdString(pdf));
     EXPECT_TRUE(output::PrintDrawing(session.session, device));
     const QRectF paint = static_cast<output::PrinterSurface &>(device.surface())
@@ -277,6 +284,88 @@ TEST_F(PdfPrint, PlotterSheetOfAMomentDiagramNamesTheFigureAndTheCase) {
   EXPECT_NE(page.text.find("モーメント図"), std::string::npos) << page.text;
   EXPECT_NE(page.text.find("荷重ケース"), std::string::npos) << page.text;
   EXPECT_GT(darkPixels(page.image, 0.3, 0.3, 0.7, 0.7), 50);
+}
+
+// A 40-character full-width data title, the right-aligned case line and the
+// figure name of a moment diagram on A4 both ways: every word stands apart
+// from every other (poppler's word boxes do not cross), the case line goes
+// below a title that reaches under it and the figure name below both. A
+// title of 40 blanks prints nothing and moves nothing.
+TEST_F(PdfPrint, LongTitleCaseLineAndFigureNameStandApart) {
+  gen::FrameShape shape;
+  shape.baysX = 2;
+  shape.baysY = 1;
+  shape.storeys = 2;
+  shape.numbering = gen::Numbering::Gaps;
+  gen::Frame frame;
+  ASSERT_TRUE(gen::buildFrame(shape, frame));
+  fs::create_directories(dir);
+  ASSERT_TRUE(gen::writePlt((dir / "FRAME101.PLT").string(), frame));
+  render::RenderSession results;
+  std::string error;
+  ASSERT_TRUE(render::OpenDataSet(results, (dir / "FRAME101.PLT").string(), error)) << error;
+  ASSERT_TRUE(render::OpenFirstWindow(results, 640, 480, false));
+  engine::Session &s = results.session;
+  diagrams::RegisterStressLayers(s.layers);
+  s.data.results.WindowCaseIds[0] = "2    ";
+  ASSERT_TRUE(data::LoadStressResults(s.data, 0).ok());
+  // The curve without its values: the page's words are the title block's.
+  s.MomentOutput[0].ListMode = 3;
+  s.MomentOutput[0].ShowValues = 0;
+  s.currentView().Moment.Order = engine::LayerState::Pending;
+  s.ViewDirty = 1;
+  render::DrawScreen(results);
+  s.data.settings.FrameDraw = 1;
+  s.data.settings.PrintMargins = {2.5f, 2.0f, 2.0f, 2.0f};
+  s.currentView().PrintContent.ContentOption = 1;
+  s.currentView().CaseLabel = 1;
+  s.currentView().PrintTitle.TitleOption = 1;
+  s.draw.PrintMode = 1;
+
+  const std::string fullWidth =
+      "鉄骨造事務所ビル構造解析ＲＣ造地上十一階建Ｘ方向三スパンＹ方向二スパン地震時検討";
+  const struct {
+    const char *name;
+    std::int32_t orientation;
+    std::string title;
+    bool caseLineLower; // below the title line
+  } cases[] = {
+      {"print_long_title_portrait", 1, fullWidth, true},
+      {"print_long_title_landscape", 2, fullWidth, true},
+      {"print_blank_title_portrait", 1, std::string(40, ' '), false},
+      {"print_blank_title_landscape", 2, std::string(40, ' '), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    s.currentView().PrintTitle.DataTitle = engine::FixedText(c.title, 40);
+    const Page page = printTo(c.name, results, c.orientation);
+    EXPECT_EQ(results.messages.count, 0);
+    bool read = false;
+    const std::vector<testing_util::PdfWord> words = testing_util::PdfWords(page.pdf, &read);
+    ASSERT_TRUE(read) << "pdftotext -bbox " << page.pdf;
+    std::string all;
+    for (const auto &w : words)
+      all += w.text + "\n";
+    EXPECT_EQ(testing_util::OverlappingWords(words), "") << all;
+
+    const testing_util::PdfWord *title = nullptr, *caseLine = nullptr, *figure = nullptr;
+    for (const auto &w : words) {
+      if (w.text.rfind("鉄骨造", 0) == 0) title = &w;
+      if (w.text == "荷重ケース") caseLine = &w;
+      if (w.text.rfind("モーメント図", 0) == 0) figure = &w;
+    }
+    ASSERT_TRUE(caseLine) << all;
+    ASSERT_TRUE(figure) << all;
+    EXPECT_TRUE(testing_util::HasWord(words, "=")) << all;
+    if (c.title.front() != ' ') {
+      ASSERT_TRUE(title) << all;
+      EXPECT_EQ(c.caseLineLower, caseLine->yMin >= title->yMax) << all;
+      EXPECT_GE(figure->yMin, title->yMax) << all;
+    } else {
+      EXPECT_FALSE(title) << all;
+    }
+    EXPECT_GE(figure->yMin, caseLine->yMax) << all;
+  }
 }
 
 // A PDF that cannot be finished (a full disk, a flush or a rename that
