@@ -170,6 +170,7 @@ void PreparePrintPage(engine::Session &s, float modelScale, float leftMargin, fl
   // Right end of the title as printed (its own style), for the case line.
   double titleRight = 0;
   s.PrintCaseLineDrop = 0;
+  s.PrintTitleRight = 0;
   {
     const data::DisplayStyle &ts = st.TitleStyle;
     const double sizeBefore = p.baseFontSize();
@@ -187,6 +188,7 @@ void PreparePrintPage(engine::Session &s, float modelScale, float leftMargin, fl
       writeAt(p, x, y, shown);
       titled = true;
       if (!shown.empty()) titleRight = x + widthOf(p, shown.c_str());
+      s.PrintTitleRight = float(titleRight);
     }
     engine::RestoreDrawFont(ctx);
     p.setBaseFont(p.baseFontName(), sizeBefore);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,11 @@ inline bool HasWord(const std::vector<PdfWord> &words, const std::string &text) 
   return false;
 }
 
-// Every pair of words whose boxes cross (touching edges do not count), one
-// line each: "A [x0,y0 - x1,y1] over B [...]". Empty when none do.
-inline std::string OverlappingWords(const std::vector<PdfWord> &words) {
+// Every pair of words whose boxes cross (touching edges do not count) and of
+// which at least one is `watched`, one line each: "A [x0,y0 - x1,y1] over B
+// [...]". Empty when none do.
+inline std::string OverlappingWords(const std::vector<PdfWord> &words,
+                                    const std::function<bool(const PdfWord &)> &watched) {
   auto box = [](const PdfWord &w) {
     return w.text + " [" + std::to_string(w.xMin) + "," + std::to_string(w.yMin) + " - " +
            std::to_string(w.xMax) + "," + std::to_string(w.yMax) + "]";
@@ -64,11 +67,17 @@ inline std::string OverlappingWords(const std::vector<PdfWord> &words) {
   for (std::size_t i = 0; i < words.size(); ++i)
     for (std::size_t j = i + 1; j < words.size(); ++j) {
       const PdfWord &a = words[i], &b = words[j];
+      if (!watched(a) && !watched(b)) continue;
       if (a.xMin < b.xMax - Touch && b.xMin < a.xMax - Touch && a.yMin < b.yMax - Touch &&
           b.yMin < a.yMax - Touch)
         out += box(a) + " over " + box(b) + "\n";
     }
   return out;
+}
+
+// Every pair of words whose boxes cross.
+inline std::string OverlappingWords(const std::vector<PdfWord> &words) {
+  return OverlappingWords(words, [](const PdfWord &) { return true; });
 }
 
 } // namespace testing_util

@@ -23,6 +23,7 @@
 
 #include "data/result_loaders.h"
 #include "diagrams/diagram_layers.h"
+#include "engine/caption.h"
 #include "engine/session.h"
 #include "output/print_drawing.h"
 #include "output/qt/printer_object.h"
@@ -365,6 +366,60 @@ TEST_F(PdfPrint, LongTitleCaseLineAndFigureNameStandApart) {
       EXPECT_FALSE(title) << all;
     }
     EXPECT_GE(figure->yMin, caseLine->yMax) << all;
+  }
+}
+
+// The input kind's load diagrams print their case lines at the frame's right
+// edge from the caption block: under a 40-character full-width title they go
+// below the title, in their order, and no word of the title block crosses
+// another, on A4 portrait and landscape.
+TEST_F(PdfPrint, LoadCaseLinesKeepClearOfALongTitle) {
+  engine::Session &s = r.session;
+  s.draw.PrintMode = 1;
+  s.currentView().PrintTitle.NewTitle = engine::FixedText(
+      "鉄骨造事務所ビル構造解析ＲＣ造地上十一階建Ｘ方向三スパンＹ方向二スパン地震時検討", 40);
+  s.currentView().CaseLabel = 1;
+  s.currentView().PrintContent.ContentOption = 1;
+  // The load diagrams' figure names alone, from the first line, as the
+  // window shows them when the loads are picked on the bare frame.
+  auto &table = s.currentView().CaptionTable;
+  for (auto &line : table)
+    line.fill(0);
+  table[1][engine::CaptionNodalLoads] = -1;
+  table[2][engine::CaptionMemberLoads] = -1;
+  s.LoadDiagramOptions.resize(1);
+  s.LoadDiagramOptions[0].CaseRows[0] = 102;
+  s.LoadDiagramOptions[0].CaseRows[2] = 105;
+  const struct {
+    const char *name;
+    std::int32_t orientation;
+  } cases[] = {{"print_load_cases_portrait", 1}, {"print_load_cases_landscape", 2}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const Page page = printTo(c.name, r, c.orientation);
+    bool read = false;
+    const auto words = testing_util::PdfWords(page.pdf, &read);
+    ASSERT_TRUE(read) << "pdftotext -bbox " << page.pdf;
+    std::string all;
+    const testing_util::PdfWord *title = nullptr, *first = nullptr, *second = nullptr;
+    for (const auto &w : words) {
+      all += w.text + "\n";
+      if (w.text.rfind("鉄骨造", 0) == 0) title = &w;
+      if (w.text == "荷重ケース：102") first = &w;
+      if (w.text == "荷重ケース：105") second = &w;
+    }
+    ASSERT_TRUE(title && first && second) << all;
+    EXPECT_TRUE(testing_util::HasWord(words, "節点荷重図")) << all;
+    EXPECT_TRUE(testing_util::HasWord(words, "部材荷重図")) << all;
+    EXPECT_LT(first->yMax, second->yMin + 0.01) << all;
+    // The title block's words against every word on the page (the frame's
+    // own labels may sit close to each other).
+    const auto inBlock = [](const testing_util::PdfWord &w) {
+      return w.text.rfind("鉄骨造", 0) == 0 || w.text.rfind("荷重ケース", 0) == 0 ||
+             w.text.find("荷重図") != std::string::npos || w.text == "境界条件" ||
+             w.text == "断面記号";
+    };
+    EXPECT_EQ(testing_util::OverlappingWords(words, inBlock), "") << all;
   }
 }
 

@@ -254,20 +254,14 @@ TEST_F(RenderTool, PdfIsThePrintedPageWithTitleFigureNameAndCaseLine) {
     EXPECT_TRUE(caseLine) << all;
     // Every word against every other; where the drawing's value labels may
     // cross each other, every word against those of the title block.
-    std::vector<testing_util::PdfWord> compared = words;
-    if (c.labelsMayCross) {
-      const double blockBottom = [&] {
-        double y = 0;
-        for (const auto &w : words)
-          if (w.text == c.caseLine.front() || w.text.rfind(titleWord, 0) == 0)
-            y = std::max(y, w.yMax);
-        return y;
-      }();
-      compared.clear();
-      for (const auto &w : words)
-        if (w.yMin < blockBottom) compared.push_back(w);
-    }
-    EXPECT_EQ(testing_util::OverlappingWords(compared), "") << all;
+    const auto watched = [&](const testing_util::PdfWord &w) {
+      if (!c.labelsMayCross) return true;
+      for (const std::string &part : c.caseLine)
+        if (w.text == part) return true;
+      return title_.find(w.text) != std::string::npos ||
+             (*c.figure && w.text.rfind(c.figure, 0) == 0);
+    };
+    EXPECT_EQ(testing_util::OverlappingWords(words, watched), "") << all;
   }
 }
 
