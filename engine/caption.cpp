@@ -1,5 +1,6 @@
 #include "engine/caption.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -204,11 +205,11 @@ void DrawFigureName(Session &s, int slot, int kind) {
     const auto &area = s.draw.PrintAreaBox;
     const float x = float(area[0] + surface->textWidth("あ"));
     if (view.PrintContent.ContentOption == 1) {
-      const float y =
-          float(area[2] + 2 * s.PrintLineHeight + (slot - 1) * surface->textHeight("あ"));
+      const float y = float(area[2] + 2 * s.PrintLineHeight + s.PrintCaseLineDrop +
+                            (slot - 1) * surface->textHeight("あ"));
       printAtPaper(s, *surface, x, y, name + suffix);
     } else if (view.PrintContent.ContentOption == 2) {
-      const float y = area[2] + 2 * s.PrintLineHeight;
+      const float y = area[2] + 2 * s.PrintLineHeight + s.PrintCaseLineDrop;
       printAtPaper(s, *surface, x, y, TrimBlanks(view.PrintContent.NewText));
     }
     RestoreDrawFont(s.draw);
@@ -245,7 +246,14 @@ void DrawCaseCaption(Session &s, int slot, int kind) {
     selectStyleFont(s, style);
     const auto &area = s.draw.PrintAreaBox;
     const float x = float(area[1] - 1.2 * surface->textWidth(text));
-    const float y = float(area[2] + slot * surface->textHeight("あ"));
+    const double h = std::fabs(surface->textHeight("あ"));
+    float y = float(area[2] + slot * h);
+    // A long title reaches under the case lines (a 40-character title on A4
+    // portrait): they go below the title's line, keeping their order.
+    if (s.PrintTitleRight > 0 && x < s.PrintTitleRight + std::fabs(surface->textWidth("a"))) {
+      const double titleBottom = area[2] + 2.0 * s.PrintLineHeight;
+      y += float(std::max(h, titleBottom - (area[2] + h)));
+    }
     printAtPaper(s, *surface, x, y, text);
     RestoreDrawFont(s.draw);
   }

@@ -10,10 +10,17 @@
 namespace qora::output {
 namespace {
 
-// Every line of the fixed HEADER and TABLES sections, code then value.
-constexpr std::array<std::string_view, 130> HeaderTables = {
+// Every line of the fixed HEADER and TABLES sections, code then value, a
+// pair to a line.
+// clang-format off
+constexpr std::array<std::string_view, DxfHeaderTablesLines> HeaderTables = {
     "  0", "SECTION",
     "  2", "HEADER",
+    // The format release first: without it readers take the file for a
+    // release that is always UTF-8 (libdxfrw) or decode by guesswork
+    // (ezdxf's recovering reader), and the code page below is not believed.
+    "  9", "$ACADVER",
+    "  1", "AC1009",
     // The code page of every text in the file, so that a reader decodes the
     // Japanese title and names as written.
     "  9", "$DWGCODEPAGE",
@@ -80,6 +87,7 @@ constexpr std::array<std::string_view, 130> HeaderTables = {
     "  0", "ENDTAB",
     "  0", "ENDSEC",
 };
+// clang-format on
 
 } // namespace
 

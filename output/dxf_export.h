@@ -1,6 +1,7 @@
 #pragma once
 // DXF export of the current drawing window: the fixed header and tables, the
 // entity pass of the frame-model layers, and the trailer.
+#include <cstddef>
 #include <functional>
 
 #include "engine/dxf_entities.h"
@@ -14,8 +15,11 @@ struct Session;
 
 namespace qora::output {
 
-// The HEADER and TABLES sections, 130 lines. False after the first line that
-// fails (the lines after it are not attempted).
+// Lines of the HEADER and TABLES sections.
+inline constexpr std::size_t DxfHeaderTablesLines = 134;
+
+// The HEADER and TABLES sections. False after the first line that fails (the
+// lines after it are not attempted).
 bool WriteDxfHeaderTables(engine::DxfLineWriter &file);
 // "  0" / "ENDSEC" and "  0" / "EOF". False after the first failure.
 bool WriteDxfTrailer(engine::DxfLineWriter &file);

@@ -1,6 +1,9 @@
 #include "output/dxf_layer_names.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
 
 #include "data/drawing_settings.h"
 #include "data/file_names.h"
@@ -8,6 +11,7 @@
 #include "engine/window_slots.h"
 #include "output/dxf_export.h"
 #include "platform/file_dialog.h"
+#include "platform/message_box.h"
 
 namespace qora::output {
 
@@ -31,26 +35,54 @@ void ReadLayerNameGrid(engine::DxfState &dxf, const DxfLayerNameCells &cells) {
   }
 }
 
-std::string ProposedDxfPath(const data::DrawingSettings &settings) {
-  return data::DataFilePath(data::TrimBlanks(settings.DataFolder3D),
-                            data::TrimBlanks(settings.DataName3D), "dxf");
+std::string ProposedDxfPath(const data::DrawingSettings &settings,
+                            const std::string &applicationFolder) {
+  std::string folder = data::TrimBlanks(settings.DataFolder3D);
+  std::string name = data::TrimBlanks(settings.DataName3D);
+  // A name with leading dots would be hidden; the dots are no part of it.
+  name.erase(0, name.find_first_not_of('.'));
+  name = data::TrimBlanks(name);
+  if (name.empty()) name = "print";
+  if (folder.empty()) folder = applicationFolder;
+  if (folder.empty()) return name + ".dxf";
+  return data::DataFilePath(folder, name, "dxf");
+}
+
+bool UsableDxfFileName(const std::string &path) {
+  const std::string file = std::filesystem::path(path).filename().string();
+  if (file.empty() || file.front() == '.') return false;
+  std::string stem = file;
+  std::string extension = stem.size() >= 4 ? stem.substr(stem.size() - 4) : std::string();
+  for (char &c : extension)
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == ".dxf") stem.resize(stem.size() - 4);
+  return !data::TrimBlanks(stem).empty();
 }
 
 void BeginLayerNameDialog(engine::DxfState &dxf) {
   dxf.DxfCancelled = 1;
 }
 
-void ConfirmLayerNames(engine::DxfState &dxf, const DxfLayerNameCells &cells,
-                       const data::DrawingSettings &settings, platform::FileDialogs *dialogs) {
+void ConfirmLayerNames(engine::Session &session, const DxfLayerNameCells &cells) {
+  engine::DxfState &dxf = session.dxf;
   dxf.DxfCancelled = 0;
   ReadLayerNameGrid(dxf, cells);
+  platform::FileDialogs *dialogs = session.data.fileDialogs;
+  platform::FileDialogRequest request;
+  request.filter = DxfSaveFilter;
+  request.defaultExt = "dxf";
+  request.initialPath = ProposedDxfPath(session.data.settings, session.data.applicationFolder);
   std::optional<std::string> path;
-  if (dialogs) {
-    platform::FileDialogRequest request;
-    request.filter = DxfSaveFilter;
-    request.defaultExt = "dxf";
-    request.initialPath = ProposedDxfPath(settings);
+  while (dialogs) {
     path = dialogs->getSaveFileName(request);
+    if (!path || path->empty() || UsableDxfFileName(*path)) break;
+    if (session.data.messages)
+      session.data.messages->show(*path + "\r\n" + DxfFileNameRefusedMessage, {},
+                                  platform::Buttons::Ok, platform::Icon::Warning);
+    // Asked again in the folder the user chose, under the visible name.
+    const std::filesystem::path chosen(*path);
+    const std::string visible = std::filesystem::path(request.initialPath).filename().string();
+    request.initialPath = (chosen.parent_path() / visible).string();
   }
   if (!path || path->empty()) {
     dxf.DxfCancelled = 1;

@@ -15,9 +15,6 @@ struct DrawingSettings;
 namespace qora::engine {
 struct Session;
 }
-namespace qora::platform {
-class FileDialogs;
-}
 
 namespace qora::output {
 
@@ -42,17 +39,30 @@ DxfLayerNameCells FillLayerNameGrid(const engine::DxfState &dxf);
 void ReadLayerNameGrid(engine::DxfState &dxf, const DxfLayerNameCells &cells);
 
 // The file the save dialog proposes: the data set's folder and base name
-// with ".dxf".
-std::string ProposedDxfPath(const data::DrawingSettings &settings);
+// with ".dxf". A data set without a base name (the input kind) proposes
+// "print.dxf", as a print's PDF does, and one without a folder the
+// application folder: never a bare ".dxf", which would be a hidden file.
+std::string ProposedDxfPath(const data::DrawingSettings &settings,
+                            const std::string &applicationFolder);
+
+// Whether the file name of `path` can be written as the user sees it: a
+// name of only blanks (before ".dxf") or one that starts with "." would give
+// a hidden or nameless file.
+bool UsableDxfFileName(const std::string &path);
+// Shown, with the path before it, for a file name that is not usable; the
+// save dialog then comes again.
+inline constexpr const char *DxfFileNameRefusedMessage =
+    "このファイル名では保存できません。名前が空白だけのファイルや「.」で始まる"
+    "ファイルは一覧に表示されません。別の名前を指定してください。";
 
 // The dialog opens: until OK confirms a file, the command counts as
 // cancelled, so leaving the dialog any other way exports nothing.
 void BeginLayerNameDialog(engine::DxfState &dxf);
 // OK: stores the names (kept even when the save dialog is then cancelled),
 // asks for the file and sets DxfOutputPath and DxfCancelled. A missing dialog
-// service or an empty answer counts as a cancel.
-void ConfirmLayerNames(engine::DxfState &dxf, const DxfLayerNameCells &cells,
-                       const data::DrawingSettings &settings, platform::FileDialogs *dialogs);
+// service or an empty answer counts as a cancel; a file name that is not
+// usable is refused with a message and asked for again.
+void ConfirmLayerNames(engine::Session &session, const DxfLayerNameCells &cells);
 
 // The DXF command: only for the 3D input kind and with a drawing window.
 // Runs `showLayerDialog` (modal, ends with DxfCancelled set), then unless

@@ -1,5 +1,6 @@
 #include "output/print_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/draw_font.h"
@@ -166,6 +167,10 @@ void PreparePrintPage(engine::Session &s, float modelScale, float leftMargin, fl
   const bool large = IsLargePage(ctx.PageSize);
   bool titled = false;
   double titleEnd = 0;
+  // Right end of the title as printed (its own style), for the case line.
+  double titleRight = 0;
+  s.PrintCaseLineDrop = 0;
+  s.PrintTitleRight = 0;
   {
     const data::DisplayStyle &ts = st.TitleStyle;
     const double sizeBefore = p.baseFontSize();
@@ -179,8 +184,11 @@ void PreparePrintPage(engine::Session &s, float modelScale, float leftMargin, fl
       const std::string &title =
           view.PrintTitle.TitleOption == 1 ? view.PrintTitle.DataTitle : view.PrintTitle.NewTitle;
       p.setForeColour(printColour(s, ts.Color));
-      writeAt(p, x, y, engine::TrimBlanks(title));
+      const std::string shown = engine::TrimBlanks(title);
+      writeAt(p, x, y, shown);
       titled = true;
+      if (!shown.empty()) titleRight = x + widthOf(p, shown.c_str());
+      s.PrintTitleRight = float(titleRight);
     }
     engine::RestoreDrawFont(ctx);
     p.setBaseFont(p.baseFontName(), sizeBefore);
@@ -204,7 +212,18 @@ void PreparePrintPage(engine::Session &s, float modelScale, float leftMargin, fl
     // On a large sheet the line follows the title; without a title it keeps
     // to the right edge as on a small page.
     if (large && titled) x = titleEnd + 5 * widthOf(p, "a");
-    const double y = frame[2] + heightOf(p, "あ");
+    const double lineHeight = heightOf(p, "あ");
+    double y = frame[2] + lineHeight;
+    // A long title reaches under the line (a 40-character title on A4
+    // portrait, or a title style larger than the one measured above): the
+    // line goes one line lower, and below the title's line when the title's
+    // style is the larger; the figure-name lines move down as far as it
+    // then reaches below the title's line.
+    if (!text.empty() && titleRight > 0 && x < titleRight + widthOf(p, "a")) {
+      const double titleBottom = frame[2] + 2.0 * s.PrintLineHeight;
+      y = std::max(y + lineHeight, titleBottom);
+      s.PrintCaseLineDrop = float(std::max(0.0, y + lineHeight - titleBottom));
+    }
     writeAt(p, x, y, text);
     engine::RestoreDrawFont(ctx);
     p.setBaseFont(p.baseFontName(), sizeBefore);

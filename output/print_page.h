@@ -53,8 +53,10 @@ bool PrintCaseLineWanted(const engine::Session &s);
 
 // Lays out the page on the printer surface (s.draw.printer): sets PageSize,
 // the frame (PrintAreaBox), PrintScale[1], the offsets, the title height
-// (PrintLineHeight), LegendAnchor and DigitWidth[1], and draws the frame, the
-// title and the case line.
+// (PrintLineHeight), the title's right end (PrintTitleRight), LegendAnchor
+// and DigitWidth[1], and draws the frame, the title and the case line. A case
+// line that would print over the title goes below it, and PrintCaseLineDrop
+// says how far the figure-name lines then move down.
 void PreparePrintPage(engine::Session &s, float modelScale, float leftMargin, float rightMargin,
                       float upperMargin, float underMargin, std::int16_t unitSystem);
 

@@ -56,7 +56,7 @@ void frmLayer::cmdOK_Click() {
     const QTableWidgetItem *item = grid_->item(r, 1);
     cells[std::size_t(r)] = item ? item->text().toStdString() : std::string();
   }
-  ConfirmLayerNames(session_.dxf, cells, session_.data.settings, session_.data.fileDialogs);
+  ConfirmLayerNames(session_, cells);
   accept();
 }
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/redraw.h"
 #include "output/dxf_layer_names.h"
@@ -72,7 +74,7 @@ protected:
       ++dialogsShown;
       if (!ok) return;
       auto cells = edits ? *edits : output::FillLayerNameGrid(s.dxf);
-      output::ConfirmLayerNames(s.dxf, cells, s.data.settings, s.data.fileDialogs);
+      output::ConfirmLayerNames(s, cells);
     });
   }
 
@@ -106,6 +108,93 @@ TEST_F(DxfCommand, ChosenFileIsWrittenWithTheEditedNames) {
                                                         "TEXT NodeNo 3\n"
                                                         "TEXT Title 1\n"
                                                         "ok\n");
+}
+
+// Every data set gets a visible name to save under: the input kind has no
+// base name, and a bare ".dxf" would be a hidden file the save dialog itself
+// no longer lists.
+TEST_F(DxfCommand, ProposedNameIsVisibleForEveryDataSet) {
+  const std::string d = dir.string();
+  const struct {
+    const char *what;
+    std::string folder, name, applicationFolder, proposed;
+  } cases[] = {
+      {"drawing file", d + " ", " FRAME101 ", "/app", d + "/FRAME101.dxf"},
+      {"input kind, no names", "", "", d, d + "/print.dxf"},
+      {"input kind, folder only", d, "", "/app", d + "/print.dxf"},
+      {"name of blanks", d, "    ", "/app", d + "/print.dxf"},
+      {"name of dots", d, "..", "/app", d + "/print.dxf"},
+      {"name that starts with a dot", d, ".frame", "/app", d + "/frame.dxf"},
+      {"no folder anywhere", "", "", "", "print.dxf"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    s.data.settings.DataFolder3D = c.folder;
+    s.data.settings.DataName3D = c.name;
+    s.data.applicationFolder = c.applicationFolder;
+    dialogs.requests.clear();
+    dialogs.answers.push_back(std::nullopt);
+    EXPECT_FALSE(run(nullptr));
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].initialPath, c.proposed);
+    EXPECT_TRUE(output::UsableDxfFileName(dialogs.requests[0].initialPath));
+  }
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// A name the user types that would be hidden or nameless is refused with a
+// message naming it, and the save dialog comes again in the same folder with
+// a visible name; nothing is written under the refused name.
+TEST_F(DxfCommand, HiddenOrBlankTypedNameIsRefusedAndAskedAgain) {
+  const struct {
+    const char *typed;
+    bool refused;
+  } cases[] = {
+      {".dxf", true}, {"   .dxf", true},      {"   ", true},           {".frame.dxf", true},
+      {".DXF", true}, {"frame 2.dxf", false}, {"FRAME101.DXF", false}, {"　架構.dxf", false},
+  };
+  s.data.settings.DataFolder3D = "";
+  s.data.settings.DataName3D = "";
+  s.data.applicationFolder = dir.string();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+    fs::remove_all(dir);
+    fs::create_directories(dir / "chosen");
+    dialogs.requests.clear();
+    boxes.shown.clear();
+    const std::string typed = (dir / "chosen" / c.typed).string();
+    dialogs.answers.push_back(typed);
+    const std::string fallback = (dir / "chosen" / "frame.dxf").string();
+    if (c.refused) dialogs.answers.push_back(fallback);
+    ASSERT_TRUE(run(nullptr));
+    if (c.refused) {
+      ASSERT_EQ(boxes.shown.size(), 1u);
+      EXPECT_EQ(boxes.shown[0].text, typed + "\r\n" + output::DxfFileNameRefusedMessage);
+      ASSERT_EQ(dialogs.requests.size(), 2u);
+      EXPECT_EQ(dialogs.requests[1].initialPath, (dir / "chosen" / "print.dxf").string());
+      EXPECT_EQ(s.dxf.DxfOutputPath, fallback);
+    } else {
+      EXPECT_TRUE(boxes.shown.empty());
+      EXPECT_EQ(dialogs.requests.size(), 1u);
+      EXPECT_EQ(s.dxf.DxfOutputPath, typed);
+    }
+    // One file in the folder, under a name the user can see.
+    std::vector<std::string> files;
+    for (const auto &e : fs::directory_iterator(dir / "chosen"))
+      files.push_back(e.path().filename().string());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0], fs::path(s.dxf.DxfOutputPath).filename().string());
+  }
+  // Refused, then the dialog cancelled: nothing is written at all.
+  fs::remove_all(dir / "chosen");
+  fs::create_directories(dir / "chosen");
+  boxes.shown.clear();
+  dialogs.answers.push_back((dir / "chosen" / ".dxf").string());
+  dialogs.answers.push_back(std::nullopt);
+  EXPECT_FALSE(run(nullptr));
+  EXPECT_EQ(s.dxf.DxfCancelled, 1);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(fs::is_empty(dir / "chosen"));
 }
 
 TEST_F(DxfCommand, CancelledSaveWritesNothingButKeepsTheNames) {

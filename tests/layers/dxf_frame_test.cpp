@@ -60,8 +60,8 @@ protected:
   std::vector<std::string> entities() {
     auto lines = testing_util::ReadDxfLines(path);
     // Past the fixed header and tables and the ENTITIES opening.
-    EXPECT_GE(lines.size(), 138u);
-    return {lines.begin() + 134, lines.end() - 4};
+    EXPECT_GE(lines.size(), output::DxfHeaderTablesLines + 8);
+    return {lines.begin() + output::DxfHeaderTablesLines + 4, lines.end() - 4};
   }
   std::string path;
   int a, b, c;
@@ -173,7 +173,8 @@ TEST_F(DxfFrame, IndependentReaderCountsEntitiesPerLayer) {
 }
 
 // A reader that is not told the code page finds it in the header and reads
-// the Japanese title, layer names and section names as they were written.
+// the Japanese title, layer names and section names as they were written,
+// the recovering reader too, without a decoding error to report.
 TEST_F(DxfFrame, IndependentReaderDecodesJapaneseNamesAsWritten) {
   std::string python = testing_util::PythonWithEzdxf();
   if (python.empty()) GTEST_SKIP() << "python3-ezdxf is not installed; DXF read-back not checked";
@@ -182,23 +183,35 @@ TEST_F(DxfFrame, IndependentReaderDecodesJapaneseNamesAsWritten) {
   view().Supports.Order = 0;
   view().MemberNumbers.Orders = {0, 0, 0};
   view().EndConditions.Order = 0;
+  s.data.model.ModelTitle = "鉄骨造事務所ビル　構造解析　Ｘ３スパン";
   s.data.model.BeamTable[1].sectionName = "大梁G1";
   s.data.model.TrussTable[1].sectionName = "ブレースT1";
   s.dxf.DxfLayerNames[DxfLayerBeam] = "梁";
   s.dxf.DxfLayerNames[DxfLayerSection] = "断面記号";
   s.dxf.DxfLayerNames[DxfLayerTitle] = "表題";
   ASSERT_TRUE(output::ExportDxf(s));
-  EXPECT_EQ(testing_util::RunEzdxf(python, path,
-                                   "print(doc.encoding)\n"
-                                   "for e in doc.modelspace():\n"
-                                   "    t = e.dxf.text if e.dxftype() == 'TEXT' else ''\n"
-                                   "    print(e.dxftype(), e.dxf.layer, t)\n"),
-            "cp932\n"
-            "LINE 梁 \n"
-            "LINE Truss \n"
-            "TEXT 表題 試験架構\n"
-            "TEXT 断面記号 大梁G1\n"
-            "TEXT 断面記号 ブレースT1\n");
+  const struct {
+    const char *name;
+    testing_util::EzdxfReader reader;
+  } readers[] = {{"plain", testing_util::EzdxfReader::Plain},
+                 {"recovering", testing_util::EzdxfReader::Recovering}};
+  for (const auto &r : readers) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(testing_util::RunEzdxf(python, path,
+                                     "print(doc.encoding, doc.dxfversion)\n"
+                                     "print('errors:', *[e.message for e in auditor.errors])\n"
+                                     "for e in doc.modelspace():\n"
+                                     "    t = e.dxf.text if e.dxftype() == 'TEXT' else ''\n"
+                                     "    print(e.dxftype(), e.dxf.layer, t)\n",
+                                     r.reader),
+              "cp932 AC1009\n"
+              "errors:\n"
+              "LINE 梁 \n"
+              "LINE Truss \n"
+              "TEXT 表題 鉄骨造事務所ビル　構造解析　Ｘ３スパン\n"
+              "TEXT 断面記号 大梁G1\n"
+              "TEXT 断面記号 ブレースT1\n");
+  }
 }
 
 // Where an independent reader puts each label: by the justification and the
@@ -255,11 +268,11 @@ TEST_F(FrameFixture, DxfOfBadInputIsCompleteAndFinite) {
   ASSERT_TRUE(output::ExportDxf(s));
   EXPECT_TRUE(boxes.shown.empty());
   const auto lines = testing_util::ReadDxfLines(path);
-  ASSERT_GE(lines.size(), 138u);
+  ASSERT_GE(lines.size(), output::DxfHeaderTablesLines + 8u);
   EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
             (std::vector<std::string>{"  0", "ENDSEC", "  0", "EOF"}));
   int beamNumbers = 0, endCodes = 0;
-  for (std::size_t i = 134; i + 1 < lines.size(); i += 2) {
+  for (std::size_t i = output::DxfHeaderTablesLines + 4; i + 1 < lines.size(); i += 2) {
     const std::string &value = lines[i + 1];
     EXPECT_EQ(value.find("nan"), std::string::npos) << lines[i];
     EXPECT_EQ(value.find("inf"), std::string::npos) << lines[i];

@@ -29,17 +29,26 @@ inline std::string PythonWithEzdxf() {
   return {};
 }
 
+// The two ways ezdxf opens a file: its plain reader, and the recovering
+// reader that CAD programs' import paths are built like (it guesses the
+// encoding where the header does not settle it).
+enum class EzdxfReader { Plain, Recovering };
+
 // Runs a Python script body after ezdxf has read `path` into `doc`, and
-// returns what it printed. The reader is left to find the text encoding from
-// the file itself, as any reader outside a Japanese system has to.
+// returns what it printed; `auditor` holds what the reader found wrong. The
+// reader is left to find the text encoding from the file itself, as any
+// reader outside a Japanese system has to.
 inline std::string RunEzdxf(const std::string &python, const std::string &path,
-                            const std::string &body) {
+                            const std::string &body, EzdxfReader reader = EzdxfReader::Plain) {
   std::string out = path + ".out";
   std::string scriptPath = path + ".py";
   {
     std::ofstream s(scriptPath);
     s << "import sys, collections, ezdxf\n"
-         "doc = ezdxf.readfile(sys.argv[1])\n"
+      << (reader == EzdxfReader::Plain ? "doc = ezdxf.readfile(sys.argv[1])\n"
+                                         "auditor = doc.audit()\n"
+                                       : "from ezdxf import recover\n"
+                                         "doc, auditor = recover.readfile(sys.argv[1])\n")
       << body;
   }
   std::string cmd = python + " " + scriptPath + " " + path + " > " + out + " 2>&1";

@@ -99,20 +99,24 @@ protected:
 TEST_F(DxfFileTest, EmptyDrawingHasHeaderTablesEmptyEntitiesAndEof) {
   ASSERT_TRUE(output::ExportDxfWith(dxf, &boxes, [] {}));
   auto lines = testing_util::ReadDxfLines(dxf.DxfOutputPath);
-  ASSERT_EQ(lines.size(), 130u + 4u + 4u);
+  ASSERT_EQ(lines.size(), output::DxfHeaderTablesLines + 4u + 4u);
   EXPECT_EQ(lines[0], "  0");
   EXPECT_EQ(lines[1], "SECTION");
-  // The header names the code page first.
-  EXPECT_EQ((std::vector<std::string>(lines.begin() + 2, lines.begin() + 8)),
-            (std::vector<std::string>{"  2", "HEADER", "  9", "$DWGCODEPAGE", "  3", "ANSI_932"}));
-  EXPECT_EQ(lines[11], "  0.0");
-  EXPECT_EQ(lines[17], "1159.0");
-  EXPECT_EQ(lines[19], "841.0");
-  EXPECT_EQ(lines[65], ". . . . . . . . . . . . . . . .");
-  EXPECT_EQ(lines[109], "STANDARD");
-  EXPECT_EQ(lines[122], " 3");
-  EXPECT_EQ(lines[125], "bigfont.shx");
-  std::vector<std::string> tail(lines.begin() + 130, lines.end());
+  // The header names the format release first, then the code page: a reader
+  // believes the code page only of a release that has one.
+  EXPECT_EQ((std::vector<std::string>(lines.begin() + 2, lines.begin() + 12)),
+            (std::vector<std::string>{"  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  9",
+                                      "$DWGCODEPAGE", "  3", "ANSI_932"}));
+  EXPECT_EQ(lines[15], "  0.0");
+  EXPECT_EQ(lines[21], "1159.0");
+  EXPECT_EQ(lines[23], "841.0");
+  EXPECT_EQ(lines[69], ". . . . . . . . . . . . . . . .");
+  EXPECT_EQ(lines[113], "STANDARD");
+  EXPECT_EQ(lines[126], " 3");
+  EXPECT_EQ(lines[129], "bigfont.shx");
+  EXPECT_EQ(lines[132], "  0");
+  EXPECT_EQ(lines[133], "ENDSEC");
+  std::vector<std::string> tail(lines.begin() + output::DxfHeaderTablesLines, lines.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC",
                                             "  0", "EOF"}));
   EXPECT_TRUE(boxes.shown.empty());
@@ -152,7 +156,8 @@ TEST_F(DxfFileTest, EntityLayoutsAndCodePage932) {
     WriteDxfText(dxf);
   }));
   auto lines = testing_util::ReadDxfLines(dxf.DxfOutputPath);
-  std::vector<std::string> entities(lines.begin() + 134, lines.end() - 4);
+  std::vector<std::string> entities(lines.begin() + output::DxfHeaderTablesLines + 4,
+                                    lines.end() - 4);
   std::vector<std::string> expected = {
       "  0", "LINE", "  8", "Beam", "  6", "CONTINUOUS", " 62", " 7", " 10", " 2", " 20", "-4",
       " 30", " .5", " 11", " 6", " 21", " 8", " 31", " 10",
@@ -205,7 +210,8 @@ TEST_F(DxfFileTest, SuccessfulExportReplacesAnExistingFile) {
     old << "earlier drawing";
   }
   ASSERT_TRUE(output::ExportDxfWith(dxf, &boxes, [] {}));
-  EXPECT_EQ(testing_util::ReadDxfLines(dxf.DxfOutputPath).size(), 138u);
+  EXPECT_EQ(testing_util::ReadDxfLines(dxf.DxfOutputPath).size(),
+            output::DxfHeaderTablesLines + 8u);
 }
 
 // A device that takes no byte fails in the fixed sections: the line message

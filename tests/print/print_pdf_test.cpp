@@ -23,6 +23,7 @@
 
 #include "data/result_loaders.h"
 #include "diagrams/diagram_layers.h"
+#include "engine/caption.h"
 #include "engine/session.h"
 #include "output/print_drawing.h"
 #include "output/qt/printer_object.h"
@@ -31,6 +32,7 @@
 #include "platform/durable_file.h"
 #include "platform/message_box.h"
 #include "tests/platform/file_faults.h"
+#include "tests/print/pdf_words.h"
 #include "tools/gen/frame_gen.h"
 #include "tools/qora-render/render_session.h"
 
@@ -79,15 +81,21 @@ protected:
   struct Page {
     std::string text;
     QImage image;
+    std::string pdf;
     double printableLeft = 0, printableTop = 0;
   };
   static constexpr int Dpi = 72;
   Page printTo(const std::string &name) { return printTo(name, r); }
-  Page printTo(const std::string &name, render::RenderSession &session) {
+  // `orientation`: the printer set-up's paper orientation (1 portrait, 2
+  // landscape) on A4.
+  Page printTo(const std::string &name, render::RenderSession &session,
+               std::int32_t orientation = 1) {
     Page page;
     const std::string pdf = std::string(QORA_PRINT_BINARY_DIR) + "/" + name + ".pdf";
+    page.pdf = pdf;
     fs::remove(pdf);
     output::QtPrinterObject printer = output::QtPrinterObject::pdfWriter();
+    printer.setOrientation(orientation);
     output::PrinterPrintDevice device(printer, QString::fromStdString(pdf));
     EXPECT_TRUE(output::PrintDrawing(session.session, device));
     const QRectF paint = static_cast<output::PrinterSurface &>(device.surface())
@@ -277,6 +285,142 @@ TEST_F(PdfPrint, PlotterSheetOfAMomentDiagramNamesTheFigureAndTheCase) {
   EXPECT_NE(page.text.find("モーメント図"), std::string::npos) << page.text;
   EXPECT_NE(page.text.find("荷重ケース"), std::string::npos) << page.text;
   EXPECT_GT(darkPixels(page.image, 0.3, 0.3, 0.7, 0.7), 50);
+}
+
+// A 40-character full-width data title, the right-aligned case line and the
+// figure name of a moment diagram on A4 both ways: every word stands apart
+// from every other (poppler's word boxes do not cross), the case line goes
+// below a title that reaches under it and the figure name below both. A
+// title of 40 blanks prints nothing and moves nothing.
+TEST_F(PdfPrint, LongTitleCaseLineAndFigureNameStandApart) {
+  gen::FrameShape shape;
+  shape.baysX = 2;
+  shape.baysY = 1;
+  shape.storeys = 2;
+  shape.numbering = gen::Numbering::Gaps;
+  gen::Frame frame;
+  ASSERT_TRUE(gen::buildFrame(shape, frame));
+  fs::create_directories(dir);
+  ASSERT_TRUE(gen::writePlt((dir / "FRAME101.PLT").string(), frame));
+  render::RenderSession results;
+  std::string error;
+  ASSERT_TRUE(render::OpenDataSet(results, (dir / "FRAME101.PLT").string(), error)) << error;
+  ASSERT_TRUE(render::OpenFirstWindow(results, 640, 480, false));
+  engine::Session &s = results.session;
+  diagrams::RegisterStressLayers(s.layers);
+  s.data.results.WindowCaseIds[0] = "2    ";
+  ASSERT_TRUE(data::LoadStressResults(s.data, 0).ok());
+  // The curve without its values: the page's words are the title block's.
+  s.MomentOutput[0].ListMode = 3;
+  s.MomentOutput[0].ShowValues = 0;
+  s.currentView().Moment.Order = engine::LayerState::Pending;
+  s.ViewDirty = 1;
+  render::DrawScreen(results);
+  s.data.settings.FrameDraw = 1;
+  s.data.settings.PrintMargins = {2.5f, 2.0f, 2.0f, 2.0f};
+  s.currentView().PrintContent.ContentOption = 1;
+  s.currentView().CaseLabel = 1;
+  s.currentView().PrintTitle.TitleOption = 1;
+  s.draw.PrintMode = 1;
+
+  const std::string fullWidth =
+      "鉄骨造事務所ビル構造解析ＲＣ造地上十一階建Ｘ方向三スパンＹ方向二スパン地震時検討";
+  const struct {
+    const char *name;
+    std::int32_t orientation;
+    std::string title;
+    bool caseLineLower; // below the title line
+  } cases[] = {
+      {"print_long_title_portrait", 1, fullWidth, true},
+      {"print_long_title_landscape", 2, fullWidth, true},
+      {"print_blank_title_portrait", 1, std::string(40, ' '), false},
+      {"print_blank_title_landscape", 2, std::string(40, ' '), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    s.currentView().PrintTitle.DataTitle = engine::FixedText(c.title, 40);
+    const Page page = printTo(c.name, results, c.orientation);
+    EXPECT_EQ(results.messages.count, 0);
+    bool read = false;
+    const std::vector<testing_util::PdfWord> words = testing_util::PdfWords(page.pdf, &read);
+    ASSERT_TRUE(read) << "pdftotext -bbox " << page.pdf;
+    std::string all;
+    for (const auto &w : words)
+      all += w.text + "\n";
+    EXPECT_EQ(testing_util::OverlappingWords(words), "") << all;
+
+    const testing_util::PdfWord *title = nullptr, *caseLine = nullptr, *figure = nullptr;
+    for (const auto &w : words) {
+      if (w.text.rfind("鉄骨造", 0) == 0) title = &w;
+      if (w.text == "荷重ケース") caseLine = &w;
+      if (w.text.rfind("モーメント図", 0) == 0) figure = &w;
+    }
+    ASSERT_TRUE(caseLine) << all;
+    ASSERT_TRUE(figure) << all;
+    EXPECT_TRUE(testing_util::HasWord(words, "=")) << all;
+    if (c.title.front() != ' ') {
+      ASSERT_TRUE(title) << all;
+      EXPECT_EQ(c.caseLineLower, caseLine->yMin >= title->yMax) << all;
+      EXPECT_GE(figure->yMin, title->yMax) << all;
+    } else {
+      EXPECT_FALSE(title) << all;
+    }
+    EXPECT_GE(figure->yMin, caseLine->yMax) << all;
+  }
+}
+
+// The input kind's load diagrams print their case lines at the frame's right
+// edge from the caption block: under a 40-character full-width title they go
+// below the title, in their order, and no word of the title block crosses
+// another, on A4 portrait and landscape.
+TEST_F(PdfPrint, LoadCaseLinesKeepClearOfALongTitle) {
+  engine::Session &s = r.session;
+  s.draw.PrintMode = 1;
+  s.currentView().PrintTitle.NewTitle = engine::FixedText(
+      "鉄骨造事務所ビル構造解析ＲＣ造地上十一階建Ｘ方向三スパンＹ方向二スパン地震時検討", 40);
+  s.currentView().CaseLabel = 1;
+  s.currentView().PrintContent.ContentOption = 1;
+  // The load diagrams' figure names alone, from the first line, as the
+  // window shows them when the loads are picked on the bare frame.
+  auto &table = s.currentView().CaptionTable;
+  for (auto &line : table)
+    line.fill(0);
+  table[1][engine::CaptionNodalLoads] = -1;
+  table[2][engine::CaptionMemberLoads] = -1;
+  s.LoadDiagramOptions.resize(1);
+  s.LoadDiagramOptions[0].CaseRows[0] = 102;
+  s.LoadDiagramOptions[0].CaseRows[2] = 105;
+  const struct {
+    const char *name;
+    std::int32_t orientation;
+  } cases[] = {{"print_load_cases_portrait", 1}, {"print_load_cases_landscape", 2}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const Page page = printTo(c.name, r, c.orientation);
+    bool read = false;
+    const auto words = testing_util::PdfWords(page.pdf, &read);
+    ASSERT_TRUE(read) << "pdftotext -bbox " << page.pdf;
+    std::string all;
+    const testing_util::PdfWord *title = nullptr, *first = nullptr, *second = nullptr;
+    for (const auto &w : words) {
+      all += w.text + "\n";
+      if (w.text.rfind("鉄骨造", 0) == 0) title = &w;
+      if (w.text == "荷重ケース：102") first = &w;
+      if (w.text == "荷重ケース：105") second = &w;
+    }
+    ASSERT_TRUE(title && first && second) << all;
+    EXPECT_TRUE(testing_util::HasWord(words, "節点荷重図")) << all;
+    EXPECT_TRUE(testing_util::HasWord(words, "部材荷重図")) << all;
+    EXPECT_LT(first->yMax, second->yMin + 0.01) << all;
+    // The title block's words against every word on the page (the frame's
+    // own labels may sit close to each other).
+    const auto inBlock = [](const testing_util::PdfWord &w) {
+      return w.text.rfind("鉄骨造", 0) == 0 || w.text.rfind("荷重ケース", 0) == 0 ||
+             w.text.find("荷重図") != std::string::npos || w.text == "境界条件" ||
+             w.text == "断面記号";
+    };
+    EXPECT_EQ(testing_util::OverlappingWords(words, inBlock), "") << all;
+  }
 }
 
 // A PDF that cannot be finished (a full disk, a flush or a rename that

@@ -12,6 +12,7 @@
 #include <map>
 #include <unistd.h>
 
+#include "tests/print/pdf_words.h"
 #include "tools/gen/frame_gen.h"
 
 namespace {
@@ -40,6 +41,7 @@ protected:
     shape.numbering = gen::Numbering::Gaps;
     gen::Frame frame;
     ASSERT_TRUE(gen::buildFrame(shape, frame).ok);
+    title_ = frame.title;
     ASSERT_TRUE(gen::writePlt((dir_ / "FRAME.PLT").string(), frame).ok);
     ASSERT_TRUE(gen::writePle((dir_ / "FRAME.PLE").string(), frame).ok);
     ASSERT_TRUE(gen::writePlm((dir_ / "FRAME.PLM").string(), frame).ok);
@@ -70,10 +72,27 @@ protected:
     return r;
   }
 
+  // Runs qora-render with `args` after INPUT and --variant; the exit code
+  // and what it said.
+  static ToolRun run(const std::string &input, const std::string &variant, QStringList args) {
+    args.prepend(QString::fromStdString(variant));
+    args.prepend("--variant");
+    args.prepend(QString::fromStdString((dir_ / input).string()));
+    QProcess p;
+    p.start(QORA_RENDER, args);
+    ToolRun r;
+    if (!p.waitForFinished(120000)) return r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.err = p.readAllStandardError().toStdString();
+    return r;
+  }
+
   static fs::path dir_;
+  static std::string title_; // the data set's title
 };
 
 fs::path RenderTool::dir_;
+std::string RenderTool::title_;
 
 // The frame's extent in the picture: every pixel off the background below
 // the caption line.
@@ -104,9 +123,12 @@ Change changes(const QImage &bare, const QImage &drawn) {
   for (int y = TitleBand; y < bare.height(); ++y)
     for (int x = 0; x < bare.width(); ++x) {
       if (bare.pixel(x, y) == drawn.pixel(x, y)) continue;
-      if (frame.contains(x, y)) ++c.onFrame;
-      else if (legend.contains(x, y)) ++c.inLegend;
-      else ++c.elsewhere;
+      if (frame.contains(x, y))
+        ++c.onFrame;
+      else if (legend.contains(x, y))
+        ++c.inLegend;
+      else
+        ++c.elsewhere;
     }
   return c;
 }
@@ -151,8 +173,10 @@ TEST_F(RenderTool, EveryDataKindDrawsItsDiagramsOnTheFrame) {
     // The diagram is drawn on the frame, not beside it.
     EXPECT_GT(change.onFrame, 150);
     EXPECT_LT(change.elsewhere, change.onFrame / 10);
-    if (c.legend) EXPECT_GT(change.inLegend, 20);
-    else EXPECT_EQ(change.inLegend, 0);
+    if (c.legend)
+      EXPECT_GT(change.inLegend, 20);
+    else
+      EXPECT_EQ(change.inLegend, 0);
   }
 }
 
@@ -179,6 +203,65 @@ TEST_F(RenderTool, CaptionsAndCasesTheDataSetLacksEndWithAMessage) {
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
     EXPECT_TRUE(r.image.isNull()); // nothing written
+  }
+}
+
+// A rendered PDF is the page a user prints from 印刷 on A4 landscape with the
+// data title, the figure names shown on screen and the case line: the title,
+// the figure name and the case line are on it as text, and no word is
+// printed over another.
+TEST_F(RenderTool, PdfIsThePrintedPageWithTitleFigureNameAndCaseLine) {
+  struct Case {
+    const char *input, *variant, *caption, *caseId;
+    std::vector<std::string> caseLine; // its words
+    const char *figure;                // start of the figure name; empty: none
+    bool labelsMayCross;               // the drawing's own value labels
+  };
+  const Case table[] = {
+      {"FRAME.PLT", "3d", "モーメント図", "2", {"荷重ケース", "=", "2"}, "モーメント図", false},
+      {"FRAME.PLT", "3d", "せん断力図", "c2", {"荷重ケース", "=", "C2"}, "せん断力図", false},
+      {"FRAME.PLE", "3d", "モード図", "2", {"モード次数", "=", "2"}, "固有モード図", false},
+      {"FRAME.PLM", "m", "断面算定結果の表示", "SX", {"荷重ケース", "=", "SX"}, "", true},
+  };
+  // The title's first word: up to its first blank, half or full width.
+  std::string titleWord = title_.substr(0, title_.find_first_of(" "));
+  titleWord = titleWord.substr(0, titleWord.find("\u3000"));
+  ASSERT_FALSE(titleWord.empty());
+  for (const Case &c : table) {
+    SCOPED_TRACE(std::string(c.input) + " " + c.caption + " " + c.caseId);
+    const fs::path pdf = dir_ / "page.pdf";
+    fs::remove(pdf);
+    const ToolRun r =
+        run(c.input, c.variant,
+            {"--drawing", QString::fromStdString(c.caption), "--case",
+             QString::fromStdString(c.caseId), "--pdf", QString::fromStdString(pdf.string())});
+    ASSERT_EQ(r.code, 0) << r.err;
+    bool read = false;
+    const auto words = testing_util::PdfWords(pdf.string(), &read);
+    ASSERT_TRUE(read) << "pdftotext -bbox " << pdf;
+    std::string all;
+    for (const auto &w : words)
+      all += w.text + "\n";
+    EXPECT_TRUE(testing_util::HasWord(words, titleWord)) << titleWord << "\n" << all;
+    if (*c.figure) EXPECT_TRUE(testing_util::HasWord(words, c.figure)) << all;
+    // The case line's words in a row, as printed.
+    bool caseLine = false;
+    for (std::size_t i = 0; i + c.caseLine.size() <= words.size() && !caseLine; ++i) {
+      caseLine = true;
+      for (std::size_t k = 0; k < c.caseLine.size(); ++k)
+        caseLine = caseLine && words[i + k].text == c.caseLine[k];
+    }
+    EXPECT_TRUE(caseLine) << all;
+    // Every word against every other; where the drawing's value labels may
+    // cross each other, every word against those of the title block.
+    const auto watched = [&](const testing_util::PdfWord &w) {
+      if (!c.labelsMayCross) return true;
+      for (const std::string &part : c.caseLine)
+        if (w.text == part) return true;
+      return title_.find(w.text) != std::string::npos ||
+             (*c.figure && w.text.rfind(c.figure, 0) == 0);
+    };
+    EXPECT_EQ(testing_util::OverlappingWords(words, watched), "") << all;
   }
 }
 

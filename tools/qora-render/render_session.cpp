@@ -2,9 +2,6 @@
 
 #include "tools/qora-render/render_session.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -23,7 +20,10 @@
 #include "engine/view_fit.h"
 #include "engine/window_slots.h"
 #include "output/dxf_export.h"
-#include "output/qt/printer_surface.h"
+#include "output/print_dialog.h"
+#include "output/print_drawing.h"
+#include "output/qt/printer_object.h"
+#include "output/qt/printer_print.h"
 #include "platform/settings_store.h"
 
 namespace qora::render {
@@ -60,6 +60,10 @@ void loadDefaultSettings(data::DataSession &d) {
   platform::SettingsStore empty = platform::SettingsStore::atPath("/nonexistent/qora-render.ini");
   data::LoadDrawingParameters(empty, d.variant, d.dataKind, d.settings);
 }
+
+// Paper code and orientation of the printer set-up (DEVMODE values).
+constexpr std::int32_t A4PaperCode = 9;
+constexpr std::int32_t LandscapeOrientation = 2;
 
 engine::Colour ToColourOrWhite(data::DisplayColor c) {
   return engine::Colour(c) & 0xFFFFFFu;
@@ -162,39 +166,28 @@ bool WritePdf(RenderSession &r, const std::string &path, std::string &error) {
 }
 
 bool WritePdf(engine::Session &s, const std::string &path, std::string &error) {
-  using namespace engine;
-  output::PrinterSurface printer(QString::fromStdString(path), output::PrinterSurface::Target::Pdf);
-  printer.printer().setPageOrientation(QPageLayout::Landscape);
-  printer.printer().setPageSize(QPageSize(QPageSize::A4));
-  if (!printer.beginDocument()) {
-    error = printer.failure();
+  if (!engine::WindowSlotValid(s, s.CurrentWindow)) {
+    error = path + ": no drawing window to print";
     return false;
   }
-  DrawContext &ctx = s.draw;
-  ctx.printer = &printer;
-  // The page: the printable area less the margins, the view fitted into it.
-  const float pageW = float(printer.paperWidthCm() - 2 * printer.printableLeftCm());
-  const float pageH = float(printer.paperHeightCm() - 2 * printer.printableTopCm());
-  const float margin = 1.5f;
-  ctx.PrintAreaBox = {margin, pageW - margin, margin, pageH - margin};
-  const auto &box = ctx.VisibleRange;
-  const float viewW = std::max(box[1] - box[0], 1e-6f), viewH = std::max(box[3] - box[2], 1e-6f);
-  const float areaW = pageW - 2 * margin, areaH = pageH - 2 * margin;
-  const float scale = std::min(areaW / viewW, areaH / viewH);
-  ctx.PrintScale[1] = scale;
-  ctx.PrintOffsetX = margin + (areaW - viewW * scale) / 2 - box[0] * scale;
-  ctx.PrintOffsetY = margin + (areaH - viewH * scale) / 2 + box[3] * scale;
-  ctx.PrintMode = 1;
-  printer.setBaseFont("ＭＳ ゴシック", 8);
-  ctx.DigitWidth[1] = float(printer.textWidth("0")) / scale;
-  printer.setBaseFont("ＭＳ ゴシック", 9);
+  // The print dialog answered as for a complete page: the printer, the data
+  // title, the figure names shown on screen, the case line (where the data
+  // kind has one) and the page frame; colour as the settings say.
+  output::PrintDialogState d = output::LoadPrintDialog(s, 1);
+  d.destination = 0;
+  output::SelectTitleOption(s, d, 1);
+  if (d.contentFrameVisible) output::SelectContentOption(s, d, 1);
+  if (d.caseEnabled) d.caseChecked = true;
+  d.frameChecked = true;
+  output::AcceptPrintDialog(s, d);
 
-  ctx.OutputDevice = DevicePrinter;
-  DrawWindowLayers(s, PassKept);
-  ctx.OutputDevice = DeviceScreen;
-  ctx.printer = nullptr;
-  if (!printer.endDocument()) {
-    error = printer.failure();
+  // The printer set-up: A4 landscape, into the PDF file.
+  output::QtPrinterObject printer = output::QtPrinterObject::pdfWriter();
+  printer.setPaperSize(A4PaperCode);
+  printer.setOrientation(LandscapeOrientation);
+  output::PrinterPrintDevice device(printer, QString::fromStdString(path));
+  if (!output::PrintDrawing(s, device)) {
+    error = path + ": the page was not printed";
     return false;
   }
   return true;

@@ -44,8 +44,10 @@ void SwitchFrameLayersOn(engine::Session &s);
 // Brings the picture up to date (RefreshView).
 void DrawScreen(RenderSession &r);
 
-// Prints the current window to a PDF file: the kept layers on one A4
-// landscape page fitted into the margins. False with `error` set on failure.
+// Prints the current window to a PDF file through the program's print
+// driver, as 印刷 prints in printer mode on A4 landscape with the data title,
+// the figure names shown on screen, the case line and the page frame chosen;
+// the window's print options are left so. False with `error` set on failure.
 bool WritePdf(RenderSession &r, const std::string &path, std::string &error);
 bool WritePdf(engine::Session &s, const std::string &path, std::string &error);
 
