@@ -115,9 +115,10 @@ bool ShellFixture::start(Variant variant) {
   session->data.variant = variant;
   session->data.store = store.get();
   session->data.messages = &messages;
-  session->data.fileDialogs = &dialogs;
+  session->data.fileDialogs = startUpDialogs ? startUpDialogs : &dialogs;
   window = std::make_unique<MainWindow>(*session, variant);
   window->setEndProgram([this] { ++endCalls; });
+  if (beforeStartUp) beforeStartUp(*window);
   return window->startUp();
 }
 

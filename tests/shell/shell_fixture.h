@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -40,6 +41,10 @@ protected:
   std::unique_ptr<engine::Session> session;
   std::unique_ptr<MainWindow> window;
   int endCalls = 0;
+  // When set, start-up shows its open dialogs through these instead of the
+  // scripted ones, and `beforeStartUp` runs on the new main window first.
+  platform::FileDialogs *startUpDialogs = nullptr;
+  std::function<void(MainWindow &)> beforeStartUp;
 };
 
 } // namespace qora::shell::testing

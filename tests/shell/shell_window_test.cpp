@@ -4,13 +4,18 @@
 #include "shell_fixture.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest/QTest>
 #include <cerrno>
 #include <cmath>
@@ -24,6 +29,7 @@
 #include "data/work_files.h"
 #include "engine/painter_surface.h"
 #include "engine/projection.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "shell/about_box.h"
 #include "shell/button_tip.h"
 #include "shell/dde_address.h"
@@ -61,6 +67,16 @@ int subWindowCount(const MainWindow &w) {
 void writeTruncated(const std::string &from, const std::string &to, std::uintmax_t bytes) {
   fs::copy_file(from, to, fs::copy_options::overwrite_existing);
   fs::resize_file(to, bytes);
+}
+
+// A click as the window system delivers it: to the top-level window at the
+// point under `target`, so that modal windows, open popups and grabs have
+// their say before the widget gets it.
+void clickAsTheUser(QWidget *target, Qt::MouseButton button, QPoint at) {
+  QWidget *top = target->window();
+  const QPoint p = target->mapTo(top, at);
+  QTest::mousePress(top->windowHandle(), button, {}, p);
+  QTest::mouseRelease(top->windowHandle(), button, {}, p);
 }
 
 class ShellWindow : public ShellFixture {
@@ -172,6 +188,86 @@ TEST_F(ShellWindow, OpenDialogOffersTheFilesOfTheDataKind) {
     EXPECT_EQ(dialogs.requests[0].filter, r.filter);
     EXPECT_EQ(dialogs.requests[0].defaultExt, r.ext);
     EXPECT_EQ(fs::path(dialogs.requests[0].initialPath).filename().string(), r.preset);
+    window.reset();
+  }
+}
+
+// The first click after the start-up open dialog, as the user makes it: the
+// real open dialog confirmed with its Open button, then one click on the File
+// menu, on the drawing-kind list's toolbar button or in the drawing window.
+// Nothing of the dialog (a modal window, a popup, a grab) may be left to eat
+// that click.
+TEST_F(ShellWindow, FirstClickAfterTheStartUpDialogReachesMenusToolbarAndPicture) {
+  struct Row {
+    const char *what;
+    std::function<void(MainWindow &)> click;
+    std::function<QWidget *(MainWindow &)> opened;
+  };
+  const Row rows[] = {
+      {"File menu",
+       [](MainWindow &w) {
+         QMenuBar *bar = w.menuBar();
+         clickAsTheUser(bar, Qt::LeftButton,
+                        bar->actionGeometry(w.topMenu(0)->menuAction()).center());
+       },
+       [](MainWindow &w) -> QWidget * { return w.topMenu(0); }},
+      {"toolbar button",
+       [](MainWindow &w) {
+         QWidget *button = w.toolbar()->widgetForAction(w.toolbarButton(2));
+         clickAsTheUser(button, Qt::LeftButton, button->rect().center());
+       },
+       [](MainWindow &w) -> QWidget * { return w.drawingKindWindow(); }},
+      {"right button in the drawing window",
+       [](MainWindow &w) {
+         PictureBox *picture = w.drawingWindow(0)->picture();
+         clickAsTheUser(picture, Qt::RightButton, picture->rect().center());
+       },
+       [](MainWindow &w) -> QWidget * { return w.popupMenu(); }},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.what);
+    TearDown();
+    SetUp();
+    writeDataSet(DataKind::Result3D);
+    platform::QtFileDialogs openDialog;
+    startUpDialogs = &openDialog;
+    beforeStartUp = [&](MainWindow &w) { openDialog.setParent(&w); };
+    // Confirms the open dialog with its Open button as soon as it is up.
+    QString preset;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible()) return;
+      user.stop();
+      preset = dialog->selectedFiles().value(0);
+      auto *buttons = dialog->findChild<QDialogButtonBox *>();
+      ASSERT_NE(buttons, nullptr);
+      QPushButton *open = buttons->button(QDialogButtonBox::Open);
+      clickAsTheUser(open, Qt::LeftButton, open->rect().center());
+    });
+    user.start();
+    const bool started = start();
+    user.stop();
+    startUpDialogs = nullptr;
+    beforeStartUp = nullptr;
+    ASSERT_TRUE(started);
+    EXPECT_EQ(fs::path(preset.toStdString()).filename().string(), "FRAME.PLT");
+    ASSERT_NE(window->drawingWindow(0), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+    for (QWidget *top : QApplication::topLevelWidgets())
+      EXPECT_FALSE(qobject_cast<QFileDialog *>(top) && top->isVisible());
+
+    QWidget *opened = r.opened(*window);
+    ASSERT_FALSE(opened->isVisible());
+    r.click(*window);
+    EXPECT_TRUE(opened->isVisible());
+    if (auto *popup = QApplication::activePopupWidget()) popup->close();
     window.reset();
   }
 }
