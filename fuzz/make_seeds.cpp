@@ -140,6 +140,18 @@ int main(int argc, char **argv) {
     put(out, "plt", "walls.plt", readAll(src + "/WALLS.PLT"));
     put(out, "ple", "walls.ple", readAll(src + "/WALLS.PLE"));
     if (!putOwnWork(out, "walls", src + "/WALLS.PLT")) return 1;
+
+    // The same frame with several stations on every beam and column, so
+    // that the curves, bands and labels that run from station to station
+    // are drawn.
+    gen::FrameShape stations = walls;
+    stations.beamPoints = 3;
+    stations.columnPoints = 2;
+    gen::Frame stationFrame;
+    gen::buildFrame(stations, stationFrame);
+    gen::writePlt(src + "/STATIONS.PLT", stationFrame);
+    put(out, "plt", "stations.plt", readAll(src + "/STATIONS.PLT"));
+    if (!putOwnWork(out, "stations", src + "/STATIONS.PLT")) return 1;
   }
 
   // The settings store as the program writes it.

@@ -13,9 +13,11 @@
 #include "diagrams/mode_choice.h"
 #include "diagrams/output_selection.h"
 #include "diagrams/range_choice.h"
+#include "diagrams/stress_label_options.h"
 #include "diagrams/value_output.h"
 #include "engine/frame_output_control.h"
 #include "engine/redraw.h"
+#include "engine/window_slots.h"
 #include "fuzz/fuzz_support.h"
 
 namespace qora::fuzz {
@@ -123,6 +125,37 @@ void checkRatioChain(engine::Session &s) {
   }
 }
 
+// The shear and axial layers in the styles the defaults do not draw: as
+// bands with automatic labels, as bands with labels at every manual
+// position and the text turned the other way, and as arrows likewise. Each
+// is answered with OK in "応力表示形式", which stores the controls and
+// repaints every kept layer of the window.
+void drawStressInEveryLabelStyle(engine::Session &s) {
+  struct Style {
+    bool arrows, automatic, turned;
+  };
+  static constexpr Style styles[] = {
+      {false, true, false}, {false, false, true}, {true, false, true}};
+  const diagrams::StressLabelValues defaults = diagrams::DefaultStressLabelOptions();
+  for (const Style &style : styles) {
+    diagrams::StressLabelValues controls = defaults;
+    for (diagrams::LabelDiagram d :
+         {diagrams::LabelDiagram::Shear, diagrams::LabelDiagram::Axial}) {
+      controls[std::size_t(diagrams::AutomaticOption(d))] = style.automatic ? -1 : 0;
+      for (int p : diagrams::PositionOptions(d))
+        controls[std::size_t(p)] = -1;
+    }
+    for (int o : {data::ShearDrawArrow, data::AxialDrawArrow})
+      controls[std::size_t(o)] = style.arrows ? -1 : 0;
+    for (int o : {data::ShearCharDirctPara, data::AxialCharDirctPara})
+      if (style.turned) controls[std::size_t(o)] = controls[std::size_t(o)] != 0 ? 0 : -1;
+    diagrams::StoreLabelOptions(s.data.settings, controls);
+    if (!engine::WindowSlotValid(s, s.CurrentWindow)) return;
+    s.RepaintNeeded = 1;
+    engine::RefreshView(s);
+  }
+}
+
 } // namespace
 
 void DrawEveryResultDiagram(FuzzSession &f) {
@@ -135,6 +168,7 @@ void DrawEveryResultDiagram(FuzzSession &f) {
     valueOutputChain(s, Shear, true);
     valueOutputChain(s, Axial, false);
     reactionChain(s);
+    drawStressInEveryLabelStyle(s);
     break;
   case data::DataKind::EigenResult3D:
     for (int mode = 1; mode <= std::min<int>(3, s.data.model.EigenModeCount); ++mode)

@@ -8,8 +8,9 @@ struct FuzzSession;
 
 // Every result diagram the session's data kind offers, for the window's case
 // as OpenAndDrawFirstWindow left it: deformation, moment, shear, axial force
-// and support reactions for a static result; the mode shape of each mode (at
-// most three) for an eigen result; the check ratios of the first check case
+// and support reactions for a static result, then the shear and axial
+// layers again as bands and with manual labels ("応力表示形式"); the mode
+// shape of each mode (at most three) for an eigen result; the check ratios of the first check case
 // for the M result kind. Each chain ends in the scale dialog, where there is
 // one, and a redraw.
 void DrawEveryResultDiagram(FuzzSession &f);
