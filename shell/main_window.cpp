@@ -367,6 +367,9 @@ bool MainWindow::startUp() {
     break;
   }
   dde_->setHandler([this](const std::string &t) { onDdeExecute(t); });
+  // "Close" ends the program whatever is open, also a message box of a
+  // "Redraw" still being handled.
+  dde_->setUrgent([](const std::string &t) { return t == "Close"; });
 
   // 4. to 6. Folders and the device limits.
   AppFolder = data::StripTrailingBackslash(platform::applicationFolder());
