@@ -65,7 +65,9 @@ frmScale::frmScale(engine::Session &session, QWidget *parent) : QDialog(parent),
   placeTwips(cmdOK_, 4815, 3920, 1500, 360);
   cmdOK_->setAutoDefault(false);
   cmdCancel_->setAutoDefault(false);
-  platform::pressOnEnter(cmdOK_); // only while focused: Enter in a box moves on
+  // Enter in the model scale box confirms; Enter in the other boxes moves on.
+  cmdOK_->setDefault(true);
+  platform::pressOnEnter(cmdOK_);
   platform::pressOnEnter(cmdCancel_);
 
   // Unit system 0: the model scale is automatic and cannot be edited.
@@ -114,7 +116,8 @@ frmScale::frmScale(engine::Session &session, QWidget *parent) : QDialog(parent),
 void frmScale::attachFilters() {
   platform::MessageBoxes &m = *session_.data.messages;
   using platform::NumericFilter;
-  platform::attachNumericKeyFilter(txtScale_, NumericFilter::UnsignedReal, m, cmdOK_);
+  // No next control: Enter reaches the dialog, whose default button is OK.
+  platform::attachNumericKeyFilter(txtScale_, NumericFilter::UnsignedReal, m, nullptr);
   platform::attachNumericKeyFilter(txtYt_, NumericFilter::UnsignedReal, m, txtYb_);
   platform::attachNumericKeyFilter(txtYb_, NumericFilter::UnsignedReal, m, txtYl_);
   platform::attachNumericKeyFilter(txtYl_, NumericFilter::UnsignedReal, m, txtYr_);
