@@ -992,11 +992,13 @@ void MainWindow::placeDialogNow(QWidget *dialog, int dialogId) {
   QRect sg = scr ? scr->geometry() : QRect(0, 0, 1280, 1024);
   QRect fg = frameGeometry();
   int toolbarBottom = (Toolbar1_->geometry().bottom() + 1) + (geometry().top() - fg.top());
-  const QSize ds = dialog->frameGeometry().size();
+  // The rule places the frame, which the window manager adds around the
+  // dialog.
+  const QSize ds = dialog->size().grownBy(dialogFrameMargins(dialog));
   Placement p = placeOptionDialog(dialogId, {sg.left(), sg.top(), sg.width(), sg.height()},
                                   {fg.left(), fg.top(), fg.width(), fg.height()}, toolbarBottom,
                                   ds.width(), ds.height(), twipsToPixels(1000) / 1000.0);
-  dialog->move(p.left, p.top);
+  moveFrameTo(dialog, QPoint(p.left, p.top));
 }
 
 void MainWindow::dialogOpened(QWidget *dialog, int dialogId) {

@@ -3,7 +3,8 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho
-      qt6-translations-l10n python3 python3-ezdxf poppler-utils clang-14 libclang-rt-14-dev)
+      qt6-translations-l10n python3 python3-ezdxf poppler-utils clang-14 libclang-rt-14-dev
+      xvfb xauth openbox x11-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
