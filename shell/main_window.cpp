@@ -7,9 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,7 +16,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolBar>
-#include <QUrl>
 #include <cmath>
 #include <cstdio>
 
@@ -37,6 +34,7 @@
 #include "shell/drawing_kind_window.h"
 #include "shell/drawing_kinds.h"
 #include "shell/drawing_window.h"
+#include "shell/help_file.h"
 #include "shell/menu_switching.h"
 #include "shell/picture_box.h"
 #include "shell/place_on_show.h"
@@ -902,16 +900,7 @@ void MainWindow::arrangeWindows(int code) {
 }
 
 void MainWindow::showHelp(int which) {
-  const std::string &file = which == 2 ? OverviewHelpFile : MainHelpFile;
-  // Windows help files have no viewer here; a viewer registered for them is
-  // used when there is one.
-  QString path = q(file);
-  if (!QFileInfo::exists(path)) {
-    session_.data.messages->show(file + "\r\n" + "No such file or directory");
-    return;
-  }
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-    session_.data.messages->show(file + "\r\n" + "No viewer for Windows help files on this system");
+  showHelpFile(*session_.data.messages, which == 2 ? OverviewHelpFile : MainHelpFile);
 }
 
 void MainWindow::onToolbarButton(int button) {

@@ -1471,3 +1471,44 @@ TEST_F(ShellWindow, DdeCloseEndsTheProgramWhateverIsOpen) {
 
 } // namespace
 } // namespace qora::shell::testing
+
+namespace qora::shell::testing {
+namespace {
+
+// The help menu on a system without the Windows help files: the message
+// names the file, says in Japanese what went wrong and gives the system's
+// own text of the cause.
+TEST_F(ShellWindow, HelpMenuSaysInJapaneseWhyTheHelpFileCannotBeShown) {
+  struct Row {
+    const char *name;
+    data::DataKind kind;
+    Variant variant;
+    CommandId command;
+    const char *file;
+  };
+  const Row rows[] = {
+      {"contents, 3D", DataKind::Result3D, Variant::ThreeD, CommandId::HelpContents, "DURU32.HLP"},
+      {"overview, 3D", DataKind::Result3D, Variant::ThreeD, CommandId::HelpOverview,
+       "GAIYOU32.HLP"},
+      {"contents, M", DataKind::InputM, Variant::M, CommandId::HelpContents, "ZEVUR32.HLP"},
+      {"overview, M", DataKind::InputM, Variant::M, CommandId::HelpOverview, "MGAIYOU32.HLP"},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    writeDataSet(r.kind);
+    if (r.kind == DataKind::Result3D) dialogs.answers.push_back(pltPath());
+    ASSERT_TRUE(start(r.variant));
+    messages.shown.clear();
+    window->runCommand(r.command);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, (appDir / r.file).string() +
+                                          "\r\nヘルプファイルを開けません。\r\n" +
+                                          std::strerror(ENOENT));
+    window.reset();
+  }
+}
+
+} // namespace
+} // namespace qora::shell::testing
