@@ -27,6 +27,7 @@
 #include "engine/window_slots.h"
 #include "output/dxf_export.h"
 #include "platform/app_folder.h"
+#include "platform/qt/place_on_show.h"
 #include "shell/about_box.h"
 #include "shell/button_tip.h"
 #include "shell/dde_address.h"
@@ -37,7 +38,6 @@
 #include "shell/help_file.h"
 #include "shell/menu_switching.h"
 #include "shell/picture_box.h"
-#include "shell/place_on_show.h"
 #include "shell/subsystem_calls.h"
 
 namespace qora::shell {
@@ -973,7 +973,7 @@ void MainWindow::PlaceOptionDialog(QWidget *dialog) {
   // The rule is the one of the dialog id in force when the dialog loads; the
   // size is the one it is shown with.
   const int dialogId = session_.DialogId;
-  placeWhenShown(dialog, [this, dialogId](QWidget *d) { placeDialogNow(d, dialogId); });
+  platform::placeWhenShown(dialog, [this, dialogId](QWidget *d) { placeDialogNow(d, dialogId); });
 }
 
 void MainWindow::placeDialogNow(QWidget *dialog, int dialogId) {
@@ -983,11 +983,11 @@ void MainWindow::placeDialogNow(QWidget *dialog, int dialogId) {
   int toolbarBottom = (Toolbar1_->geometry().bottom() + 1) + (geometry().top() - fg.top());
   // The rule places the frame, which the window manager adds around the
   // dialog.
-  const QSize ds = dialog->size().grownBy(dialogFrameMargins(dialog));
+  const QSize ds = dialog->size().grownBy(platform::dialogFrameMargins(dialog));
   Placement p = placeOptionDialog(dialogId, {sg.left(), sg.top(), sg.width(), sg.height()},
                                   {fg.left(), fg.top(), fg.width(), fg.height()}, toolbarBottom,
                                   ds.width(), ds.height(), twipsToPixels(1000) / 1000.0);
-  moveFrameTo(dialog, QPoint(p.left, p.top));
+  platform::moveFrameTo(dialog, QPoint(p.left, p.top));
 }
 
 void MainWindow::dialogOpened(QWidget *dialog, int dialogId) {

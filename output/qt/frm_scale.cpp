@@ -10,6 +10,7 @@
 #include "output/qt/frm_print_layout.h"
 #include "platform/qt/enter_press.h"
 #include "platform/qt/numeric_key_filter.h"
+#include "platform/qt/place_on_show.h"
 
 namespace qora::output {
 
@@ -106,11 +107,15 @@ frmScale::frmScale(engine::Session &session, QWidget *parent) : QDialog(parent),
   connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
-  // Centred on the screen.
-  if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+  // Centred on the screen, by its frame.
+  platform::placeWhenShown(this, [](QWidget *dialog) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
     const QRect g = screen->geometry();
-    move(g.left() + g.width() / 2 - width() / 2, g.top() + g.height() / 2 - height() / 2);
-  }
+    const QSize frame = dialog->size().grownBy(platform::dialogFrameMargins(dialog));
+    platform::moveFrameTo(dialog, QPoint(g.left() + g.width() / 2 - frame.width() / 2,
+                                         g.top() + g.height() / 2 - frame.height() / 2));
+  });
 }
 
 void frmScale::attachFilters() {

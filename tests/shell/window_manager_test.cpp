@@ -112,11 +112,15 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemAndCannotBeMaximised) 
     CommandId command;
     int dialogId;
     Rule rule;
+    const char *title = nullptr; // the dialog measured, when not the one of the id
+    const char *lead = nullptr;  // the button that opens it from the dialog before
   };
   const Row rows[] = {
       {"load-case choice", CommandId::LoadCaseChoice, 9, ScreenCentre},
       {"register", CommandId::RegisterDrawings, 18, BelowToolbar},
       {"reaction directions", CommandId::ReactionDiagram, 24, BelowToolbar},
+      {"print scale", CommandId::PrintCurrentDrawing, 21, ScreenCentre, "印刷スケールの設定",
+       "スケールの設定..."},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.name);
@@ -155,13 +159,20 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemAndCannotBeMaximised) 
     // comes from a fresh timer.
     QObject guard;
     bool measuring = false;
+    const auto leadOf = [&](QDialog *d) -> QPushButton * {
+      if (!r.lead || shown) return nullptr;
+      for (QPushButton *b : d->findChildren<QPushButton *>())
+        if (b->text() == QString::fromUtf8(r.lead)) return b;
+      return nullptr;
+    };
     std::function<void()> tick = [&] {
       QTimer::singleShot(1, &guard, tick);
       auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
       if (!d || !d->isVisible() || measuring) return;
       if (++steps > 20) {
         d->reject();
-      } else if (session->DialogId == r.dialogId && !shown) {
+      } else if (!shown && (r.title ? d->windowTitle() == QString::fromUtf8(r.title)
+                                    : session->DialogId == r.dialogId)) {
         // Mapped, framed by the window manager and put in place.
         const auto client = xcb_window_t(d->winId());
         measuring = true;
@@ -173,6 +184,8 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemAndCannotBeMaximised) 
         measuring = false;
         actions = allowedActions(client);
         d->reject();
+      } else if (QPushButton *lead = leadOf(d)) {
+        lead->click();
       } else if (auto *ok = d->findChild<QPushButton *>("cmdOK")) {
         ok->click();
       } else {

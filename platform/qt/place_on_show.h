@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace qora::shell {
+namespace qora::platform {
 
 // Also gives the dialog a title bar with only a close button and a fixed
 // size, as the option dialogs have.
@@ -24,4 +24,4 @@ QMargins dialogFrameMargins(const QWidget *dialog);
 // Moves `dialog` so that the top-left corner of its frame lands at `topLeft`.
 void moveFrameTo(QWidget *dialog, QPoint topLeft);
 
-} // namespace qora::shell
+} // namespace qora::platform

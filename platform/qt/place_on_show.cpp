@@ -1,10 +1,10 @@
-#include "shell/place_on_show.h"
+#include "platform/qt/place_on_show.h"
 
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
-namespace qora::shell {
+namespace qora::platform {
 namespace {
 
 // The frame of the dialog framed last: a new dialog gets the same one from
@@ -86,4 +86,4 @@ void moveFrameTo(QWidget *dialog, QPoint topLeft) {
   dialog->move(topLeft + QPoint(m.left(), m.top()) - known);
 }
 
-} // namespace qora::shell
+} // namespace qora::platform
