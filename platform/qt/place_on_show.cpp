@@ -1,5 +1,7 @@
 #include "platform/qt/place_on_show.h"
 
+#include "platform/qt/close_button_only.h"
+
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -28,6 +30,7 @@ public:
     if (watched == dialog_ && event->type() == QEvent::Show && !window_) {
       dialog_->removeEventFilter(this);
       dialog_->setFixedSize(dialog_->size());
+      offerOnlyCloseButton(dialog_);
       place_(dialog_);
       window_ = dialog_->windowHandle();
       if (!window_) {

@@ -1,7 +1,8 @@
 // The option dialogs under a window manager (openbox on an X server of the
 // test's own, see under_window_manager.sh): the frame the window manager puts
-// around each dialog lands where the placement rule of its id puts it, and
-// the dialog can be neither maximised nor resized.
+// around each dialog lands where the placement rule of its id puts it; the
+// dialog can be neither minimised, maximised nor resized, and stays a modal
+// dialog of the main window: above it, focused, with its own title.
 #include "shell_fixture.h"
 
 #include <QDialog>
@@ -11,7 +12,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,17 +71,20 @@ xcb_atom_t atom(const char *name) {
       xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name),
                             nullptr),
       &std::free);
-  return a ? a->atom : XCB_ATOM_NONE;
+  return a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// The names of the actions the window manager allows on `client`.
-std::vector<std::string> allowedActions(xcb_window_t client) {
+Reply<xcb_get_property_reply_t> property(xcb_window_t w, const char *name, xcb_atom_t type) {
   xcb_connection_t *c = x11();
-  Reply<xcb_get_property_reply_t> p(
-      xcb_get_property_reply(
-          c, xcb_get_property(c, 0, client, atom("_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 0, 64),
-          nullptr),
+  return Reply<xcb_get_property_reply_t>(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom(name), type, 0, 1024), nullptr),
       &std::free);
+}
+
+// The names of the atoms in the property `name` of `w`.
+std::vector<std::string> atomNames(xcb_window_t w, const char *name) {
+  xcb_connection_t *c = x11();
+  const auto p = property(w, name, XCB_ATOM_ATOM);
   std::vector<std::string> names;
   if (!p) return names;
   const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(p.get()));
@@ -89,6 +95,30 @@ std::vector<std::string> allowedActions(xcb_window_t client) {
       names.emplace_back(xcb_get_atom_name_name(n.get()), xcb_get_atom_name_name_length(n.get()));
   }
   return names;
+}
+
+// The windows in the property `name` of `w`.
+std::vector<xcb_window_t> windows(xcb_window_t w, const char *name) {
+  const auto p = property(w, name, XCB_ATOM_WINDOW);
+  if (!p) return {};
+  const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(p.get()));
+  return {ids, ids + xcb_get_property_value_length(p.get()) / 4};
+}
+
+xcb_window_t rootWindow() {
+  return xcb_setup_roots_iterator(xcb_get_setup(x11())).data->root;
+}
+
+// The title the window manager shows for `client`.
+QString shownTitle(xcb_window_t client) {
+  const auto p = property(client, "_NET_WM_VISIBLE_NAME", atom("UTF8_STRING"));
+  if (!p) return {};
+  return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(p.get())),
+                           xcb_get_property_value_length(p.get()));
+}
+
+bool holds(const std::vector<std::string> &names, const char *name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 // Runs the event loop until `done` holds, or at most `ms` milliseconds.
@@ -104,7 +134,7 @@ bool waitFor(const std::function<bool()> &done, int ms = 10000) {
 
 class WindowManager : public ShellFixture {};
 
-TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemAndCannotBeMaximised) {
+TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemWithOnlyACloseButton) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under_window_manager.sh";
   enum Rule { ScreenCentre, BelowToolbar };
   struct Row {
@@ -152,7 +182,11 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemAndCannotBeMaximised) 
 
     std::optional<QRect> shown;
     QPoint wanted;
-    std::vector<std::string> actions;
+    std::vector<std::string> actions, state;
+    std::vector<xcb_window_t> transientFor, stacking;
+    xcb_window_t dialogWindow = XCB_NONE, leadWindow = XCB_NONE;
+    bool focused = false;
+    QString title, titleShown;
     int steps = 0;
     // The dialogs that lead to the one measured are confirmed on the way; a
     // chain runs its next dialog inside the previous one's OK, so each step
@@ -181,10 +215,21 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemAndCannotBeMaximised) 
           if (shown) wanted = expected(shown->size());
           return shown && near(shown->topLeft(), wanted);
         });
+        focused = waitFor([&] {
+          const auto active = windows(rootWindow(), "_NET_ACTIVE_WINDOW");
+          return !active.empty() && active.front() == client;
+        });
         measuring = false;
-        actions = allowedActions(client);
+        dialogWindow = client;
+        actions = atomNames(client, "_NET_WM_ALLOWED_ACTIONS");
+        state = atomNames(client, "_NET_WM_STATE");
+        transientFor = windows(client, "WM_TRANSIENT_FOR");
+        stacking = windows(rootWindow(), "_NET_CLIENT_LIST_STACKING");
+        title = d->windowTitle();
+        titleShown = shownTitle(client);
         d->reject();
       } else if (QPushButton *lead = leadOf(d)) {
+        leadWindow = xcb_window_t(d->winId());
         lead->click();
       } else if (auto *ok = d->findChild<QPushButton *>("cmdOK")) {
         ok->click();
@@ -197,14 +242,28 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemAndCannotBeMaximised) 
     ASSERT_TRUE(shown.has_value()) << "the dialog did not come or was not framed";
     EXPECT_NEAR(shown->left(), wanted.x(), 2) << "frame width " << shown->width();
     EXPECT_NEAR(shown->top(), wanted.y(), 2) << "frame height " << shown->height();
-    const auto offered = [&](const char *name) {
-      return std::find(actions.begin(), actions.end(), name) != actions.end();
+    // Only a close button: the window manager offers neither to minimise nor
+    // to maximise the dialog, nor to resize it.
+    EXPECT_TRUE(holds(actions, "_NET_WM_ACTION_CLOSE"));
+    EXPECT_TRUE(holds(actions, "_NET_WM_ACTION_MOVE"));
+    EXPECT_FALSE(holds(actions, "_NET_WM_ACTION_MINIMIZE"));
+    EXPECT_FALSE(holds(actions, "_NET_WM_ACTION_MAXIMIZE"));
+    EXPECT_FALSE(holds(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+    EXPECT_FALSE(holds(actions, "_NET_WM_ACTION_MAXIMIZE_VERT"));
+    EXPECT_FALSE(holds(actions, "_NET_WM_ACTION_RESIZE"));
+    // Still a modal dialog of the window it came from, above the main
+    // window and focused, with its own title on the frame.
+    EXPECT_TRUE(holds(state, "_NET_WM_STATE_MODAL"));
+    EXPECT_EQ(transientFor, std::vector<xcb_window_t>{r.lead ? leadWindow : mainWindow});
+    const auto at = [&](xcb_window_t w) {
+      return std::find(stacking.begin(), stacking.end(), w) - stacking.begin();
     };
-    EXPECT_TRUE(offered("_NET_WM_ACTION_CLOSE"));
-    EXPECT_TRUE(offered("_NET_WM_ACTION_MOVE"));
-    EXPECT_FALSE(offered("_NET_WM_ACTION_MAXIMIZE_HORZ"));
-    EXPECT_FALSE(offered("_NET_WM_ACTION_MAXIMIZE_VERT"));
-    EXPECT_FALSE(offered("_NET_WM_ACTION_RESIZE"));
+    EXPECT_LT(at(mainWindow), at(dialogWindow)) << "the dialog is not above the main window";
+    EXPECT_LT(at(dialogWindow), std::ptrdiff_t(stacking.size()));
+    EXPECT_TRUE(focused) << "the dialog did not get the focus";
+    EXPECT_TRUE(std::any_of(title.begin(), title.end(), [](QChar ch) { return ch >= u'\u3000'; }))
+        << title.toStdString();
+    EXPECT_EQ(titleShown, title);
     window.reset();
   }
 }
