@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/locale_setup.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_message_boxes.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
+  qora::platform::UseUserLocaleWithPlainNumbers();
   constexpr qora::Variant variant = QORA_VARIANT_M ? qora::Variant::M : qora::Variant::ThreeD;
   const char *programName = variant == qora::Variant::M ? "QoraMPlot" : "Qora3dPlot";
   QApplication::setApplicationName(QString::fromLatin1(programName));

@@ -1,12 +1,9 @@
 #include "engine/session.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
-
 #include "engine/window_slots.h"
 #include "shell/command_areas.h"
 #include "shell/command_registry.h"
+#include "shell/help_file.h"
 #include "shell/shell_host.h"
 #include "views/drawing_range_dialog.h"
 #include "views/isolated_node_dialog.h"
@@ -42,14 +39,7 @@ template <class Dialog, class... Extra> void runOptionDialog(ShellHost &host, Ex
 void showHelpTopic(engine::Session &s, int context) {
   (void)context; // help files of this kind have no topic addressing here
   const bool m = data::code(s.data.dataKind) > 9;
-  const std::string file = s.data.applicationFolder + (m ? "/ZEVUR32.HLP" : "/DURU32.HLP");
-  const QString path = QString::fromStdString(file);
-  if (!QFileInfo::exists(path)) {
-    s.data.messages->show(file + "\r\n" + "No such file or directory");
-    return;
-  }
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-    s.data.messages->show(file + "\r\n" + "No viewer for Windows help files on this system");
+  showHelpFile(*s.data.messages, s.data.applicationFolder + (m ? "/ZEVUR32.HLP" : "/DURU32.HLP"));
 }
 
 } // namespace

@@ -119,7 +119,21 @@ void DdeServer::accept(QLocalSocket *s, std::string text) {
 }
 
 void DdeServer::runQueue() {
-  if (running_) return; // the running command picks the rest up when it ends
+  if (running_) {
+    // The running command picks the rest up when it ends; an urgent text
+    // runs now, inside the running one's event loop.
+    for (auto it = queue_.begin(); it != queue_.end();) {
+      if (!urgent_ || !urgent_(*it)) {
+        ++it;
+        continue;
+      }
+      std::string text = std::move(*it);
+      queue_.erase(it);
+      if (handler_) handler_(text);
+      it = queue_.begin(); // the handler may have changed the queue
+    }
+    return;
+  }
   running_ = true;
   while (!queue_.empty()) {
     std::string text = std::move(queue_.front());

@@ -3,7 +3,8 @@
 // writes one execute text ending in a line feed (or closes its side), and
 // gets "ok" back once the text has been accepted. Texts are handed to the
 // handler one at a time: a text that arrives while another is being handled
-// (a message box of the first runs its own event loop) waits its turn.
+// (a message box of the first runs its own event loop) waits its turn,
+// unless it is one that must not wait (ending the program).
 #include <QObject>
 #include <deque>
 #include <functional>
@@ -29,6 +30,9 @@ public:
   static bool otherCopyRunning(const std::string &path);
 
   void setHandler(std::function<void(const std::string &)> h) { handler_ = std::move(h); }
+  // Texts for which `urgent` is true are handed over as soon as they arrive,
+  // also while another text is being handled.
+  void setUrgent(std::function<bool(const std::string &)> urgent) { urgent_ = std::move(urgent); }
   const std::string &path() const { return path_; }
   // Stops listening and removes the socket file.
   void stop();
@@ -43,6 +47,7 @@ private:
   QLocalServer *server_ = nullptr;
   std::string path_;
   std::function<void(const std::string &)> handler_;
+  std::function<bool(const std::string &)> urgent_;
   std::deque<std::string> queue_;
   bool running_ = false;
 };

@@ -7,9 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,7 +16,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolBar>
-#include <QUrl>
 #include <cmath>
 #include <cstdio>
 
@@ -30,6 +27,7 @@
 #include "engine/window_slots.h"
 #include "output/dxf_export.h"
 #include "platform/app_folder.h"
+#include "platform/qt/place_on_show.h"
 #include "shell/about_box.h"
 #include "shell/button_tip.h"
 #include "shell/dde_address.h"
@@ -37,9 +35,9 @@
 #include "shell/drawing_kind_window.h"
 #include "shell/drawing_kinds.h"
 #include "shell/drawing_window.h"
+#include "shell/help_file.h"
 #include "shell/menu_switching.h"
 #include "shell/picture_box.h"
-#include "shell/place_on_show.h"
 #include "shell/subsystem_calls.h"
 
 namespace qora::shell {
@@ -367,6 +365,9 @@ bool MainWindow::startUp() {
     break;
   }
   dde_->setHandler([this](const std::string &t) { onDdeExecute(t); });
+  // "Close" ends the program whatever is open, also a message box of a
+  // "Redraw" still being handled.
+  dde_->setUrgent([](const std::string &t) { return t == "Close"; });
 
   // 4. to 6. Folders and the device limits.
   AppFolder = data::StripTrailingBackslash(platform::applicationFolder());
@@ -900,16 +901,7 @@ void MainWindow::arrangeWindows(int code) {
 }
 
 void MainWindow::showHelp(int which) {
-  const std::string &file = which == 2 ? OverviewHelpFile : MainHelpFile;
-  // Windows help files have no viewer here; a viewer registered for them is
-  // used when there is one.
-  QString path = q(file);
-  if (!QFileInfo::exists(path)) {
-    session_.data.messages->show(file + "\r\n" + "No such file or directory");
-    return;
-  }
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-    session_.data.messages->show(file + "\r\n" + "No viewer for Windows help files on this system");
+  showHelpFile(*session_.data.messages, which == 2 ? OverviewHelpFile : MainHelpFile);
 }
 
 void MainWindow::onToolbarButton(int button) {
@@ -982,7 +974,7 @@ void MainWindow::PlaceOptionDialog(QWidget *dialog) {
   // The rule is the one of the dialog id in force when the dialog loads; the
   // size is the one it is shown with.
   const int dialogId = session_.DialogId;
-  placeWhenShown(dialog, [this, dialogId](QWidget *d) { placeDialogNow(d, dialogId); });
+  platform::placeWhenShown(dialog, [this, dialogId](QWidget *d) { placeDialogNow(d, dialogId); });
 }
 
 void MainWindow::placeDialogNow(QWidget *dialog, int dialogId) {
@@ -990,11 +982,13 @@ void MainWindow::placeDialogNow(QWidget *dialog, int dialogId) {
   QRect sg = scr ? scr->geometry() : QRect(0, 0, 1280, 1024);
   QRect fg = frameGeometry();
   int toolbarBottom = (Toolbar1_->geometry().bottom() + 1) + (geometry().top() - fg.top());
-  const QSize ds = dialog->frameGeometry().size();
+  // The rule places the frame, which the window manager adds around the
+  // dialog.
+  const QSize ds = dialog->size().grownBy(platform::dialogFrameMargins(dialog));
   Placement p = placeOptionDialog(dialogId, {sg.left(), sg.top(), sg.width(), sg.height()},
                                   {fg.left(), fg.top(), fg.width(), fg.height()}, toolbarBottom,
                                   ds.width(), ds.height(), twipsToPixels(1000) / 1000.0);
-  dialog->move(p.left, p.top);
+  platform::moveFrameTo(dialog, QPoint(p.left, p.top));
 }
 
 void MainWindow::dialogOpened(QWidget *dialog, int dialogId) {

@@ -30,8 +30,11 @@ frmJisu::frmJisu(engine::Session &session, FormServices services)
   row->addWidget(txt1_);
   layout->addLayout(row);
   QPushButton *ok = platform::addOkCancelRow(*this, layout, [this] { confirm(); }).ok;
+  // Enter in the box confirms the number typed: it reaches the dialog, whose
+  // default button is OK.
+  ok->setDefault(true);
   platform::attachNumericKeyFilter(txt1_, platform::NumericFilter::Digit, *session_.data.messages,
-                                   ok);
+                                   nullptr);
 
   const std::string shown = OpenModeChoice(session_);
   services_.Place(this);

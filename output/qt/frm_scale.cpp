@@ -10,6 +10,7 @@
 #include "output/qt/frm_print_layout.h"
 #include "platform/qt/enter_press.h"
 #include "platform/qt/numeric_key_filter.h"
+#include "platform/qt/place_on_show.h"
 
 namespace qora::output {
 
@@ -65,7 +66,9 @@ frmScale::frmScale(engine::Session &session, QWidget *parent) : QDialog(parent),
   placeTwips(cmdOK_, 4815, 3920, 1500, 360);
   cmdOK_->setAutoDefault(false);
   cmdCancel_->setAutoDefault(false);
-  platform::pressOnEnter(cmdOK_); // only while focused: Enter in a box moves on
+  // Enter in the model scale box confirms; Enter in the other boxes moves on.
+  cmdOK_->setDefault(true);
+  platform::pressOnEnter(cmdOK_);
   platform::pressOnEnter(cmdCancel_);
 
   // Unit system 0: the model scale is automatic and cannot be edited.
@@ -104,17 +107,22 @@ frmScale::frmScale(engine::Session &session, QWidget *parent) : QDialog(parent),
   connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
-  // Centred on the screen.
-  if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+  // Centred on the screen, by its frame.
+  platform::placeWhenShown(this, [](QWidget *dialog) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
     const QRect g = screen->geometry();
-    move(g.left() + g.width() / 2 - width() / 2, g.top() + g.height() / 2 - height() / 2);
-  }
+    const QSize frame = dialog->size().grownBy(platform::dialogFrameMargins(dialog));
+    platform::moveFrameTo(dialog, QPoint(g.left() + g.width() / 2 - frame.width() / 2,
+                                         g.top() + g.height() / 2 - frame.height() / 2));
+  });
 }
 
 void frmScale::attachFilters() {
   platform::MessageBoxes &m = *session_.data.messages;
   using platform::NumericFilter;
-  platform::attachNumericKeyFilter(txtScale_, NumericFilter::UnsignedReal, m, cmdOK_);
+  // No next control: Enter reaches the dialog, whose default button is OK.
+  platform::attachNumericKeyFilter(txtScale_, NumericFilter::UnsignedReal, m, nullptr);
   platform::attachNumericKeyFilter(txtYt_, NumericFilter::UnsignedReal, m, txtYb_);
   platform::attachNumericKeyFilter(txtYb_, NumericFilter::UnsignedReal, m, txtYl_);
   platform::attachNumericKeyFilter(txtYl_, NumericFilter::UnsignedReal, m, txtYr_);

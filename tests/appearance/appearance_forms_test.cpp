@@ -177,6 +177,7 @@ TEST_P(FontDialogSize, TypedOrPickedSizeReachesTheSettings) {
   form.Combo1_Click(row);
 
   QString face, boxAfter, sampleSize;
+  QStringList styles;
   bool stillOpen = false;
   QTimer::singleShot(0, [&] {
     auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -190,6 +191,9 @@ TEST_P(FontDialogSize, TypedOrPickedSizeReachesTheSettings) {
       return;
     }
     face = faces->currentItem() ? faces->currentItem()->text() : QString();
+    if (auto *styleList = dialog->findChild<QListWidget *>("styleList"))
+      for (int i = 0; i < styleList->count(); ++i)
+        styles << styleList->item(i)->text();
     for (int i = 0; i < faces->count(); ++i)
       EXPECT_FALSE(faces->item(i)->text().endsWith(']')) << faces->item(i)->text().toStdString();
     if (c.typed) {
@@ -212,6 +216,9 @@ TEST_P(FontDialogSize, TypedOrPickedSizeReachesTheSettings) {
   form.cmdChange_Click();
 
   EXPECT_EQ(face, QString::fromUtf8(c.face));
+  // The styles in Japanese, whatever names the installed faces give theirs.
+  EXPECT_EQ(styles, QStringList({QString::fromUtf8("標準"), QString::fromUtf8("斜体"),
+                                 QString::fromUtf8("太字"), QString::fromUtf8("太字 斜体")}));
   auto *sizeText = form.findChild<QLabel *>("Label6");
   ASSERT_NE(sizeText, nullptr);
   if (c.stored) {

@@ -89,6 +89,29 @@ TEST_F(Dde, CommandsRunOneAtATimeInArrivalOrder) {
             (std::vector<std::string>{"begin Redraw", "end Redraw", "begin Close", "end Close"}));
 }
 
+TEST_F(Dde, AnUrgentTextRunsInsideTheRunningOneAndTheOthersStillWait) {
+  DdeServer server;
+  ASSERT_EQ(server.start(path), DdeServer::StartResult::Listening);
+  server.setUrgent([](const std::string &t) { return t == "Close"; });
+  std::vector<std::string> log;
+  server.setHandler([&](const std::string &t) {
+    log.push_back("begin " + t);
+    if (t == "Redraw") {
+      // The message box of the first command is up when two more arrive.
+      QTimer::singleShot(0, [&] {
+        EXPECT_EQ(send(path, "Ping\n"), "ok\n");
+        EXPECT_EQ(send(path, "Close\n"), "ok\n");
+      });
+      spin(200);
+    }
+    log.push_back("end " + t);
+  });
+  EXPECT_EQ(send(path, "Redraw\n"), "ok\n");
+  spin(400);
+  EXPECT_EQ(log, (std::vector<std::string>{"begin Redraw", "begin Close", "end Close", "end Redraw",
+                                           "begin Ping", "end Ping"}));
+}
+
 TEST_F(Dde, TextsArriveWholeAndGarbageIsDropped) {
   DdeServer server;
   ASSERT_EQ(server.start(path), DdeServer::StartResult::Listening);

@@ -6,12 +6,14 @@
 #include <QAbstractEventDispatcher>
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QtTest/QTest>
 #include <functional>
 #if __has_include(<xcb/xproto.h>)
 #include <xcb/xproto.h>
@@ -196,6 +198,97 @@ TEST_F(ShellDialogs, EveryDialogIsShownWhereTheRuleOfItsIdPutsIt) {
       EXPECT_NEAR(shown.top(), main.top() + 67, 1);  // 1000 twips
       break;
     }
+    window.reset();
+  }
+}
+
+// The number dialogs as the keyboard meets them once shown: the focus is in
+// the box, Return after typing a value stores it and closes the dialog,
+// Escape closes it and stores nothing.
+TEST_F(ShellDialogs, ReturnInTheNumberBoxConfirmsAndEscapeCancels) {
+  struct Row {
+    const char *name;
+    data::DataKind kind;
+    CommandId command;
+    const char *title; // of the dialog typed into
+    const char *lead;  // the button that opens it from the dialog before it
+    const char *typed;
+    Qt::Key key;
+    std::function<std::string(engine::Session &)> stored;
+  };
+  const auto modeOfWindow = [](engine::Session &s) {
+    std::string id = s.data.results.WindowCaseIds.at(0);
+    while (!id.empty() && id.back() == ' ')
+      id.pop_back();
+    return id;
+  };
+  const auto modelScale = [](engine::Session &s) {
+    return QString::number(double(s.data.settings.DrawModelScale)).toStdString();
+  };
+  const Row rows[] = {
+      {"mode number, Return", data::DataKind::EigenResult3D, CommandId::ModeShapeDiagram,
+       "計算次数指定", nullptr, "3", Qt::Key_Return, modeOfWindow},
+      {"mode number, keypad Enter", data::DataKind::EigenResult3D, CommandId::ModeShapeDiagram,
+       "計算次数指定", nullptr, "2", Qt::Key_Enter, modeOfWindow},
+      {"mode number, Escape", data::DataKind::EigenResult3D, CommandId::ModeShapeDiagram,
+       "計算次数指定", nullptr, "3", Qt::Key_Escape, modeOfWindow},
+      {"model scale, Return", data::DataKind::Result3D, CommandId::PrintCurrentDrawing,
+       "印刷スケールの設定", "スケールの設定...", "250", Qt::Key_Return, modelScale},
+      {"model scale, Escape", data::DataKind::Result3D, CommandId::PrintCurrentDrawing,
+       "印刷スケールの設定", "スケールの設定...", "250", Qt::Key_Escape, modelScale},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    writeDataSet(r.kind);
+    dialogs.answers.push_back(
+        r.kind == data::DataKind::EigenResult3D ? (dataDir / "FRAME.PLE").string() : pltPath());
+    ASSERT_TRUE(start());
+    const std::string before = r.stored(*session);
+    ASSERT_NE(before, r.typed);
+
+    bool typedIn = false, closedByKey = false;
+    std::string focusedBox;
+    QObject guard;
+    std::function<void()> tick = [&] {
+      QTimer::singleShot(1, &guard, tick);
+      auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      if (!d || !d->isVisible()) return;
+      if (typedIn) {
+        d->reject(); // what follows the dialog (the scale choice, the print)
+      } else if (d->windowTitle() == QString::fromUtf8(r.title)) {
+        typedIn = true;
+        QApplication::setActiveWindow(d);
+        auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (!box || box->window() != d) {
+          d->reject();
+          return;
+        }
+        focusedBox = box->objectName().toStdString();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(r.typed));
+        QTest::keyClick(box, r.key);
+        closedByKey = !d->isVisible();
+        if (!closedByKey) d->reject();
+      } else if (r.lead) {
+        QPushButton *lead = nullptr;
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+          if (b->text() == QString::fromUtf8(r.lead)) lead = b;
+        if (lead)
+          lead->click();
+        else
+          d->reject();
+      } else {
+        d->reject();
+      }
+    };
+    QTimer::singleShot(0, &guard, tick);
+    window->runCommand(r.command);
+    ASSERT_TRUE(typedIn) << "the dialog did not come";
+    EXPECT_FALSE(focusedBox.empty()) << "the focus is not in a box of the dialog";
+    EXPECT_TRUE(closedByKey);
+    EXPECT_EQ(r.stored(*session), r.key == Qt::Key_Escape ? before : std::string(r.typed));
     window.reset();
   }
 }

@@ -8,10 +8,12 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QLocalSocket>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -30,6 +32,7 @@
 #include "engine/painter_surface.h"
 #include "engine/projection.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_message_boxes.h"
 #include "shell/about_box.h"
 #include "shell/button_tip.h"
 #include "shell/dde_address.h"
@@ -1530,6 +1533,141 @@ TEST_F(ShellWindow, AboutBoxShowsTheProductOfTheDataFamily) {
   });
   window->runCommand(CommandId::VersionInfo);
   EXPECT_TRUE(seen);
+}
+
+} // namespace
+} // namespace qora::shell::testing
+
+namespace qora::shell::testing {
+namespace {
+
+// Sends an execute text over the program's socket as qora-send does, without
+// waiting for the answer: the program handles it in whatever event loop runs.
+QLocalSocket *sendDde(const fs::path &runDir, const char *text) {
+  auto *s = new QLocalSocket;
+  QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+  s->connectToServer(QString::fromStdString(ddeSocketPathIn(ddeFolderUnder(runDir.string()))));
+  s->write(text);
+  s->write("\n");
+  s->flush();
+  return s;
+}
+
+TEST_F(ShellWindow, DdeCloseEndsTheProgramWhateverIsOpen) {
+  struct Row {
+    const char *name;
+    // Done once the option dialog is shown; what is then on top.
+    std::function<void()> open;
+    std::string onTop;
+  };
+  const Row rows[] = {
+      {"the message box of a Redraw under an option dialog", [this] { sendDde(runDir, "Redraw"); },
+       "message box"},
+      {"the closing refusal over an option dialog",
+       [this] {
+         QMetaObject::invokeMethod(
+             window.get(), [this] { window->close(); }, Qt::QueuedConnection);
+       },
+       "message box"},
+      {"an option dialog", [] {}, "単独節点"},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    endCalls = 0;
+    ASSERT_TRUE(startOnFrame());
+    ASSERT_TRUE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+    ASSERT_FALSE(fs::exists(appDir / "QORAWIN.INI"));
+    // Real boxes from here on: each runs its own event loop, as the user sees it.
+    platform::QtMessageBoxes boxes("Qora3dPlot", window.get());
+    session->data.messages = &boxes;
+    // What the user sees on top: a message box, or the dialog by its title.
+    const auto shownOnTop = []() -> std::string {
+      QWidget *m = QApplication::activeModalWidget();
+      if (!m) return {};
+      return qobject_cast<QMessageBox *>(m) ? "message box" : m->windowTitle().toStdString();
+    };
+    std::string openAtEnd;
+    bool savedAtEnd = false;
+    window->setEndProgram([&] {
+      ++endCalls;
+      openAtEnd = shownOnTop();
+      savedAtEnd =
+          fs::exists(appDir / "QORAWIN.INI") && !fs::exists(appDir / "temp" / "CONTROL.WOK") &&
+          platform::SettingsStore("QoraWinVer5.0").get("3DDrawingParameter", "BeamColor") ==
+              "Yellow";
+    });
+    enum { Opening, Closing, Done } step = Opening;
+    int ticks = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      QWidget *top = QApplication::activeModalWidget();
+      ++ticks;
+      if (step == Opening && top) {
+        r.open();
+        step = Closing;
+        ticks = 0;
+      } else if (step == Closing && top && shownOnTop() == r.onTop) {
+        sendDde(runDir, "Close");
+        step = Done;
+        ticks = 0;
+      } else if (step == Done && top && (endCalls > 0 || ticks > 500)) {
+        // Ended (or never will while this is open): clear the screen.
+        top->close();
+      } else if (step == Closing && ticks > 500 && top) {
+        top->close();
+      }
+    });
+    driver.start(10);
+    window->runCommand(CommandId::IsolatedNodes);
+    driver.stop();
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_EQ(openAtEnd, r.onTop);
+    EXPECT_TRUE(savedAtEnd);
+    session->data.messages = &messages;
+  }
+}
+
+} // namespace
+} // namespace qora::shell::testing
+
+namespace qora::shell::testing {
+namespace {
+
+// The help menu on a system without the Windows help files: the message
+// names the file, says in Japanese what went wrong and gives the system's
+// own text of the cause.
+TEST_F(ShellWindow, HelpMenuSaysInJapaneseWhyTheHelpFileCannotBeShown) {
+  struct Row {
+    const char *name;
+    data::DataKind kind;
+    Variant variant;
+    CommandId command;
+    const char *file;
+  };
+  const Row rows[] = {
+      {"contents, 3D", DataKind::Result3D, Variant::ThreeD, CommandId::HelpContents, "DURU32.HLP"},
+      {"overview, 3D", DataKind::Result3D, Variant::ThreeD, CommandId::HelpOverview,
+       "GAIYOU32.HLP"},
+      {"contents, M", DataKind::InputM, Variant::M, CommandId::HelpContents, "ZEVUR32.HLP"},
+      {"overview, M", DataKind::InputM, Variant::M, CommandId::HelpOverview, "MGAIYOU32.HLP"},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    writeDataSet(r.kind);
+    if (r.kind == DataKind::Result3D) dialogs.answers.push_back(pltPath());
+    ASSERT_TRUE(start(r.variant));
+    messages.shown.clear();
+    window->runCommand(r.command);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, (appDir / r.file).string() +
+                                          "\r\nヘルプファイルを開けません。\r\n" +
+                                          std::strerror(ENOENT));
+    window.reset();
+  }
 }
 
 } // namespace
