@@ -50,6 +50,10 @@ inline constexpr std::string_view TextCannotClose = "ﾌｧｲﾙがクローズ
 // a power cut might yet bring the old file back.
 inline constexpr std::string_view TextWrittenUnconfirmed =
     "ﾌｧｲﾙは書き込みましたが、ディスクに確実に保存されたか確認できません。";
+// The same for a kept file deleted: it is gone, but a power cut might yet
+// bring it back.
+inline constexpr std::string_view TextDeletedUnconfirmed =
+    "ﾌｧｲﾙは削除しましたが、ディスクに確実に反映されたか確認できません。";
 // A record file that ends before the records its counts call for.
 inline constexpr std::string_view TextFileTooShort = "ﾌｧｲﾙが途中で終わっています。";
 

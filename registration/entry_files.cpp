@@ -53,14 +53,17 @@ bool writeThrough(const std::string &path, const std::string &temp, const Bytes 
   return false;
 }
 
-// Deletes `path` and flushes its folder so that the deletion is kept.
-bool removeFile(const std::string &path, std::string &error) {
+// Deletes `path` and flushes its folder so that the deletion is kept;
+// `removed` tells after a failure whether the file is gone all the same.
+bool removeFile(const std::string &path, std::string &error, bool &removed) {
+  removed = false;
   std::error_code ec;
   fs::remove(path, ec);
   if (ec) {
     error = ec.message();
     return false;
   }
+  removed = true;
   return platform::syncFolderOf(path, error);
 }
 
@@ -170,10 +173,12 @@ bool ReplaceFiles(engine::Session &s, const FileReplacement *files, int count) {
       bool inPlace = false;
       const bool restored =
           o.existed ? writeThrough(files[j].path, files[j].temp, o.bytes, error, inPlace)
-                    : removeFile(files[j].path, error);
+                    : removeFile(files[j].path, error, inPlace);
       if (!restored)
         ShowFileError(s, files[j].path, error,
-                      inPlace ? data::TextWrittenUnconfirmed : TextCannotRestore);
+                      !inPlace    ? TextCannotRestore
+                      : o.existed ? data::TextWrittenUnconfirmed
+                                  : data::TextDeletedUnconfirmed);
     }
   };
   for (std::size_t i = 0; i < n; ++i) {
@@ -210,7 +215,7 @@ bool ReplaceFiles(engine::Session &s, const FileReplacement *files, int count) {
     if (written != files + n)
       ShowFileError(s, written->path, error, data::TextWrittenUnconfirmed);
     else
-      ShowFileError(s, files[0].path, error, data::TextCannotWrite);
+      ShowFileError(s, files[0].path, error, data::TextDeletedUnconfirmed);
   }
   return true;
 }

@@ -199,6 +199,33 @@ TEST(DurableWrites, AFolderThatCannotBeFlushedLeavesTheFileWrittenAndSaysSo) {
   }
 }
 
+// Deleting the last registration removes both files; when their folder
+// cannot then be flushed, the user is told they are gone but that this is
+// not yet safe on the disk, not that they could not be written.
+TEST(DurableWrites, ALastDeletionWhoseFolderCannotBeFlushedSaysTheFilesAreGone) {
+  RegistrationFixture fx;
+  fx.openWindow(0);
+  EntryState state;
+  LoadRegistrationList(fx.s, state);
+  ASSERT_EQ(WriteRegistration(fx.s, state, 1, "基礎伏図"), 1);
+  LoadRegistrationList(fx.s, state);
+  fx.boxes.shown.clear();
+  fx.boxes.answers = {platform::Answer::Yes};
+  {
+    FileFaults calls;
+    calls.failWhen([](const FileFaults::Call &call) {
+      return call.what == "fsync" && fs::is_directory(call.path) ? EIO : 0;
+    });
+    EXPECT_TRUE(DeleteDrawingRegistration(fx.s, state, 1));
+  }
+  EXPECT_FALSE(exists(fx.paths().ent));
+  EXPECT_FALSE(exists(fx.paths().en2));
+  const std::vector<std::string> shown = fx.messageTexts();
+  ASSERT_EQ(shown.size(), 2u); // the question, then the notice
+  EXPECT_EQ(shown[1], fx.paths().ent + "\r\n" + std::strerror(EIO) +
+                          "\r\nﾌｧｲﾙは削除しましたが、ディスクに確実に反映されたか確認できません。");
+}
+
 // The index cannot take its new contents, and the registrations cannot be
 // given their old ones back either: both failures are told with their
 // causes, and the next listing sets the index right from the registrations,
