@@ -8,6 +8,7 @@
 
 #include "data/data_session.h"
 #include "data/model_loader.h"
+#include "data/scratch_file.h"
 #include "data/work_files.h"
 
 namespace qora::data {
@@ -68,20 +69,9 @@ bool writeWorkFile(DataSession &s, std::string_view name, const ByteSpan *spans,
                    UnpackResult &result) {
   std::string path = workFilePath(s, name);
   std::string error;
-  // The folder is flushed once, after the last work file (syncWorkFolder):
-  // a data set has hundreds of them.
-  if (platform::replaceFile(path, spans, count, error, platform::FolderSync::ByCaller)) return true;
+  if (writeScratchFile(path, spans, count, error)) return true;
   result.code = UnpackCode::WriteFailed;
   result.detail = fileErrorMessage(path, error, TextCannotWrite);
-  return false;
-}
-
-bool syncWorkFolder(DataSession &s, UnpackResult &result) {
-  std::string error;
-  const std::string anyFile = workFilePath(s, ControlWorkFile);
-  if (platform::syncFolderOf(anyFile, error)) return true;
-  result.code = UnpackCode::WriteFailed;
-  result.detail = fileErrorMessage(s.workFolder, error, TextCannotWrite);
   return false;
 }
 

@@ -71,7 +71,8 @@ bool finiteReals(const unsigned char *at, int count, double f = 1.0);
 bool writeModelWorkFiles(DataSession &s, const unsigned char *file, const ModelLayout &model,
                          UnpackResult &result);
 
-// Writes a whole work file; on failure fills `result` with WriteFailed.
+// Writes a whole work file (checked, not flushed to the disk: see
+// scratch_file.h); on failure fills `result` with WriteFailed.
 bool writeWorkFile(DataSession &s, std::string_view name, const ByteSpan *spans, std::size_t count,
                    UnpackResult &result);
 inline bool writeWorkFile(DataSession &s, std::string_view name, const void *data, std::size_t size,
@@ -79,9 +80,6 @@ inline bool writeWorkFile(DataSession &s, std::string_view name, const void *dat
   ByteSpan span{data, size};
   return writeWorkFile(s, name, &span, 1, result);
 }
-// Flushes the work folder after the last writeWorkFile, so that the new
-// names are kept; on failure fills `result` with WriteFailed.
-bool syncWorkFolder(DataSession &s, UnpackResult &result);
 
 // The case maxima and point counts of the data set just unpacked replace
 // the session's.

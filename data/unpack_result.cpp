@@ -278,8 +278,6 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
     s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
   }
 
-  if (!syncWorkFolder(s, result)) return failed();
-
   // Everything is written: the session takes the new data set's tables. A
   // file without per-case results leaves no case maxima or point counts:
   // those of a data set opened earlier would name case files that are gone.
