@@ -11,9 +11,30 @@
 
 namespace qora::data {
 
-// Writes the spans into a new file at `path`, in place of any file of that
-// name. On failure nothing is left under the name and `error` holds the
-// platform's description of the step that failed.
+// A work file written piece by piece. A failed step leaves nothing under the
+// name and hands back the platform's description of what went wrong; so
+// does a file given up before finish().
+class ScratchFile {
+public:
+  ScratchFile() = default;
+  ScratchFile(const ScratchFile &) = delete;
+  ScratchFile &operator=(const ScratchFile &) = delete;
+  ~ScratchFile();
+
+  // A new file at `path`, in place of any file of that name.
+  bool create(const std::string &path, std::string &error);
+  bool append(const void *data, std::size_t size, std::string &error);
+  // Closes the whole file.
+  bool finish(std::string &error);
+  bool isOpen() const { return fd_ >= 0; }
+
+private:
+  bool fail(int err, std::string &error);
+  std::string path_;
+  int fd_ = -1;
+};
+
+// The spans one after the other into a new file at `path`, as above.
 bool writeScratchFile(const std::string &path, const platform::ByteSpan *spans, std::size_t count,
                       std::string &error);
 

@@ -69,7 +69,10 @@ bool writeWorkFile(DataSession &s, std::string_view name, const ByteSpan *spans,
                    UnpackResult &result) {
   std::string path = workFilePath(s, name);
   std::string error;
-  if (writeScratchFile(path, spans, count, error)) return true;
+  return writeScratchFile(path, spans, count, error) || writeFailure(path, error, result);
+}
+
+bool writeFailure(const std::string &path, const std::string &error, UnpackResult &result) {
   result.code = UnpackCode::WriteFailed;
   result.detail = fileErrorMessage(path, error, TextCannotWrite);
   return false;

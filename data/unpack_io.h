@@ -71,6 +71,8 @@ bool finiteReals(const unsigned char *at, int count, double f = 1.0);
 bool writeModelWorkFiles(DataSession &s, const unsigned char *file, const ModelLayout &model,
                          UnpackResult &result);
 
+// Fills `result` with WriteFailed for the work file at `path`; false.
+bool writeFailure(const std::string &path, const std::string &error, UnpackResult &result);
 // Writes a whole work file (checked, not flushed to the disk: see
 // scratch_file.h); on failure fills `result` with WriteFailed.
 bool writeWorkFile(DataSession &s, std::string_view name, const ByteSpan *spans, std::size_t count,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/data_session.h"
+#include "data/str2_writer.h"
 #include "data/unpack_io.h"
 #include "data/work_files.h"
 #include "platform/cp932.h"
@@ -106,18 +107,20 @@ inline void raise(float &max, float v) {
   if (v > max) max = v;
 }
 
-// Per-case output buffers, reused from case to case.
+// Per-case output buffers, reused from case to case. The STR2 file is
+// written while the case is converted (Str2Writer).
 struct CaseBuffers {
-  Bytes disp, strs, str2;
+  Bytes disp, strs;
 };
 
 struct CaseMaxima {
   float disp = 0, axial = 0, shear = 0, moment = 0;
 };
 
-// Converts one case starting at `at` into the three buffers.
+// Converts one case starting at `at` into the buffers and the STR2 file.
 void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c, double f,
-                 CaseBuffers &buf, CaseMaxima &mx, std::vector<std::int16_t> &counts) {
+                 CaseBuffers &buf, Str2Writer &str2, CaseMaxima &mx,
+                 std::vector<std::int16_t> &counts) {
   const bool scale = f != 1.0;
   // Displacements and reactions: copied framed as read, reactions converted.
   const std::size_t dispBytes = std::size_t(c.L2) * DispRecordSize;
@@ -135,17 +138,6 @@ void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c,
   const std::int32_t total = c.L3 + c.L4 + c.L5;
   buf.strs.assign(std::size_t(total) * StrsRecordSize, 0);
   counts.assign(std::size_t(total) + 1, 0);
-  // STR2 is as long as the last beam that has points needs; find it first.
-  std::size_t str2Records = 0;
-  {
-    std::size_t p = at;
-    for (std::int32_t b = 1; b <= c.L3; ++b) {
-      std::int32_t n = getI32(d + p + beamResultDataOffset(60));
-      if (n > 0) str2Records = std::size_t(b);
-      p += beamResultRecordSize(n);
-    }
-  }
-  buf.str2.assign(str2Records * Str2RecordSize, 0);
 
   static constexpr int strsFromS[12] = {0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 13, 14};
   static constexpr int rowFromP[13] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 14, 15};
@@ -167,7 +159,7 @@ void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c,
     for (int i = 0; i < 12; ++i)
       putF32(out + 4 * i, s[strsFromS[i]]);
     counts[e] = static_cast<std::int16_t>(n);
-    unsigned char *row = n > 0 ? buf.str2.data() + std::size_t(e - 1) * Str2RecordSize : nullptr;
+    unsigned char *row = n > 0 ? str2.record(e, n) : nullptr;
     for (std::int32_t j = 1; j <= n; ++j) {
       const unsigned char *pt = rec + beamResultDataOffset(64 * std::size_t(j));
       float p[16];
@@ -262,17 +254,27 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
   if (layout.perCase) {
     fresh.resetCases(c.L7);
     CaseBuffers buf;
+    Str2Writer str2;
     for (int k = 1; k <= c.L7; ++k) {
+      const std::string str2Path = workFilePath(s, str2FileName(k));
+      std::string error;
+      if (!str2.create(str2Path, error)) {
+        writeFailure(str2Path, error, result);
+        return failed();
+      }
       CaseMaxima mx;
-      convertCase(d, layout.caseStart[k], c, f, buf, mx, fresh.MemberPointCounts[k]);
+      convertCase(d, layout.caseStart[k], c, f, buf, str2, mx, fresh.MemberPointCounts[k]);
+      if (!str2.finish(error)) {
+        writeFailure(str2Path, error, result);
+        return failed();
+      }
       fresh.CaseMaxDisplacement[k] = mx.disp;
       fresh.CaseMaxAxial[k] = mx.axial;
       fresh.CaseMaxShear[k] = mx.shear;
       fresh.CaseMaxMoment[k] = mx.moment;
       if (c.L2 > 0 && !writeWorkFile(s, dispFileName(k), buf.disp.data(), buf.disp.size(), result))
         return failed();
-      if (!writeWorkFile(s, strsFileName(k), buf.strs.data(), buf.strs.size(), result) ||
-          !writeWorkFile(s, str2FileName(k), buf.str2.data(), buf.str2.size(), result))
+      if (!writeWorkFile(s, strsFileName(k), buf.strs.data(), buf.strs.size(), result))
         return failed();
     }
     s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
