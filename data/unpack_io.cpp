@@ -59,12 +59,6 @@ bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRe
   return false;
 }
 
-bool finiteReals(const unsigned char *at, int count, double f) {
-  for (int i = 0; i < count; ++i)
-    if (!(std::fabs(double(getF32(at + 4 * i)) * f) <= double(FLT_MAX))) return false;
-  return true;
-}
-
 bool writeWorkFile(DataSession &s, std::string_view name, const ByteSpan *spans, std::size_t count,
                    UnpackResult &result) {
   std::string path = workFilePath(s, name);
