@@ -13,7 +13,7 @@ constexpr std::size_t RowSize = 4 * Str2Columns;
 Str2Writer::Str2Writer() : buffer_(BufferRecords * Str2RecordSize), rows_(BufferRecords, 0) {}
 
 bool Str2Writer::create(const std::string &path, std::string &error) {
-  flush(); // after a file given up: clears the rows still buffered
+  flush(); // after a file given up: the records still buffered go with it
   made_ = 0;
   failed_ = false;
   error_.clear();
@@ -23,7 +23,12 @@ bool Str2Writer::create(const std::string &path, std::string &error) {
 unsigned char *Str2Writer::nextRecord(int rows) {
   if (buffered_ == BufferRecords) flush();
   unsigned char *r = buffer_.data() + buffered_ * Str2RecordSize;
-  rows_[buffered_] = rows;
+  // The caller fills the first `rows` rows; those the last record in this
+  // place had beyond them are cleared.
+  int &dirty = rows_[buffered_];
+  if (dirty > rows)
+    std::memset(r + std::size_t(rows) * RowSize, 0, std::size_t(dirty - rows) * RowSize);
+  dirty = rows;
   ++buffered_;
   ++made_;
   return r;
@@ -39,8 +44,6 @@ void Str2Writer::flush() {
   // After a failed write the rest is not written; finish() tells why.
   if (!failed_ && buffered_ > 0 && file_.isOpen())
     failed_ = !file_.append(buffer_.data(), buffered_ * Str2RecordSize, error_);
-  for (std::size_t i = 0; i < buffered_; ++i)
-    std::memset(buffer_.data() + i * Str2RecordSize, 0, std::size_t(rows_[i]) * RowSize);
   buffered_ = 0;
 }
 

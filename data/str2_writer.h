@@ -32,11 +32,12 @@ private:
   void flush();
 
   ScratchFile file_;
-  // Zeros but for the rows handed out since the last flush, which clears
-  // just those: the records are mostly zeros, and clearing whole ones for
-  // every case would cost as much again as writing them.
+  // Zeros but for the rows last handed out in each record's place, which
+  // the next record there clears as far as its caller does not fill them:
+  // the records are mostly zeros, and clearing whole ones for every case
+  // would cost as much again as writing them.
   Bytes buffer_;
-  std::vector<int> rows_;    // rows handed out, per buffered record
+  std::vector<int> rows_;    // rows last handed out, per record place
   std::size_t buffered_ = 0; // records in buffer_
   std::int32_t made_ = 0;    // records made so far, elements 1 to made_
   bool failed_ = false;

@@ -195,7 +195,8 @@ TEST(WorkFileWrites, AFailingStepFailsTheOpenWithThePathAndTheCause) {
 // at its element's place and zeros everywhere else, whatever the records of
 // the case before held: here hundreds of beams with points (more than are
 // ever held in memory at once), columns without points between them, point
-// counts that fall from case to case and a case without any.
+// counts that fall from case to case and a case without any; forces
+// converted by a factor and not converted.
 TEST(WorkFileWrites, Str2FilesHoldEveryRecordInItsPlaceAndZerosElsewhere) {
   gen::FrameShape shape;
   shape.baysX = 6;
@@ -206,41 +207,50 @@ TEST(WorkFileWrites, Str2FilesHoldEveryRecordInItsPlaceAndZerosElsewhere) {
   shape.beamPoints = 3;
   shape.varyPointsByCase = true; // 3, 2, 1, 0, 3, 2 points
   shape.numbering = gen::Numbering::Gaps;
-  shape.unitCode = 9;
-  shape.forceFactor = 2.0;
-  gen::Frame frame;
-  ASSERT_TRUE(gen::buildFrame(shape, frame).ok);
-  SessionFixture fx;
-  ASSERT_TRUE(gen::writePlt(fx.folder.file("FRAME101.PLT"), frame).ok);
-  ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.folder.file("FRAME101.PLT")).ok());
+  struct Units {
+    int code;
+    double factor, applied;
+  };
+  for (const Units units : {Units{9, 2.0, 2.0}, Units{6, 2.0, 1.0}}) {
+    SCOPED_TRACE(units.code);
+    shape.unitCode = units.code;
+    shape.forceFactor = units.factor;
+    gen::Frame frame;
+    ASSERT_TRUE(gen::buildFrame(shape, frame).ok);
+    SessionFixture fx;
+    ASSERT_TRUE(gen::writePlt(fx.folder.file("FRAME101.PLT"), frame).ok);
+    ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.folder.file("FRAME101.PLT")).ok());
 
-  static constexpr int column[Str2Columns] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 14, 15};
-  int beamsWithPoints = 0;
-  for (int k = 1; k <= shape.cases; ++k) {
-    SCOPED_TRACE(k);
-    const gen::CaseResults results = gen::caseResults(frame, k);
-    Bytes expected;
-    for (int b = 1; b <= frame.counts.beams; ++b) {
-      const gen::BeamResultValues v = gen::beamResultValues(frame, results, b, k);
-      if (v.points == 0) continue;
-      beamsWithPoints += k == 1;
-      expected.resize(std::size_t(b) * Str2RecordSize, 0);
-      unsigned char *row = expected.data() + std::size_t(b - 1) * Str2RecordSize;
-      for (int j = 0; j < v.points; ++j, row += 4 * Str2Columns)
-        for (int c = 0; c < Str2Columns; ++c)
-          putF32(row + 4 * c,
-                 column[c] == 0 ? v.point[j][0] : float(double(v.point[j][column[c]]) * 2.0));
+    static constexpr int column[Str2Columns] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 14, 15};
+    int beamsWithPoints = 0;
+    for (int k = 1; k <= shape.cases; ++k) {
+      SCOPED_TRACE(k);
+      const gen::CaseResults results = gen::caseResults(frame, k);
+      Bytes expected;
+      for (int b = 1; b <= frame.counts.beams; ++b) {
+        const gen::BeamResultValues v = gen::beamResultValues(frame, results, b, k);
+        if (v.points == 0) continue;
+        beamsWithPoints += k == 1;
+        expected.resize(std::size_t(b) * Str2RecordSize, 0);
+        unsigned char *row = expected.data() + std::size_t(b - 1) * Str2RecordSize;
+        for (int j = 0; j < v.points; ++j, row += 4 * Str2Columns)
+          for (int c = 0; c < Str2Columns; ++c)
+            putF32(row + 4 * c, column[c] == 0
+                                    ? v.point[j][0]
+                                    : float(double(v.point[j][column[c]]) * units.applied));
+      }
+      EXPECT_EQ(expected.empty(), k == 4);
+      const Bytes written = readFile(fx.work(str2FileName(k)));
+      ASSERT_EQ(written.size(), expected.size());
+      std::size_t firstDifference = 0;
+      while (firstDifference < written.size() &&
+             written[firstDifference] == expected[firstDifference])
+        ++firstDifference;
+      EXPECT_EQ(firstDifference, written.size())
+          << "record " << firstDifference / Str2RecordSize + 1;
     }
-    EXPECT_EQ(expected.empty(), k == 4);
-    const Bytes written = readFile(fx.work(str2FileName(k)));
-    ASSERT_EQ(written.size(), expected.size());
-    std::size_t firstDifference = 0;
-    while (firstDifference < written.size() &&
-           written[firstDifference] == expected[firstDifference])
-      ++firstDifference;
-    EXPECT_EQ(firstDifference, written.size()) << "record " << firstDifference / Str2RecordSize + 1;
+    EXPECT_GT(beamsWithPoints, 600); // more than the writer holds in memory at once
   }
-  EXPECT_GT(beamsWithPoints, 600); // more than the writer holds in memory at once
 }
 
 TEST(WorkFileWrites, FilesTheUserKeepsAreStillFlushedOnceAndTheirFolderOnce) {
