@@ -66,8 +66,7 @@ bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRe
                 const unsigned char *nodes, bool shortForm, UnpackResult &result);
 
 // The little-endian 32 bits at `p`: a plain load where the host is
-// little-endian, which the compiler can vectorise (getI32's byte assembly it
-// cannot).
+// little-endian.
 inline std::uint32_t rawU32(const unsigned char *p) {
   if constexpr (std::endian::native == std::endian::little) {
     std::uint32_t u;
@@ -81,21 +80,16 @@ inline std::uint32_t rawU32(const unsigned char *p) {
 // Whether the `count` reals at `at` are finite numbers that still fit a
 // single after multiplying by the force conversion factor `f` (1 for values
 // that are not converted). Inline and without an early exit: it is called
-// for every value of a drawing file, and the loops vectorise.
+// for every value of a drawing file.
 inline bool finiteReals(const unsigned char *at, int count, double f = 1.0) {
   if (f == 1.0) {
     // A single is finite unless its exponent bits are all ones: then, and
     // only then, adding one to the exponent of its magnitude carries into
-    // the top bit. Arithmetic rather than comparisons, so that it vectorises.
-    // Four lanes, which the compiler makes one vector.
-    std::uint32_t carries[4] = {};
-    int i = 0;
-    for (; i + 4 <= count; i += 4)
-      for (int k = 0; k < 4; ++k)
-        carries[k] |= (rawU32(at + 4 * (i + k)) & 0x7fffffffu) + 0x00800000u;
-    for (; i < count; ++i)
-      carries[0] |= (rawU32(at + 4 * i) & 0x7fffffffu) + 0x00800000u;
-    return ((carries[0] | carries[1] | carries[2] | carries[3]) & 0x80000000u) == 0;
+    // the top bit. Arithmetic, without a branch per value.
+    std::uint32_t carries = 0;
+    for (int i = 0; i < count; ++i)
+      carries |= (rawU32(at + 4 * i) & 0x7fffffffu) + 0x00800000u;
+    return (carries & 0x80000000u) == 0;
   }
   bool ok = true;
   for (int i = 0; i < count; ++i)
