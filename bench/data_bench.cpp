@@ -2,7 +2,9 @@
 // frame of 5000 nodes and 18000 members with 10 cases, and the model load of
 // a small frame numbered with gaps (what most data sets are). The unpack benchmark
 // reports `ratio_vs_baseline`: its time over the time of copying the same
-// number of bytes file to file in the same folder, measured in the same run.
+// number of bytes file to file in the same folder, measured in the same run;
+// and `ratio_vs_same_bytes`: its time over the time of writing the files it
+// wrote (same names, same bytes, no flush to the disk), also in the same run.
 #if defined(QORA_HAVE_GEN)
 #include <benchmark/benchmark.h>
 
@@ -26,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 // The generated drawing file and a work folder beside it, made once.
 struct BenchData {
-  std::string folder, plt, work, copy;
+  std::string folder, plt, work, copy, same;
   qora::gen::FrameCounts counts;
   bool ok = false;
   explicit BenchData(const qora::gen::FrameShape &shape, const char *tag) {
@@ -37,6 +39,8 @@ struct BenchData {
     plt = folder + "/BENCH.PLT";
     work = folder + "/temp";
     copy = folder + "/COPY.PLT";
+    same = folder + "/same";
+    std::filesystem::create_directories(same);
     qora::gen::Frame frame;
     if (!qora::gen::buildFrame(shape, frame)) return;
     counts = frame.counts;
@@ -87,6 +91,41 @@ bool copyFile(const std::string &from, const std::string &to) {
   return ok;
 }
 
+// A file as the unpack left it in the work folder.
+struct WrittenFile {
+  std::string name;
+  std::vector<char> bytes;
+};
+
+std::vector<WrittenFile> filesIn(const std::string &folder) {
+  std::vector<WrittenFile> files;
+  for (const auto &e : std::filesystem::directory_iterator(folder)) {
+    WrittenFile f{e.path().filename().string(), std::vector<char>(e.file_size())};
+    std::FILE *in = std::fopen(e.path().c_str(), "rb");
+    if (in) {
+      if (std::fread(f.bytes.data(), 1, f.bytes.size(), in) != f.bytes.size()) f.bytes.clear();
+      std::fclose(in);
+    }
+    files.push_back(std::move(f));
+  }
+  return files;
+}
+
+// Writes each file whole into `folder` under its name, as a new file: one
+// written over in place makes ext4 start writing it back at close, which
+// the unpack's own work files avoid the same way.
+bool writeFiles(const std::string &folder, const std::vector<WrittenFile> &files) {
+  bool ok = true;
+  for (const WrittenFile &f : files) {
+    const std::string path = folder + "/" + f.name;
+    ::unlink(path.c_str());
+    int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ok = ok && out >= 0 && ::write(out, f.bytes.data(), f.bytes.size()) == ssize_t(f.bytes.size());
+    if (out >= 0) ok = ::close(out) == 0 && ok;
+  }
+  return ok;
+}
+
 void BM_CopyBaseline(benchmark::State &state) {
   BenchData &d = data();
   if (!d.ok) return state.SkipWithError("generator failed");
@@ -121,9 +160,21 @@ void BM_UnpackResultDrawingFile(benchmark::State &state) {
     copyFile(d.plt, d.copy);
     copySeconds += std::chrono::duration<double>(Clock::now() - t0).count();
   }
+  // And the writing of the unpack's own files, just as many times.
+  const std::vector<WrittenFile> written = filesIn(d.work);
+  writeFiles(d.same, written); // the first creation, as for the unpack
+  double sameSeconds = 0;
+  for (std::int64_t i = 0; i < n; ++i) {
+    auto t0 = Clock::now();
+    if (!writeFiles(d.same, written)) state.SkipWithError("writing the same bytes failed");
+    sameSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+  }
   const double unpackMean = unpackSeconds / double(state.iterations());
   const double copyMean = copySeconds / double(n);
+  const double sameMean = sameSeconds / double(n);
   state.counters["ratio_vs_baseline"] = copyMean > 0 ? unpackMean / copyMean : 0;
+  state.counters["ratio_vs_same_bytes"] = sameMean > 0 ? unpackMean / sameMean : 0;
+  state.counters["work_files"] = double(written.size());
   state.counters["plt_bytes"] = double(std::filesystem::file_size(d.plt));
   state.SetBytesProcessed(std::int64_t(state.iterations()) *
                           std::int64_t(std::filesystem::file_size(d.plt)));

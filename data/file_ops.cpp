@@ -38,6 +38,23 @@ int openForReading(const std::string &path, std::size_t &size, std::string &erro
   return fd;
 }
 
+// Reads up to `size` bytes into `to`; `got` tells how many there were
+// before the end of the file.
+bool readUpTo(int fd, unsigned char *to, std::size_t size, std::size_t &got, std::string &error) {
+  got = 0;
+  while (got < size) {
+    ssize_t n = ::read(fd, to + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errorText(errno);
+      return false;
+    }
+    if (n == 0) break;
+    got += std::size_t(n);
+  }
+  return true;
+}
+
 } // namespace
 
 TextFileTable::~TextFileTable() {
@@ -155,29 +172,29 @@ bool readFileBytes(const std::string &path, Bytes &out, std::string &error) {
   if (fd < 0) return false;
   out.resize(size);
   std::size_t got = 0;
-  while (got < out.size()) {
-    ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errorText(errno);
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    got += std::size_t(n);
-  }
-  out.resize(got);
+  const bool ok = readUpTo(fd, out.data(), out.size(), got, error);
   ::close(fd);
+  if (!ok) return false;
+  out.resize(got);
   return true;
 }
 
 bool LoadedFile::open(const std::string &path, std::string &error) {
+  bytes_.reset();
+  size_ = 0;
   // Read into memory rather than mapped: the analysis may rewrite a drawing
   // file while it is open here, and a mapping of a file cut short under it
   // faults on the first page past the new end.
-  if (!readFileBytes(path, bytes_, error)) return false;
-  data_ = bytes_.data();
-  size_ = bytes_.size();
+  std::size_t size = 0;
+  int fd = openForReading(path, size, error);
+  if (fd < 0) return false;
+  auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
+  std::size_t got = 0;
+  const bool ok = readUpTo(fd, bytes.get(), size, got, error);
+  ::close(fd);
+  if (!ok) return false;
+  bytes_ = std::move(bytes);
+  size_ = got; // a file cut short since its length was taken ends here
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -76,20 +77,21 @@ bool readFileBytes(const std::string &path, Bytes &out, std::string &error);
 // Files are written through platform/durable_file.h.
 using ByteSpan = platform::ByteSpan;
 
-// A whole file read into memory, read-only.
+// A whole file read into memory, read-only. The memory is not cleared
+// before the file is read into it (a drawing file is tens of megabytes);
+// size() counts only the bytes that were read.
 class LoadedFile {
 public:
   LoadedFile() = default;
   LoadedFile(const LoadedFile &) = delete;
   LoadedFile &operator=(const LoadedFile &) = delete;
   bool open(const std::string &path, std::string &error);
-  const unsigned char *data() const { return data_; }
+  const unsigned char *data() const { return bytes_.get(); }
   std::size_t size() const { return size_; }
 
 private:
-  const unsigned char *data_ = nullptr;
+  std::unique_ptr<unsigned char[]> bytes_;
   std::size_t size_ = 0;
-  Bytes bytes_;
 };
 
 } // namespace qora::data

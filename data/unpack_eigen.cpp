@@ -82,7 +82,6 @@ UnpackResult UnpackEigenDrawingFile(DataSession &s, const std::string &path) {
     if (!writeWorkFile(s, eigenFileName(k), mode, modeBytes, result)) return failed();
   }
   if (modeFiles) s.workFilesOnDisk.modeFiles = std::max(s.workFilesOnDisk.modeFiles, c.L7);
-  if (!syncWorkFolder(s, result)) return failed();
 
   takeCaseResults(s, fresh);
   return result;

@@ -8,6 +8,7 @@
 
 #include "data/data_session.h"
 #include "data/model_loader.h"
+#include "data/scratch_file.h"
 #include "data/work_files.h"
 
 namespace qora::data {
@@ -60,30 +61,16 @@ bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRe
   return false;
 }
 
-bool finiteReals(const unsigned char *at, int count, double f) {
-  for (int i = 0; i < count; ++i)
-    if (!(std::fabs(double(getF32(at + 4 * i)) * f) <= double(FLT_MAX))) return false;
-  return true;
-}
-
 bool writeWorkFile(DataSession &s, std::string_view name, const ByteSpan *spans, std::size_t count,
                    UnpackResult &result) {
   std::string path = workFilePath(s, name);
   std::string error;
-  // The folder is flushed once, after the last work file (syncWorkFolder):
-  // a data set has hundreds of them.
-  if (platform::replaceFile(path, spans, count, error, platform::FolderSync::ByCaller)) return true;
-  result.code = UnpackCode::WriteFailed;
-  result.detail = fileErrorMessage(path, error, TextCannotWrite);
-  return false;
+  return writeScratchFile(path, spans, count, error) || writeFailure(path, error, result);
 }
 
-bool syncWorkFolder(DataSession &s, UnpackResult &result) {
-  std::string error;
-  const std::string anyFile = workFilePath(s, ControlWorkFile);
-  if (platform::syncFolderOf(anyFile, error)) return true;
+bool writeFailure(const std::string &path, const std::string &error, UnpackResult &result) {
   result.code = UnpackCode::WriteFailed;
-  result.detail = fileErrorMessage(s.workFolder, error, TextCannotWrite);
+  result.detail = fileErrorMessage(path, error, TextCannotWrite);
   return false;
 }
 

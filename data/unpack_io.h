@@ -1,8 +1,12 @@
 #pragma once
 // Helpers shared by the two unpackers: opening and first checks of a drawing
 // file, failure results, and whole-file writes into the work folder.
+#include <bit>
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -61,17 +65,47 @@ bool layOutModel(const ControlRecord &c, std::uint64_t at, const ModelForm &form
 bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRead,
                 const unsigned char *nodes, bool shortForm, UnpackResult &result);
 
+// The little-endian 32 bits at `p`: a plain load where the host is
+// little-endian.
+inline std::uint32_t rawU32(const unsigned char *p) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint32_t u;
+    std::memcpy(&u, p, 4);
+    return u;
+  } else {
+    return std::uint32_t(getI32(p));
+  }
+}
+
 // Whether the `count` reals at `at` are finite numbers that still fit a
 // single after multiplying by the force conversion factor `f` (1 for values
-// that are not converted).
-bool finiteReals(const unsigned char *at, int count, double f = 1.0);
+// that are not converted). Inline and without an early exit: it is called
+// for every value of a drawing file.
+inline bool finiteReals(const unsigned char *at, int count, double f = 1.0) {
+  if (f == 1.0) {
+    // A single is finite unless its exponent bits are all ones: then, and
+    // only then, adding one to the exponent of its magnitude carries into
+    // the top bit. Arithmetic, without a branch per value.
+    std::uint32_t carries = 0;
+    for (int i = 0; i < count; ++i)
+      carries |= (rawU32(at + 4 * i) & 0x7fffffffu) + 0x00800000u;
+    return (carries & 0x80000000u) == 0;
+  }
+  bool ok = true;
+  for (int i = 0; i < count; ++i)
+    ok &= std::fabs(double(std::bit_cast<float>(rawU32(at + 4 * i))) * f) <= double(FLT_MAX);
+  return ok;
+}
 
 // Writes the control work file (both control records of the drawing file
 // `file`) and the node, beam, truss and wall work files, records as read.
 bool writeModelWorkFiles(DataSession &s, const unsigned char *file, const ModelLayout &model,
                          UnpackResult &result);
 
-// Writes a whole work file; on failure fills `result` with WriteFailed.
+// Fills `result` with WriteFailed for the work file at `path`; false.
+bool writeFailure(const std::string &path, const std::string &error, UnpackResult &result);
+// Writes a whole work file (checked, not flushed to the disk: see
+// scratch_file.h); on failure fills `result` with WriteFailed.
 bool writeWorkFile(DataSession &s, std::string_view name, const ByteSpan *spans, std::size_t count,
                    UnpackResult &result);
 inline bool writeWorkFile(DataSession &s, std::string_view name, const void *data, std::size_t size,
@@ -79,9 +113,6 @@ inline bool writeWorkFile(DataSession &s, std::string_view name, const void *dat
   ByteSpan span{data, size};
   return writeWorkFile(s, name, &span, 1, result);
 }
-// Flushes the work folder after the last writeWorkFile, so that the new
-// names are kept; on failure fills `result` with WriteFailed.
-bool syncWorkFolder(DataSession &s, UnpackResult &result);
 
 // The case maxima and point counts of the data set just unpacked replace
 // the session's.

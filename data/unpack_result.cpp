@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/data_session.h"
+#include "data/str2_writer.h"
 #include "data/unpack_io.h"
 #include "data/work_files.h"
 #include "platform/cp932.h"
@@ -36,7 +37,9 @@ bool finiteBeamResult(const unsigned char *rec, std::int32_t n, double f) {
   if (!finiteReals(rec + beamResultDataOffset(0), 15, f)) return false;
   for (std::int32_t j = 1; j <= n; ++j) {
     const unsigned char *pt = rec + beamResultDataOffset(64 * std::size_t(j));
-    if (!finiteReals(pt, 1) || !finiteReals(pt + 4, 15, f)) return false;
+    const bool ok =
+        f == 1.0 ? finiteReals(pt, 16) : finiteReals(pt, 1) && finiteReals(pt + 4, 15, f);
+    if (!ok) return false;
   }
   return true;
 }
@@ -76,7 +79,8 @@ bool checkLayout(const std::string &path, const LoadedFile &file, DataKind kind,
     out.caseStart[k] = at;
     if (at + std::uint64_t(c.L2) * DispRecordSize > size) return bad(ReasonTruncated);
     for (std::int32_t i = 0; i < c.L2; ++i, at += DispRecordSize)
-      if (!finiteReals(d + at + 1, 6) || !finiteReals(d + at + 25, 6, f))
+      if (!(f == 1.0 ? finiteReals(d + at + 1, 12)
+                     : finiteReals(d + at + 1, 6) && finiteReals(d + at + 25, 6, f)))
         return bad(ReasonBadValue);
     for (int b = 0; b < c.L3; ++b) {
       if (at + beamResultRecordSize(0) > size) return bad(ReasonTruncated);
@@ -98,54 +102,60 @@ bool checkLayout(const std::string &path, const LoadedFile &file, DataKind kind,
   return true;
 }
 
-inline float conv(float v, double f) {
-  return static_cast<float>(double(v) * f);
+// With `Scale` false the factor is 1 and the values pass unchanged (a
+// finite single times 1 is itself), without the round trip through double.
+template <bool Scale> inline float conv(float v, double f) {
+  if constexpr (Scale)
+    return static_cast<float>(double(v) * f);
+  else
+    return v;
 }
 inline void raise(float &max, float v) {
   v = std::fabs(v);
   if (v > max) max = v;
 }
 
-// Per-case output buffers, reused from case to case.
+// Per-case output buffers, reused from case to case. The STR2 file is
+// written while the case is converted (Str2Writer). Unconverted
+// displacement records are written straight from the drawing file.
 struct CaseBuffers {
-  Bytes disp, strs, str2;
+  Bytes disp, strs;
+  ByteSpan dispOut{nullptr, 0};
 };
 
 struct CaseMaxima {
   float disp = 0, axial = 0, shear = 0, moment = 0;
 };
 
-// Converts one case starting at `at` into the three buffers.
+// Converts one case starting at `at` into the buffers and the STR2 file;
+// `Scale` is whether the factor `f` is other than 1.
+template <bool Scale>
 void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c, double f,
-                 CaseBuffers &buf, CaseMaxima &mx, std::vector<std::int16_t> &counts) {
-  const bool scale = f != 1.0;
-  // Displacements and reactions: copied framed as read, reactions converted.
+                 CaseBuffers &buf, Str2Writer &str2, CaseMaxima &mx,
+                 std::vector<std::int16_t> &counts) {
+  // Displacements and reactions: framed as read, reactions converted.
   const std::size_t dispBytes = std::size_t(c.L2) * DispRecordSize;
-  buf.disp.assign(d + at, d + at + dispBytes);
-  for (std::int32_t i = 0; i < c.L2; ++i) {
-    unsigned char *r = buf.disp.data() + std::size_t(i) * DispRecordSize;
+  for (std::int32_t i = 0; i < c.L2; ++i)
     for (int v = 0; v < 3; ++v)
-      raise(mx.disp, getF32(r + 1 + 4 * v));
-    if (scale)
+      raise(mx.disp, getF32(d + at + std::size_t(i) * DispRecordSize + 1 + 4 * v));
+  if constexpr (Scale) {
+    buf.disp.assign(d + at, d + at + dispBytes);
+    for (std::int32_t i = 0; i < c.L2; ++i) {
+      unsigned char *r = buf.disp.data() + std::size_t(i) * DispRecordSize;
       for (int v = 0; v < 6; ++v)
-        putF32(r + 25 + 4 * v, conv(getF32(r + 25 + 4 * v), f));
+        putF32(r + 25 + 4 * v, conv<true>(getF32(r + 25 + 4 * v), f));
+    }
+    buf.dispOut = ByteSpan{buf.disp.data(), dispBytes};
+  } else {
+    buf.dispOut = ByteSpan{d + at, dispBytes};
   }
   at += dispBytes;
 
+  // Every beam record is written whole below; the truss and wall records
+  // are cleared first. The buffer keeps its size from case to case.
   const std::int32_t total = c.L3 + c.L4 + c.L5;
-  buf.strs.assign(std::size_t(total) * StrsRecordSize, 0);
+  buf.strs.resize(std::size_t(total) * StrsRecordSize);
   counts.assign(std::size_t(total) + 1, 0);
-  // STR2 is as long as the last beam that has points needs; find it first.
-  std::size_t str2Records = 0;
-  {
-    std::size_t p = at;
-    for (std::int32_t b = 1; b <= c.L3; ++b) {
-      std::int32_t n = getI32(d + p + beamResultDataOffset(60));
-      if (n > 0) str2Records = std::size_t(b);
-      p += beamResultRecordSize(n);
-    }
-  }
-  buf.str2.assign(str2Records * Str2RecordSize, 0);
 
   static constexpr int strsFromS[12] = {0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 13, 14};
   static constexpr int rowFromP[13] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 14, 15};
@@ -154,7 +164,7 @@ void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c,
     const unsigned char *rec = d + at;
     float s[15];
     for (int i = 0; i < 15; ++i)
-      s[i] = conv(getF32(rec + 1 + 4 * i), f);
+      s[i] = conv<Scale>(getF32(rec + 1 + 4 * i), f);
     const std::int32_t n = getI32(rec + beamResultDataOffset(60));
     raise(mx.axial, s[0]);
     raise(mx.axial, s[6]);
@@ -167,13 +177,13 @@ void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c,
     for (int i = 0; i < 12; ++i)
       putF32(out + 4 * i, s[strsFromS[i]]);
     counts[e] = static_cast<std::int16_t>(n);
-    unsigned char *row = n > 0 ? buf.str2.data() + std::size_t(e - 1) * Str2RecordSize : nullptr;
+    unsigned char *row = n > 0 ? str2.record(e, n) : nullptr;
     for (std::int32_t j = 1; j <= n; ++j) {
       const unsigned char *pt = rec + beamResultDataOffset(64 * std::size_t(j));
       float p[16];
       p[0] = getF32(pt);
       for (int v = 1; v < 16; ++v)
-        p[v] = conv(getF32(pt + 4 * v), f);
+        p[v] = conv<Scale>(getF32(pt + 4 * v), f);
       raise(mx.axial, p[1]);
       raise(mx.axial, p[7]);
       for (int v : {2, 3, 8, 9})
@@ -188,24 +198,26 @@ void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c,
   }
   for (std::int32_t t = 0; t < c.L4; ++t) {
     const unsigned char *rec = d + at;
-    float t1 = conv(getF32(rec + 1), f), t7 = conv(getF32(rec + 1 + 24), f);
+    float t1 = conv<Scale>(getF32(rec + 1), f), t7 = conv<Scale>(getF32(rec + 1 + 24), f);
     raise(mx.axial, t1);
     ++e;
     unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
+    std::memset(out, 0, StrsRecordSize);
     putF32(out, t1);
     putF32(out + 20, t7);
     at += TrussResultRecordSize;
   }
   for (std::int32_t w = 0; w < c.L5; ++w) {
     const unsigned char *rec = d + at;
-    float w1 = conv(getF32(rec + 1), f), w2 = conv(getF32(rec + 5), f);
-    float w3 = conv(getF32(rec + 9), f), w4 = conv(getF32(rec + 13), f);
+    float w1 = conv<Scale>(getF32(rec + 1), f), w2 = conv<Scale>(getF32(rec + 5), f);
+    float w3 = conv<Scale>(getF32(rec + 9), f), w4 = conv<Scale>(getF32(rec + 13), f);
     raise(mx.shear, w1);
     raise(mx.axial, w2);
     raise(mx.moment, w3);
     raise(mx.moment, w4);
     ++e;
     unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
+    std::memset(out, 0, StrsRecordSize);
     putF32(out + 0, -w2);
     putF32(out + 4, -w1);
     putF32(out + 16, w3);
@@ -262,23 +274,33 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
   if (layout.perCase) {
     fresh.resetCases(c.L7);
     CaseBuffers buf;
+    Str2Writer str2;
     for (int k = 1; k <= c.L7; ++k) {
+      const std::string str2Path = workFilePath(s, str2FileName(k));
+      std::string error;
+      if (!str2.create(str2Path, error)) {
+        writeFailure(str2Path, error, result);
+        return failed();
+      }
       CaseMaxima mx;
-      convertCase(d, layout.caseStart[k], c, f, buf, mx, fresh.MemberPointCounts[k]);
+      if (f != 1.0)
+        convertCase<true>(d, layout.caseStart[k], c, f, buf, str2, mx, fresh.MemberPointCounts[k]);
+      else
+        convertCase<false>(d, layout.caseStart[k], c, f, buf, str2, mx, fresh.MemberPointCounts[k]);
+      if (!str2.finish(error)) {
+        writeFailure(str2Path, error, result);
+        return failed();
+      }
       fresh.CaseMaxDisplacement[k] = mx.disp;
       fresh.CaseMaxAxial[k] = mx.axial;
       fresh.CaseMaxShear[k] = mx.shear;
       fresh.CaseMaxMoment[k] = mx.moment;
-      if (c.L2 > 0 && !writeWorkFile(s, dispFileName(k), buf.disp.data(), buf.disp.size(), result))
-        return failed();
-      if (!writeWorkFile(s, strsFileName(k), buf.strs.data(), buf.strs.size(), result) ||
-          !writeWorkFile(s, str2FileName(k), buf.str2.data(), buf.str2.size(), result))
+      if (c.L2 > 0 && !writeWorkFile(s, dispFileName(k), &buf.dispOut, 1, result)) return failed();
+      if (!writeWorkFile(s, strsFileName(k), buf.strs.data(), buf.strs.size(), result))
         return failed();
     }
     s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
   }
-
-  if (!syncWorkFolder(s, result)) return failed();
 
   // Everything is written: the session takes the new data set's tables. A
   // file without per-case results leaves no case maxima or point counts:

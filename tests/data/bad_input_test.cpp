@@ -2,6 +2,7 @@
 // message of its check, and nothing in use is touched.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "data/records.h"
 #include "data/result_loaders.h"
 #include "data/unpack_eigen.h"
+#include "data/unpack_io.h"
 #include "data/unpack_result.h"
 #include "fixture.h"
 
@@ -409,6 +411,65 @@ TEST(BadModel, InputKindMissingFilesAreNotCreated) {
   ModelLoadResult r = LoadModelFromWorkFiles(fx.session);
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(fx.workNames().empty());
+}
+
+// The value check by itself: one bad value in any position of a run (the
+// check runs several values at a time, the run's end included), at an odd
+// address, unconverted and converted, and values that only the conversion
+// takes out of a single's range.
+TEST(BadValue, EveryPositionOfARunIsChecked) {
+  const float quietNaNWithSign = -NaN;
+  float signallingNaN;
+  const std::uint32_t bits = 0x7f800001u;
+  std::memcpy(&signallingNaN, &bits, 4);
+  const float badValues[] = {NaN, quietNaNWithSign, signallingNaN, Inf, -Inf};
+  for (int count : {1, 6, 12, 15, 16, 37})
+    for (double f : {1.0, 9.80665, 0.101972})
+      for (float bad : badValues)
+        for (int i = 0; i < count; ++i) {
+          Bytes b(1 + 4 * std::size_t(count));
+          for (int v = 0; v < count; ++v)
+            putF32(b.data() + 1 + 4 * v, 1.5f * float(v + 1) - 20.0f);
+          ASSERT_TRUE(finiteReals(b.data() + 1, count, f)) << count << " " << f;
+          putF32(b.data() + 1 + 4 * i, bad);
+          EXPECT_FALSE(finiteReals(b.data() + 1, count, f))
+              << "count " << count << " factor " << f << " position " << i << " value " << bad;
+        }
+}
+
+TEST(BadValue, RangeAfterConversion) {
+  struct Case {
+    float value;
+    double f;
+    bool finite;
+  };
+  const float denormal = std::numeric_limits<float>::denorm_min();
+  const Case cases[] = {
+      {FLT_MAX, 1.0, true},
+      {-FLT_MAX, 1.0, true},
+      {FLT_MAX, 9.80665, false},
+      {-FLT_MAX / 4, 9.80665, false},
+      {FLT_MAX / 16, 9.80665, true},
+      {FLT_MAX, 0.101972, true},
+      {-0.0f, 1.0, true},
+      {denormal, 1.0, true},
+      {denormal, 9.80665, true},
+      {1.0f, NaN, false},
+      {0.0f, 0.0, true},
+      {Inf, 0.0, false},
+      {1.0f, 1e300, false},
+      {0.0f, 1e300, true},
+  };
+  for (const Case &c : cases)
+    for (int count : {1, 15}) {
+      Bytes b(4 * std::size_t(count));
+      for (int v = 0; v < count; ++v)
+        putF32(b.data() + 4 * v, v == count - 1 ? c.value : 1.0f);
+      // The other values are 1: with the factor 1e300 they leave the range too.
+      const bool othersFit = count == 1 || std::fabs(c.f) * 1.0 <= double(FLT_MAX);
+      EXPECT_EQ(finiteReals(b.data(), count, c.f), c.finite && othersFit)
+          << c.value << " x " << c.f << " in " << count;
+    }
 }
 
 } // namespace

@@ -3,6 +3,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
 #include "data/file_ops.h"
 #include "data/model_loader.h"
 #include "data/unpack_eigen.h"
@@ -75,6 +81,57 @@ TEST(FileOps, DeleteMissingIsSilentOtherFailuresShow) {
   EXPECT_FALSE(DeleteFileChecked(fx.session, fx.folder.file("dir")));
   ASSERT_EQ(fx.boxes.shown.size(), 1u);
   EXPECT_NE(fx.boxes.shown[0].text.find("\r\nﾌｧｲﾙが削除できません。"), std::string::npos);
+}
+
+// A whole file read into memory holds exactly the bytes that were read: the
+// memory is not cleared first, so a length counting more would hand out
+// bytes that were never read.
+TEST(FileOps, ALoadedFileHoldsExactlyTheBytesRead) {
+  struct Case {
+    const char *name;
+    std::function<std::string(SessionFixture &)> make; // the path; empty: skip
+    bool opens;
+    std::string error; // when it does not open
+  };
+  auto written = [](std::size_t size) {
+    return [size](SessionFixture &fx) {
+      Bytes b(size);
+      for (std::size_t i = 0; i < size; ++i)
+        b[i] = static_cast<unsigned char>(i * 7 + 101);
+      writeFile(fx.folder.file("FRAME101.PLT"), b);
+      return fx.folder.file("FRAME101.PLT");
+    };
+  };
+  const Case cases[] = {
+      {"empty", written(0), true, ""},
+      {"one byte", written(1), true, ""},
+      {"odd size", written(1000003), true, ""},
+      // The system tells a length of a page and reads a few bytes.
+      {"shorter than its told length",
+       [](SessionFixture &) {
+         const std::string p = "/sys/devices/system/cpu/online";
+         return std::filesystem::exists(p) ? p : std::string();
+       },
+       true, ""},
+      {"missing", [](SessionFixture &fx) { return fx.folder.file("NONE.PLT"); }, false,
+       "No such file or directory"},
+      {"a folder", [](SessionFixture &fx) { return fx.folder.path(); }, false, "Is a directory"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionFixture fx;
+    const std::string path = c.make(fx);
+    if (path.empty()) continue;
+    LoadedFile file;
+    std::string error;
+    ASSERT_EQ(file.open(path, error), c.opens);
+    EXPECT_EQ(error, c.error);
+    if (!c.opens) continue;
+    std::ifstream in(path, std::ios::binary);
+    const Bytes expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(file.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), file.data()));
+  }
 }
 
 TEST(WorkFiles, DeletesTheCaseFilesOfTheDataSetBeingClosed) {

@@ -1,17 +1,17 @@
-// Every file the program rewrites is flushed to the disk under its temporary
-// name before the rename that puts it in place, and its folder after: a
-// power cut right after a registration, an export or the exit cannot leave
-// an empty or half-written file where the old one was.
+// Every file the user keeps is flushed to the disk under its temporary name
+// before the rename that puts it in place, and its folder after: a power cut
+// right after a registration, an export or the exit cannot leave an empty or
+// half-written file where the old one was. (The work files are scratch, made
+// again at every open: tests/data/work_file_writes_test.cpp.)
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 
 #include "data/ini_export.h"
 #include "data/settings_io.h"
-#include "data/unpack_result.h"
-#include "data/work_files.h"
 #include "output/dxf_export.h"
 #include "platform/settings_store.h"
 #include "registration/entry_store.h"
@@ -71,12 +71,6 @@ TEST(DurableWrites, EveryRewrittenFileIsOnTheDiskBeforeItTakesItsName) {
          store.set("Calcurate Condition", "DrawingType", "3DResult");
          EXPECT_TRUE(store.flush());
          return path;
-       }},
-      {"work file",
-       [](RegistrationFixture &fx) {
-         EXPECT_TRUE(
-             data::UnpackResultDrawingFile(fx.s.data, fx.folder.path() + "/data/FRAME.PLT").ok());
-         return data::workFilePath(fx.s.data, data::NodeWorkFile);
        }},
   };
   for (const Writer &w : writers) {
