@@ -113,18 +113,11 @@ bool moveIntoPlace(const std::string &temp, const std::string &path, std::string
 }
 
 bool replaceFile(const std::string &path, const ByteSpan *spans, std::size_t count,
-                 std::string &error, FolderSync folderSync, bool *inPlace) {
+                 std::string &error, bool *inPlace) {
   if (inPlace) *inPlace = false;
   const std::string temp = temporaryPathFor(path);
-  if (writeAndSyncFile(temp, spans, count, error)) {
-    if (folderSync == FolderSync::EachFile) {
-      if (moveIntoPlace(temp, path, error, inPlace)) return true;
-    } else if (fileSystemCalls().rename(temp.c_str(), path.c_str()) == 0) {
-      return true;
-    } else {
-      fail(error, errno);
-    }
-  }
+  if (writeAndSyncFile(temp, spans, count, error) && moveIntoPlace(temp, path, error, inPlace))
+    return true;
   ::unlink(temp.c_str()); // gone already when the rename was done
   return false;
 }
@@ -132,7 +125,7 @@ bool replaceFile(const std::string &path, const ByteSpan *spans, std::size_t cou
 bool replaceFile(const std::string &path, std::string_view bytes, std::string &error,
                  bool *inPlace) {
   const ByteSpan span{bytes.data(), bytes.size()};
-  return replaceFile(path, &span, 1, error, FolderSync::EachFile, inPlace);
+  return replaceFile(path, &span, 1, error, inPlace);
 }
 
 } // namespace qora::platform

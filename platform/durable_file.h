@@ -50,14 +50,10 @@ bool syncFolderOf(const std::string &path, std::string &error);
 bool moveIntoPlace(const std::string &temp, const std::string &path, std::string &error,
                    bool *inPlace = nullptr);
 
-// The whole replacement through temporaryPathFor(path). A writer that puts
-// many files into one folder in a row may flush the folder once, after the
-// last of them (syncFolderOf), instead of after each. `inPlace` as for
+// The whole replacement through temporaryPathFor(path). `inPlace` as for
 // moveIntoPlace.
-enum class FolderSync { EachFile, ByCaller };
 bool replaceFile(const std::string &path, const ByteSpan *spans, std::size_t count,
-                 std::string &error, FolderSync folderSync = FolderSync::EachFile,
-                 bool *inPlace = nullptr);
+                 std::string &error, bool *inPlace = nullptr);
 bool replaceFile(const std::string &path, std::string_view bytes, std::string &error,
                  bool *inPlace = nullptr);
 

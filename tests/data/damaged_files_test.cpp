@@ -11,7 +11,6 @@
 #include "data/unpack_eigen.h"
 #include "data/unpack_result.h"
 #include "fixture.h"
-#include "tests/platform/file_faults.h"
 
 namespace qora::data::test {
 namespace {
@@ -42,7 +41,6 @@ TEST(DamagedFiles, PleCutAtEveryRecordBoundary) {
 }
 
 TEST(DamagedFiles, FlippedBytesNeverCrash) {
-  const qora::testing::NoDiskFlushes fast; // thousands of unpacks
   std::mt19937 rng(7);
   for (DataKind kind : {DataKind::Result3D, DataKind::EigenResult3D}) {
     MiniFrame f = sampleFrame(3);

@@ -11,7 +11,6 @@
 #include "data/unpack_eigen.h"
 #include "data/unpack_result.h"
 #include "fixture.h"
-#include "tests/platform/file_faults.h"
 #include "tools/gen/frame_gen.h"
 #include "tools/qora-dump/dump.h"
 
@@ -253,7 +252,6 @@ std::vector<std::size_t> generatedBoundaries(const gen::Frame &frame, bool eigen
 }
 
 TEST(GeneratedFrame, CutAtEveryRecordBoundaryOrFlippedNeverCrashes) {
-  const qora::testing::NoDiskFlushes fast; // thousands of unpacks
   gen::FrameShape shape = smallShape();
   shape.baysX = 1;
   shape.baysY = 1;

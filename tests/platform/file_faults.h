@@ -106,20 +106,4 @@ private:
   Rule rule_;
 };
 
-// Leaves out the flushes to the disk for the life of one object, for tests
-// that write thousands of files to check something else (a reader's
-// robustness): each flush costs milliseconds on a real disk.
-class NoDiskFlushes {
-public:
-  NoDiskFlushes() : saved_(platform::fileSystemCalls()) {
-    platform::fileSystemCalls().fsync = [](int) { return 0; };
-  }
-  ~NoDiskFlushes() { platform::fileSystemCalls() = saved_; }
-  NoDiskFlushes(const NoDiskFlushes &) = delete;
-  NoDiskFlushes &operator=(const NoDiskFlushes &) = delete;
-
-private:
-  platform::FileSystemCalls saved_;
-};
-
 } // namespace qora::testing
