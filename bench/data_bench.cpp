@@ -180,8 +180,8 @@ void BM_UnpackResultDrawingFile(benchmark::State &state) {
                           std::int64_t(std::filesystem::file_size(d.plt)));
 }
 
-void BM_LoadModelFromWorkFiles(benchmark::State &state) {
-  BenchData &d = data();
+// Loads the model of `d`, unpacked once, again and again.
+void loadModel(benchmark::State &state, BenchData &d) {
   if (!d.ok) return state.SkipWithError("generator failed");
   qora::data::DataSession s;
   d.session(s);
@@ -192,16 +192,12 @@ void BM_LoadModelFromWorkFiles(benchmark::State &state) {
   state.counters["members"] = s.model.MemberTotal;
 }
 
+void BM_LoadModelFromWorkFiles(benchmark::State &state) {
+  loadModel(state, data());
+}
+
 void BM_LoadSmallModelFromWorkFiles(benchmark::State &state) {
-  BenchData &d = smallData();
-  if (!d.ok) return state.SkipWithError("generator failed");
-  qora::data::DataSession s;
-  d.session(s);
-  if (!qora::data::UnpackResultDrawingFile(s, d.plt).ok()) return state.SkipWithError("unpack");
-  for (auto _ : state)
-    if (!qora::data::LoadModelFromWorkFiles(s).ok) state.SkipWithError("load failed");
-  state.counters["nodes"] = s.model.NodeCount;
-  state.counters["members"] = s.model.MemberTotal;
+  loadModel(state, smallData());
 }
 
 void BM_LoadOneCaseResults(benchmark::State &state) {

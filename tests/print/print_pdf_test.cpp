@@ -74,6 +74,35 @@ protected:
   }
   void TearDown() override { fs::remove_all(dir); }
 
+  // Opens a generated two-storey frame's `file` (.PLT) in `results` and
+  // draws the moment diagram of load case 2 on its first window, with its
+  // values or without; the screen then shows the layers the print draws.
+  void openMomentDiagram(render::RenderSession &results, gen::Numbering numbering, bool coreWalls,
+                         const std::string &file, int showValues) {
+    gen::FrameShape shape;
+    shape.baysX = 2;
+    shape.baysY = 1;
+    shape.storeys = 2;
+    shape.coreWalls = coreWalls;
+    shape.numbering = numbering;
+    gen::Frame frame;
+    ASSERT_TRUE(gen::buildFrame(shape, frame));
+    fs::create_directories(dir);
+    ASSERT_TRUE(gen::writePlt((dir / file).string(), frame));
+    std::string error;
+    ASSERT_TRUE(render::OpenDataSet(results, (dir / file).string(), error)) << error;
+    ASSERT_TRUE(render::OpenFirstWindow(results, 640, 480, false));
+    engine::Session &s = results.session;
+    diagrams::RegisterStressLayers(s.layers);
+    s.data.results.WindowCaseIds[0] = "2    ";
+    ASSERT_TRUE(data::LoadStressResults(s.data, 0).ok());
+    s.MomentOutput[0].ListMode = 3;
+    s.MomentOutput[0].ShowValues = showValues;
+    s.currentView().Moment.Order = engine::LayerState::Pending;
+    s.ViewDirty = 1;
+    render::DrawScreen(results);
+  }
+
   // Prints the current window of `session` (the fixture's frame unless named)
   // into `name`.pdf in the binary folder and reads the page back: its text
   // and its picture at `Dpi`. `printableLeft` and `printableTop`: where the
@@ -251,28 +280,10 @@ TEST_F(PdfPrint, UnwritableFileIsReportedAndNothingIsLeftBehind) {
 // name and the load-case line are Japanese and must be on the page as text,
 // where the stroke font would draw nothing of them.
 TEST_F(PdfPrint, PlotterSheetOfAMomentDiagramNamesTheFigureAndTheCase) {
-  gen::FrameShape shape;
-  shape.baysX = 2;
-  shape.baysY = 1;
-  shape.storeys = 2;
-  shape.coreWalls = false;
-  gen::Frame frame;
-  ASSERT_TRUE(gen::buildFrame(shape, frame));
-  fs::create_directories(dir);
-  ASSERT_TRUE(gen::writePlt((dir / "FRAME.PLT").string(), frame));
   render::RenderSession results;
-  std::string error;
-  ASSERT_TRUE(render::OpenDataSet(results, (dir / "FRAME.PLT").string(), error)) << error;
-  ASSERT_TRUE(render::OpenFirstWindow(results, 640, 480, false));
+  openMomentDiagram(results, gen::FrameShape{}.numbering, false, "FRAME.PLT", 1);
+  if (HasFatalFailure()) return;
   engine::Session &s = results.session;
-  diagrams::RegisterStressLayers(s.layers);
-  s.data.results.WindowCaseIds[0] = "2    ";
-  ASSERT_TRUE(data::LoadStressResults(s.data, 0).ok());
-  s.MomentOutput[0].ListMode = 3;
-  s.MomentOutput[0].ShowValues = 1;
-  s.currentView().Moment.Order = engine::LayerState::Pending;
-  s.ViewDirty = 1;
-  render::DrawScreen(results);
   s.data.settings.FrameDraw = 1;
   s.currentView().PrintContent.ContentOption = 1;
   s.currentView().CaseLabel = 1;
@@ -293,29 +304,11 @@ TEST_F(PdfPrint, PlotterSheetOfAMomentDiagramNamesTheFigureAndTheCase) {
 // below a title that reaches under it and the figure name below both. A
 // title of 40 blanks prints nothing and moves nothing.
 TEST_F(PdfPrint, LongTitleCaseLineAndFigureNameStandApart) {
-  gen::FrameShape shape;
-  shape.baysX = 2;
-  shape.baysY = 1;
-  shape.storeys = 2;
-  shape.numbering = gen::Numbering::Gaps;
-  gen::Frame frame;
-  ASSERT_TRUE(gen::buildFrame(shape, frame));
-  fs::create_directories(dir);
-  ASSERT_TRUE(gen::writePlt((dir / "FRAME101.PLT").string(), frame));
   render::RenderSession results;
-  std::string error;
-  ASSERT_TRUE(render::OpenDataSet(results, (dir / "FRAME101.PLT").string(), error)) << error;
-  ASSERT_TRUE(render::OpenFirstWindow(results, 640, 480, false));
-  engine::Session &s = results.session;
-  diagrams::RegisterStressLayers(s.layers);
-  s.data.results.WindowCaseIds[0] = "2    ";
-  ASSERT_TRUE(data::LoadStressResults(s.data, 0).ok());
   // The curve without its values: the page's words are the title block's.
-  s.MomentOutput[0].ListMode = 3;
-  s.MomentOutput[0].ShowValues = 0;
-  s.currentView().Moment.Order = engine::LayerState::Pending;
-  s.ViewDirty = 1;
-  render::DrawScreen(results);
+  openMomentDiagram(results, gen::Numbering::Gaps, true, "FRAME101.PLT", 0);
+  if (HasFatalFailure()) return;
+  engine::Session &s = results.session;
   s.data.settings.FrameDraw = 1;
   s.data.settings.PrintMargins = {2.5f, 2.0f, 2.0f, 2.0f};
   s.currentView().PrintContent.ContentOption = 1;
