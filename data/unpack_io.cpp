@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cfloat>
-#include <cmath>
 #include <utility>
 
 #include "data/data_session.h"
