@@ -37,9 +37,21 @@ size_t utf8Length(unsigned char lead) {
   return 1;
 }
 
+// The bytes a UTF-8 sequence that did not convert stands for: its lead byte
+// and the continuation bytes that really follow it. A bad lead byte must not
+// take the characters after it along (a line's CR, say).
+size_t utf8SequenceAt(const char *at, size_t left) {
+  const size_t length = std::min(left, utf8Length(static_cast<unsigned char>(at[0])));
+  size_t n = 1;
+  while (n < length && (static_cast<unsigned char>(at[n]) & 0xC0) == 0x80)
+    ++n;
+  return n;
+}
+
 // Runs the whole of `text` through `cv`. A sequence that does not convert
 // (or is cut off at the end) is replaced by `replacement`, `skip` tells how
-// many input bytes it stands for, and the conversion goes on after it.
+// many input bytes it stands for (given where it starts and how many bytes
+// are left), and the conversion goes on after it.
 template <class Skip>
 std::string convert(Iconv &cv, std::string_view text, std::string_view replacement, Skip skip,
                     bool *lossless) {
@@ -56,7 +68,7 @@ std::string convert(Iconv &cv, std::string_view text, std::string_view replaceme
     if (r != size_t(-1) || errno == E2BIG) continue;
     if (lossless) *lossless = false;
     out += replacement;
-    size_t n = std::min(inLeft, skip(static_cast<unsigned char>(*in)));
+    size_t n = std::min(inLeft, skip(in, inLeft));
     in += n;
     inLeft -= n;
     iconv(cv.get(), nullptr, nullptr, nullptr, nullptr);
@@ -72,7 +84,7 @@ std::string cp932ToUtf8(std::string_view bytes) {
   if (!cv.ok()) return std::string(bytes);
   // One byte at a time: the next byte may start a valid character.
   return convert(
-      cv, bytes, "\xEF\xBF\xBD", [](unsigned char) { return size_t(1); }, nullptr);
+      cv, bytes, "\xEF\xBF\xBD", [](const char *, size_t) { return size_t(1); }, nullptr);
 }
 
 std::string utf8ToCp932(std::string_view text, bool *lossless) {
@@ -83,7 +95,7 @@ std::string utf8ToCp932(std::string_view text, bool *lossless) {
     if (lossless) *lossless = false;
     return std::string(text);
   }
-  return convert(cv, text, "?", utf8Length, lossless);
+  return convert(cv, text, "?", utf8SequenceAt, lossless);
 }
 
 int cp932Width(char32_t ch) {

@@ -40,3 +40,25 @@ TEST(Cp932, LongTextsWithBadBytesConvertWhole) {
   // A cut-off UTF-8 sequence at the end.
   EXPECT_EQ(utf8ToCp932(utf8 + "\xE7\xAF"), cp932 + "?");
 }
+
+// A byte that cannot start a UTF-8 sequence, or a lead byte without all its
+// continuation bytes, stands for itself alone: the characters after it, a
+// line's CR LF among them, are converted as they are.
+TEST(Cp932, ABadUtf8SequenceTakesNothingAfterItAlong) {
+  const struct {
+    const char *utf8, *cp932;
+  } cases[] = {
+      {"FRA\xF5ME\r\nB", "FRA?ME\r\nB"},     // never a lead byte
+      {"FRA\xF0\x9F\r\nB", "FRA?\r\nB"},     // four-byte lead cut short
+      {"\xE7\xAF\xE7\xAF\x80", "?\x90\xdf"}, // three-byte lead cut short, then 節
+      {"\xC3\r\n", "?\r\n"},                 // two-byte lead alone
+      {"\x80\x80"
+       "A",
+       "??A"}, // stray continuation bytes
+  };
+  for (const auto &c : cases) {
+    bool lossless = true;
+    EXPECT_EQ(utf8ToCp932(c.utf8, &lossless), c.cp932) << c.utf8;
+    EXPECT_FALSE(lossless);
+  }
+}
