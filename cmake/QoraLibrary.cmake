@@ -16,6 +16,20 @@ function(qora_library name)
   endif()
 endfunction()
 
+# qora_use_xcb(NAME PUBLIC|PRIVATE): links libxcb into NAME and defines
+# QORA_HAVE_XCB with the given scope where pkg-config finds it; without it
+# NAME builds as well, leaving to Qt what it would have read from the X server.
+function(qora_use_xcb name scope)
+  find_package(PkgConfig QUIET)
+  if(PkgConfig_FOUND)
+    pkg_check_modules(QORA_XCB QUIET IMPORTED_TARGET GLOBAL xcb)
+  endif()
+  if(QORA_XCB_FOUND)
+    target_link_libraries(${name} PRIVATE PkgConfig::QORA_XCB)
+    target_compile_definitions(${name} ${scope} QORA_HAVE_XCB)
+  endif()
+endfunction()
+
 # qora_test(NAME SOURCES... [LIBS ...] [LABELS ...]): a GoogleTest executable.
 function(qora_test name)
   cmake_parse_arguments(Q "" "" "SOURCES;LIBS;LABELS" ${ARGN})
