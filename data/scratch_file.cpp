@@ -41,16 +41,7 @@ bool ScratchFile::create(const std::string &path, std::string &error) {
 
 bool ScratchFile::append(const void *data, std::size_t size, std::string &error) {
   if (fd_ < 0) return fail(EBADF, error);
-  auto *p = static_cast<const unsigned char *>(data);
-  while (size > 0) {
-    errno = 0;
-    const ssize_t n = platform::fileSystemCalls().write(fd_, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    // A write that takes nothing would loop for ever.
-    if (n <= 0) return fail(n == 0 ? ENOSPC : errno, error);
-    p += n;
-    size -= std::size_t(n);
-  }
+  if (const int err = platform::writeAll(fd_, data, size)) return fail(err, error);
   return true;
 }
 

@@ -58,27 +58,29 @@ std::string temporaryPathFor(const std::string &path) {
   return path + ".tmp" + std::to_string(::getpid());
 }
 
+int writeAll(int fd, const void *data, std::size_t size) {
+  auto *p = static_cast<const unsigned char *>(data);
+  while (size > 0) {
+    errno = 0;
+    const ssize_t n = fileSystemCalls().write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0 ? ENOSPC : (errno ? errno : EIO);
+    p += n;
+    size -= std::size_t(n);
+  }
+  return 0;
+}
+
 bool writeAndSyncFile(const std::string &path, const ByteSpan *spans, std::size_t count,
                       std::string &error) {
   const FileSystemCalls &fs = fileSystemCalls();
   const int fd = fs.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail(error, errno);
-  for (std::size_t i = 0; i < count; ++i) {
-    auto *p = static_cast<const unsigned char *>(spans[i].data);
-    std::size_t left = spans[i].size;
-    while (left > 0) {
-      errno = 0;
-      const ssize_t n = fs.write(fd, p, left);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) { // a write that takes nothing would loop for ever
-        const int err = n == 0 ? ENOSPC : errno;
-        closeQuietly(fd);
-        return fail(error, err);
-      }
-      p += n;
-      left -= std::size_t(n);
+  for (std::size_t i = 0; i < count; ++i)
+    if (const int err = writeAll(fd, spans[i].data, spans[i].size)) {
+      closeQuietly(fd);
+      return fail(error, err);
     }
-  }
   return syncAndClose(fd, error);
 }
 

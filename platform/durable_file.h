@@ -31,6 +31,11 @@ FileSystemCalls &fileSystemCalls();
 // The platform's own calls.
 FileSystemCalls platformFileSystemCalls();
 
+// Writes all `size` bytes to `fd` through the seam, going on after a write
+// that was interrupted or took only part; 0, or the cause of the failure (a
+// write that takes nothing counts as a full disk, which it would loop on).
+int writeAll(int fd, const void *data, std::size_t size);
+
 // The temporary file that stands in for `path` while it is written: beside
 // it, so the rename never crosses a file system.
 std::string temporaryPathFor(const std::string &path);
