@@ -4,7 +4,8 @@
 // reports `ratio_vs_baseline`: its time over the time of copying the same
 // number of bytes file to file in the same folder, measured in the same run;
 // and `ratio_vs_same_bytes`: its time over the time of writing the files it
-// wrote (same names, same bytes, no flush to the disk), also in the same run.
+// wrote (same names, same bytes, no flush to the disk), written after each
+// unpack in turn.
 #if defined(QORA_HAVE_GEN)
 #include <benchmark/benchmark.h>
 
@@ -146,13 +147,24 @@ void BM_UnpackResultDrawingFile(benchmark::State &state) {
   // below is likewise measured on files that exist.
   if (!qora::data::UnpackResultDrawingFile(s, d.plt).ok()) return state.SkipWithError("unpack");
   copyFile(d.plt, d.copy);
-  double unpackSeconds = 0;
+  const std::vector<WrittenFile> written = filesIn(d.work);
+  writeFiles(d.same, written); // the first creation, as for the unpack
+  double unpackSeconds = 0, sameSeconds = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
     if (!qora::data::UnpackResultDrawingFile(s, d.plt).ok()) state.SkipWithError("unpack failed");
     unpackSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    // The unpack's own files written again right after it, turn about: both
+    // then meet the same page cache and the same write-back of the rounds
+    // before, which drift over a run of some seconds.
+    state.PauseTiming();
+    t0 = Clock::now();
+    if (!writeFiles(d.same, written)) state.SkipWithError("writing the same bytes failed");
+    sameSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    state.ResumeTiming();
   }
-  // The baseline in the same run, over as many copies as unpacks.
+  // The copy baseline after them, over as many copies as unpacks: a copy
+  // over the old file makes the file system write it back at close.
   const std::int64_t n = std::max<std::int64_t>(3, std::min<std::int64_t>(state.iterations(), 50));
   double copySeconds = 0;
   for (std::int64_t i = 0; i < n; ++i) {
@@ -160,20 +172,12 @@ void BM_UnpackResultDrawingFile(benchmark::State &state) {
     copyFile(d.plt, d.copy);
     copySeconds += std::chrono::duration<double>(Clock::now() - t0).count();
   }
-  // And the writing of the unpack's own files, just as many times.
-  const std::vector<WrittenFile> written = filesIn(d.work);
-  writeFiles(d.same, written); // the first creation, as for the unpack
-  double sameSeconds = 0;
-  for (std::int64_t i = 0; i < n; ++i) {
-    auto t0 = Clock::now();
-    if (!writeFiles(d.same, written)) state.SkipWithError("writing the same bytes failed");
-    sameSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
-  }
   const double unpackMean = unpackSeconds / double(state.iterations());
   const double copyMean = copySeconds / double(n);
-  const double sameMean = sameSeconds / double(n);
+  const double sameMean = sameSeconds / double(state.iterations());
   state.counters["ratio_vs_baseline"] = copyMean > 0 ? unpackMean / copyMean : 0;
   state.counters["ratio_vs_same_bytes"] = sameMean > 0 ? unpackMean / sameMean : 0;
+  state.counters["same_bytes_ms"] = sameMean * 1e3;
   state.counters["work_files"] = double(written.size());
   state.counters["plt_bytes"] = double(std::filesystem::file_size(d.plt));
   state.SetBytesProcessed(std::int64_t(state.iterations()) *

@@ -1,10 +1,14 @@
 #include "data/file_ops.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <sanitizer/asan_interface.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "data/data_session.h"
 #include "platform/cp932.h"
@@ -43,7 +47,7 @@ int openForReading(const std::string &path, std::size_t &size, std::string &erro
 bool readUpTo(int fd, unsigned char *to, std::size_t size, std::size_t &got, std::string &error) {
   got = 0;
   while (got < size) {
-    ssize_t n = ::read(fd, to + got, size - got);
+    ssize_t n = platform::fileSystemCalls().read(fd, to + got, size - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error = errorText(errno);
@@ -53,6 +57,44 @@ bool readUpTo(int fd, unsigned char *to, std::size_t size, std::size_t &got, std
     got += std::size_t(n);
   }
   return true;
+}
+
+// Memory for files read whole, kept from one read to the next. A fresh
+// allocation of tens of megabytes comes straight from the kernel, which
+// faults in and zeroes it page by page: that cost about as much as reading
+// the file into it. One buffer is kept, the largest given back; smaller
+// files are left to malloc, which keeps such sizes by itself, and a file
+// over KeptMax does not hold its memory after it is closed.
+class ReadBuffers {
+public:
+  struct Buffer {
+    std::unique_ptr<unsigned char[]> bytes;
+    std::size_t capacity = 0;
+  };
+  static constexpr std::size_t KeptMin = std::size_t(1) << 20;
+  static constexpr std::size_t KeptMax = std::size_t(256) << 20;
+
+  Buffer take(std::size_t size) {
+    if (size >= KeptMin) {
+      std::lock_guard lock(mutex_);
+      if (kept_.capacity >= size) return std::exchange(kept_, {});
+    }
+    return {std::make_unique_for_overwrite<unsigned char[]>(size), size};
+  }
+  void give(Buffer b) {
+    if (b.capacity < KeptMin || b.capacity > KeptMax) return;
+    std::lock_guard lock(mutex_);
+    if (b.capacity > kept_.capacity) std::swap(b, kept_);
+  }
+
+private:
+  std::mutex mutex_;
+  Buffer kept_;
+};
+
+ReadBuffers &readBuffers() {
+  static ReadBuffers buffers;
+  return buffers;
 }
 
 } // namespace
@@ -179,23 +221,73 @@ bool readFileBytes(const std::string &path, Bytes &out, std::string &error) {
   return true;
 }
 
-bool LoadedFile::open(const std::string &path, std::string &error) {
+LoadedFile::~LoadedFile() {
+  release();
+}
+
+void LoadedFile::release() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (bytes_) {
+    ASAN_UNPOISON_MEMORY_REGION(bytes_.get(), capacity_);
+    readBuffers().give({std::move(bytes_), capacity_});
+  }
   bytes_.reset();
-  size_ = 0;
+  capacity_ = length_ = size_ = 0;
+  readError_.clear();
+}
+
+bool LoadedFile::start(const std::string &path, std::string &error) {
+  release();
   // Read into memory rather than mapped: the analysis may rewrite a drawing
   // file while it is open here, and a mapping of a file cut short under it
   // faults on the first page past the new end.
   std::size_t size = 0;
-  int fd = openForReading(path, size, error);
-  if (fd < 0) return false;
-  auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
-  std::size_t got = 0;
-  const bool ok = readUpTo(fd, bytes.get(), size, got, error);
-  ::close(fd);
-  if (!ok) return false;
-  bytes_ = std::move(bytes);
-  size_ = got; // a file cut short since its length was taken ends here
+  fd_ = openForReading(path, size, error);
+  if (fd_ < 0) return false;
+  ReadBuffers::Buffer buffer = readBuffers().take(size);
+  bytes_ = std::move(buffer.bytes);
+  capacity_ = buffer.capacity;
+  length_ = size;
+  // What lies past the bytes read (an earlier, larger file's, or nothing
+  // read yet) is out of bounds for the sanitizer as it is for the callers.
+  ASAN_POISON_MEMORY_REGION(bytes_.get(), capacity_);
+  if (size == 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
   return true;
+}
+
+bool LoadedFile::readOn(std::uint64_t end) {
+  if (fd_ >= 0) {
+    // A step of at least this many bytes: what a check walks next stays in
+    // the processor's cache, and the reads stay few. Nothing past the
+    // length the file had when it was opened is read.
+    constexpr std::size_t Step = std::size_t(256) << 10;
+    const std::size_t want = std::size_t(std::min<std::uint64_t>(end, length_));
+    const std::size_t target = std::max(want, std::min(length_, size_ + Step));
+    ASAN_UNPOISON_MEMORY_REGION(bytes_.get() + size_, target - size_);
+    std::size_t got = 0;
+    const bool ok = readUpTo(fd_, bytes_.get() + size_, target - size_, got, readError_);
+    size_ += got;
+    ASAN_POISON_MEMORY_REGION(bytes_.get() + size_, capacity_ - size_);
+    // The end of the file (one cut short since its length was taken ends
+    // here), or a failed read: nothing more comes.
+    if (!ok || size_ < target || size_ == length_) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  return end <= size_;
+}
+
+bool LoadedFile::open(const std::string &path, std::string &error) {
+  if (!start(path, error)) return false;
+  if (ensure(length_) || readError_.empty()) return true;
+  error = readError_;
+  release();
+  return false;
 }
 
 } // namespace qora::data

@@ -79,19 +79,38 @@ using ByteSpan = platform::ByteSpan;
 
 // A whole file read into memory, read-only. The memory is not cleared
 // before the file is read into it (a drawing file is tens of megabytes);
-// size() counts only the bytes that were read.
+// size() counts only the bytes that were read. The memory of a large file
+// is kept for the next one read (see file_ops.cpp).
 class LoadedFile {
 public:
   LoadedFile() = default;
   LoadedFile(const LoadedFile &) = delete;
   LoadedFile &operator=(const LoadedFile &) = delete;
+  ~LoadedFile();
+  // Reads the whole file; false with `error` when it cannot be opened or
+  // read.
   bool open(const std::string &path, std::string &error);
+  // Opens the file and reads nothing yet: a reader that checks the file
+  // from its start asks for the bytes as it goes (ensure()) and so finds
+  // each part still in the processor's cache, just read.
+  bool start(const std::string &path, std::string &error);
+  // Whether the first `end` bytes are in, read now if they are not yet:
+  // false when the file ends before them or a read fails (readError()).
+  bool ensure(std::uint64_t end) { return end <= size_ || readOn(end); }
+  const std::string &readError() const { return readError_; }
   const unsigned char *data() const { return bytes_.get(); }
-  std::size_t size() const { return size_; }
+  std::size_t size() const { return size_; } // the bytes read so far
 
 private:
+  bool readOn(std::uint64_t end);
+  void release();
+
   std::unique_ptr<unsigned char[]> bytes_;
+  std::size_t capacity_ = 0; // of bytes_, at least length_
+  std::size_t length_ = 0;   // the file's length when it was opened
   std::size_t size_ = 0;
+  int fd_ = -1; // open while bytes are still to be read
+  std::string readError_;
 };
 
 } // namespace qora::data

@@ -16,7 +16,7 @@ struct EigenLayout {
   std::size_t modes = 0;
 };
 
-bool checkLayout(const std::string &path, const LoadedFile &file, EigenLayout &out,
+bool checkLayout(const std::string &path, LoadedFile &file, EigenLayout &out,
                  UnpackResult &result) {
   const ControlRecord &c = out.control;
   auto bad = [&](std::string_view reason) {
@@ -29,7 +29,7 @@ bool checkLayout(const std::string &path, const LoadedFile &file, EigenLayout &o
     return bad(ReasonBadCount);
   out.modes = out.model.end;
   const std::uint64_t end = out.modes + std::uint64_t(c.L7) * std::uint64_t(c.L2) * EigenRecordSize;
-  if (end > file.size()) return bad(ReasonTruncated);
+  if (!hasBytes(path, file, end, result)) return false;
   const unsigned char *d = file.data();
   if (!checkModel(path, c, false, d + out.model.nodes, true, result)) return false;
   for (std::uint64_t at = out.modes; at < end; at += EigenRecordSize)

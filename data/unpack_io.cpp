@@ -23,8 +23,13 @@ UnpackResult unpackFailure(UnpackCode code, const std::string &path, std::string
 bool openDrawingFile(const std::string &path, LoadedFile &file, ControlRecord &control,
                      UnpackResult &result) {
   std::string error;
-  if (!file.open(path, error)) {
+  if (!file.start(path, error)) {
     result = unpackFailure(UnpackCode::NoFile, path, error);
+    return false;
+  }
+  file.ensure(AfterControlOffset);
+  if (!file.readError().empty()) {
+    result = unpackFailure(UnpackCode::NoFile, path, file.readError());
     return false;
   }
   if (file.size() == 0) {
@@ -46,6 +51,12 @@ bool openDrawingFile(const std::string &path, LoadedFile &file, ControlRecord &c
   }
   control = decodeControlRecord(rec);
   return true;
+}
+
+bool cutShort(const std::string &path, const LoadedFile &file, UnpackResult &result) {
+  result = file.readError().empty() ? unpackFailure(UnpackCode::Damaged, path, ReasonTruncated)
+                                    : unpackFailure(UnpackCode::NoFile, path, file.readError());
+  return false;
 }
 
 bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRead,

@@ -27,11 +27,23 @@ constexpr std::size_t AfterControlOffset = 1 + ControlFileSize;
 
 UnpackResult unpackFailure(UnpackCode code, const std::string &path, std::string_view reason);
 
-// Maps the file and makes the checks every drawing file must pass: it
+// Opens the file and makes the checks every drawing file must pass: it
 // exists, is not empty, holds both control records and has the current
-// version. On success `control` is the decoded ControlRecord.
+// version. On success `control` is the decoded ControlRecord. The rest of
+// the file is read as the checks ask for it (hasBytes).
 bool openDrawingFile(const std::string &path, LoadedFile &file, ControlRecord &control,
                      UnpackResult &result);
+
+// The failure for a drawing file that ends before the bytes a check asks
+// for (Damaged), or whose read failed (NoFile, with the platform's text);
+// false.
+bool cutShort(const std::string &path, const LoadedFile &file, UnpackResult &result);
+// Whether the drawing file holds its first `end` bytes, read now if they
+// are not yet; false with `result` set as cutShort sets it.
+inline bool hasBytes(const std::string &path, LoadedFile &file, std::uint64_t end,
+                     UnpackResult &result) {
+  return file.ensure(end) || cutShort(path, file, result);
+}
 
 // A count from the control record, checked against a limit.
 inline bool countInRange(std::int32_t v, std::int32_t limit) {
@@ -77,6 +89,20 @@ inline std::uint32_t rawU32(const unsigned char *p) {
   }
 }
 
+// Four 32-bit lanes in the vector extension of gcc and clang: SSE2 on
+// x86-64, plain code where there is no such unit. gcc 12 leaves the value
+// loops below scalar when they are written per value.
+using U32x4 = std::uint32_t __attribute__((vector_size(16)));
+using I32x4 = std::int32_t __attribute__((vector_size(16)));
+constexpr bool LittleEndianHost = std::endian::native == std::endian::little;
+
+// Sixteen bytes at any address, lanes in the host's byte order.
+template <class V> inline V loadLanes(const unsigned char *p) {
+  V v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
 // Whether the `count` reals at `at` are finite numbers that still fit a
 // single after multiplying by the force conversion factor `f` (1 for values
 // that are not converted). Inline and without an early exit: it is called
@@ -85,9 +111,16 @@ inline bool finiteReals(const unsigned char *at, int count, double f = 1.0) {
   if (f == 1.0) {
     // A single is finite unless its exponent bits are all ones: then, and
     // only then, adding one to the exponent of its magnitude carries into
-    // the top bit. Arithmetic, without a branch per value.
+    // the top bit. Arithmetic, without a branch per value, four at a time.
     std::uint32_t carries = 0;
-    for (int i = 0; i < count; ++i)
+    int i = 0;
+    if constexpr (LittleEndianHost) {
+      U32x4 lanes = {};
+      for (; i + 4 <= count; i += 4)
+        lanes |= (loadLanes<U32x4>(at + 4 * i) & 0x7fffffffu) + 0x00800000u;
+      carries = lanes[0] | lanes[1] | lanes[2] | lanes[3];
+    }
+    for (; i < count; ++i)
       carries |= (rawU32(at + 4 * i) & 0x7fffffffu) + 0x00800000u;
     return (carries & 0x80000000u) == 0;
   }

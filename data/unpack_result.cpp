@@ -1,6 +1,7 @@
 #include "data/unpack_result.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -44,11 +45,11 @@ bool finiteBeamResult(const unsigned char *rec, std::int32_t n, double f) {
   return true;
 }
 
-// Checks the whole file after its control records. Nothing is written here.
-bool checkLayout(const std::string &path, const LoadedFile &file, DataKind kind, ResultLayout &out,
+// Checks the whole file after its control records, reading it as the check
+// goes. Nothing is written here.
+bool checkLayout(const std::string &path, LoadedFile &file, DataKind kind, ResultLayout &out,
                  UnpackResult &result) {
   const ControlRecord &c = out.control;
-  const std::size_t size = file.size();
   auto bad = [&](std::string_view reason) {
     result = unpackFailure(UnpackCode::Damaged, path, reason);
     return false;
@@ -66,7 +67,7 @@ bool checkLayout(const std::string &path, const LoadedFile &file, DataKind kind,
       (!countInRange(c.L7, MaxCaseCount) || !countInRange(c.L8, c.L7)))
     return bad(ReasonBadCount);
   std::uint64_t at = out.model.end;
-  if (at > size) return bad(ReasonTruncated);
+  if (!hasBytes(path, file, at, result)) return false;
   const unsigned char *d = file.data();
   if (!checkModel(path, c, true, d + out.model.nodes, false, result)) return false;
   if (!out.perCase) return true;
@@ -77,23 +78,24 @@ bool checkLayout(const std::string &path, const LoadedFile &file, DataKind kind,
   out.caseStart.assign(std::size_t(c.L7) + 1, 0);
   for (int k = 1; k <= c.L7; ++k) {
     out.caseStart[k] = at;
-    if (at + std::uint64_t(c.L2) * DispRecordSize > size) return bad(ReasonTruncated);
+    if (!hasBytes(path, file, at + std::uint64_t(c.L2) * DispRecordSize, result)) return false;
     for (std::int32_t i = 0; i < c.L2; ++i, at += DispRecordSize)
       if (!(f == 1.0 ? finiteReals(d + at + 1, 12)
                      : finiteReals(d + at + 1, 6) && finiteReals(d + at + 25, 6, f)))
         return bad(ReasonBadValue);
     for (int b = 0; b < c.L3; ++b) {
-      if (at + beamResultRecordSize(0) > size) return bad(ReasonTruncated);
+      if (!hasBytes(path, file, at + beamResultRecordSize(0), result)) return false;
       std::int32_t n = getI32(d + at + beamResultDataOffset(60));
       if (n < 0 || n > MaxMemberPoints) return bad(ReasonBadPointCount);
-      if (at + beamResultRecordSize(n) > size) return bad(ReasonTruncated);
+      if (!hasBytes(path, file, at + beamResultRecordSize(n), result)) return false;
       if (!finiteBeamResult(d + at, n, f)) return bad(ReasonBadValue);
       at += beamResultRecordSize(n);
     }
-    if (at + std::uint64_t(c.L4) * TrussResultRecordSize +
-            std::uint64_t(c.L5) * WallResultRecordSize >
-        size)
-      return bad(ReasonTruncated);
+    if (!hasBytes(path, file,
+                  at + std::uint64_t(c.L4) * TrussResultRecordSize +
+                      std::uint64_t(c.L5) * WallResultRecordSize,
+                  result))
+      return false;
     for (std::int32_t t = 0; t < c.L4; ++t, at += TrussResultRecordSize)
       if (!finiteReals(d + at + 1, 15, f)) return bad(ReasonBadValue);
     for (std::int32_t w = 0; w < c.L5; ++w, at += WallResultRecordSize)
@@ -113,6 +115,71 @@ template <bool Scale> inline float conv(float v, double f) {
 inline void raise(float &max, float v) {
   v = std::fabs(v);
   if (v > max) max = v;
+}
+
+// Running maxima of the magnitudes of sixteen values per position, kept as
+// the bits of the magnitudes: without its sign bit a finite single orders
+// as its bits do as an integer, so the integer compare of SSE2 serves.
+class PositionMaxima {
+public:
+  // The sixteen values at `le`, stored little-endian.
+  void take(const unsigned char *le) {
+    if constexpr (LittleEndianHost) {
+      for (int q = 0; q < 4; ++q)
+        takeLanes(q, loadLanes<I32x4>(le + 16 * q));
+    } else {
+      for (int q = 0; q < 4; ++q) {
+        I32x4 v;
+        for (int l = 0; l < 4; ++l)
+          v[l] = getI32(le + 16 * q + 4 * l);
+        takeLanes(q, v);
+      }
+    }
+  }
+  float at(int i) const { return std::bit_cast<float>(lanes_[i / 4][i % 4]); }
+
+private:
+  void takeLanes(int q, I32x4 v) {
+    v &= 0x7fffffff;
+    const I32x4 larger = v > lanes_[q];
+    lanes_[q] = (v & larger) | (lanes_[q] & ~larger);
+  }
+  I32x4 lanes_[4] = {};
+};
+
+// Runs of bytes copied unchanged from a beam record's block of sixteen
+// values into a work-file record.
+struct ByteRun {
+  std::size_t from, to, size;
+};
+// s1 s2 s3 s5 .. s9 s11 s12 s14 s15 into the STRS record.
+constexpr ByteRun StrsFromBeamEnds[] = {{0, 0, 12}, {16, 12, 20}, {40, 32, 8}, {52, 40, 8}};
+// p1 .. p4 p6 .. p10 p12 p13 p15 p16 into a STR2 row.
+constexpr ByteRun Str2RowFromPoint[] = {{0, 0, 16}, {20, 16, 20}, {44, 36, 8}, {56, 44, 8}};
+template <std::size_t N>
+inline void copyRuns(unsigned char *to, const unsigned char *from, const ByteRun (&runs)[N]) {
+  for (const ByteRun &r : runs)
+    std::memcpy(to + r.to, from + r.from, r.size);
+}
+
+// The sixteen values of a block as the work files take them, little-endian:
+// the drawing file's own bytes, or with `Scale` a copy in `scratch` with
+// the forces converted. `keep` values at the start pass unconverted (a
+// point's position); `raw` values at the end are copied as they are (the
+// point count after the member-end values).
+template <bool Scale>
+inline const unsigned char *convertedBlock(const unsigned char *at, double f, int keep, int raw,
+                                           unsigned char (&scratch)[64]) {
+  if constexpr (!Scale) {
+    return at;
+  } else {
+    for (int v = 0; v < 16; ++v)
+      if (v < keep || v >= 16 - raw)
+        std::memcpy(scratch + 4 * v, at + 4 * v, 4);
+      else
+        putF32(scratch + 4 * v, conv<true>(getF32(at + 4 * v), f));
+    return scratch;
+  }
 }
 
 // Per-case output buffers, reused from case to case. The STR2 file is
@@ -157,45 +224,40 @@ void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c,
   buf.strs.resize(std::size_t(total) * StrsRecordSize);
   counts.assign(std::size_t(total) + 1, 0);
 
-  static constexpr int strsFromS[12] = {0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 13, 14};
-  static constexpr int rowFromP[13] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 14, 15};
+  PositionMaxima ends, points;
+  unsigned char scratch[64];
   std::int32_t e = 0;
   for (std::int32_t b = 0; b < c.L3; ++b) {
     const unsigned char *rec = d + at;
-    float s[15];
-    for (int i = 0; i < 15; ++i)
-      s[i] = conv<Scale>(getF32(rec + 1 + 4 * i), f);
     const std::int32_t n = getI32(rec + beamResultDataOffset(60));
-    raise(mx.axial, s[0]);
-    raise(mx.axial, s[6]);
-    for (int i : {1, 2, 7, 8})
-      raise(mx.shear, s[i]);
-    for (int i : {4, 5, 10, 11, 13, 14})
-      raise(mx.moment, s[i]);
+    const unsigned char *s = convertedBlock<Scale>(rec + 1, f, 0, 1, scratch);
+    ends.take(s);
     ++e;
-    unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
-    for (int i = 0; i < 12; ++i)
-      putF32(out + 4 * i, s[strsFromS[i]]);
+    copyRuns(buf.strs.data() + std::size_t(e - 1) * StrsRecordSize, s, StrsFromBeamEnds);
     counts[e] = static_cast<std::int16_t>(n);
     unsigned char *row = n > 0 ? str2.record(e, n) : nullptr;
     for (std::int32_t j = 1; j <= n; ++j) {
-      const unsigned char *pt = rec + beamResultDataOffset(64 * std::size_t(j));
-      float p[16];
-      p[0] = getF32(pt);
-      for (int v = 1; v < 16; ++v)
-        p[v] = conv<Scale>(getF32(pt + 4 * v), f);
-      raise(mx.axial, p[1]);
-      raise(mx.axial, p[7]);
-      for (int v : {2, 3, 8, 9})
-        raise(mx.shear, p[v]);
-      for (int v : {5, 6, 11, 12, 14, 15})
-        raise(mx.moment, p[v]);
-      for (int col = 0; col < Str2Columns; ++col)
-        putF32(row + 4 * col, p[rowFromP[col]]);
+      const unsigned char *p =
+          convertedBlock<Scale>(rec + beamResultDataOffset(64 * std::size_t(j)), f, 1, 0, scratch);
+      points.take(p);
+      copyRuns(row, p, Str2RowFromPoint);
       row += 4 * Str2Columns;
     }
     at += beamResultRecordSize(n);
   }
+  // s1..s15 and p1..p16 counted from 0.
+  for (int i : {0, 6})
+    raise(mx.axial, ends.at(i));
+  for (int i : {1, 2, 7, 8})
+    raise(mx.shear, ends.at(i));
+  for (int i : {4, 5, 10, 11, 13, 14})
+    raise(mx.moment, ends.at(i));
+  for (int v : {1, 7})
+    raise(mx.axial, points.at(v));
+  for (int v : {2, 3, 8, 9})
+    raise(mx.shear, points.at(v));
+  for (int v : {5, 6, 11, 12, 14, 15})
+    raise(mx.moment, points.at(v));
   for (std::int32_t t = 0; t < c.L4; ++t) {
     const unsigned char *rec = d + at;
     float t1 = conv<Scale>(getF32(rec + 1), f), t7 = conv<Scale>(getF32(rec + 1 + 24), f);

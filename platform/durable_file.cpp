@@ -46,7 +46,7 @@ std::string folderOf(const std::string &path) {
 } // namespace
 
 FileSystemCalls platformFileSystemCalls() {
-  return {&platformOpen, &::write, &::fsync, &::close, &::rename};
+  return {&platformOpen, &::read, &::write, &::fsync, &::close, &::rename};
 }
 
 FileSystemCalls &fileSystemCalls() {

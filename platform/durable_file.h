@@ -18,10 +18,12 @@ struct ByteSpan {
   std::size_t size;
 };
 
-// The system calls the replacement makes. They can be swapped (by tests) to
-// make any one step fail as a full disk or a failing device would.
+// The system calls of the whole-file reads and of the replacement. They can
+// be swapped (by tests) to make any one step fail as a full disk or a
+// failing device would.
 struct FileSystemCalls {
   int (*open)(const char *path, int flags, mode_t mode);
+  ssize_t (*read)(int fd, void *data, std::size_t size);
   ssize_t (*write)(int fd, const void *data, std::size_t size);
   int (*fsync)(int fd);
   int (*close)(int fd);

@@ -145,6 +145,57 @@ TEST(UnpackResult, CaseMaximaCoverEndsPointsTrussesAndWalls) {
   EXPECT_EQ(rs.caseMaxMoment(-7), 0);
 }
 
+// Which maximum each value of a beam record feeds, whatever its place: the
+// member-end values s1..s15 and p1..p16 of points 1 to 3 (the first and
+// second half of a block of the record, and the block after), unconverted
+// and converted. One large negative value at a time; the others are small.
+TEST(UnpackResult, EachBeamValueFeedsItsOwnMaximum) {
+  enum Feeds { None, Axial, Shear, Moment };
+  const Feeds endFeeds[15] = {Axial, Shear, Shear,  None,   Moment, Moment, Axial, Shear,
+                              Shear, None,  Moment, Moment, None,   Moment, Moment};
+  const Feeds pointFeeds[16] = {None,  Axial, Shear, Shear,  None,   Moment, Moment, Axial,
+                                Shear, Shear, None,  Moment, Moment, None,   Moment, Moment};
+  struct Place {
+    int point; // 0: the member ends
+    int value;
+    Feeds feeds;
+  };
+  std::vector<Place> places;
+  for (int v = 0; v < 15; ++v)
+    places.push_back({0, v, endFeeds[v]});
+  for (int j = 1; j <= 3; ++j)
+    for (int v = 0; v < 16; ++v)
+      places.push_back({j, v, pointFeeds[v]});
+  for (const auto &[unitCode, k] : {std::pair{6, 1.0f}, std::pair{9, 2.0f}})
+    for (const Place &at : places) {
+      SCOPED_TRACE("unit code " + std::to_string(unitCode) + " point " + std::to_string(at.point) +
+                   " value " + std::to_string(at.value + 1));
+      SessionFixture fx;
+      MiniFrame f = sampleFrame(1);
+      f.control.L9 = unitCode;
+      f.control2.ForceConversionFactor = 2.0;
+      MiniCase &c = f.cases[0];
+      for (BeamResult &b : c.beams) {
+        b.s.fill(-0.5f);
+        b.points.assign(3, {});
+        for (auto &p : b.points)
+          p.fill(0.25f);
+      }
+      c.trusses[0].fill(0);
+      c.walls[0].fill(0);
+      (at.point == 0 ? c.beams[1].s[at.value] : c.beams[1].points[at.point - 1][at.value]) =
+          -300.0f;
+      ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(f))).ok());
+      const ResultStore &rs = fx.session.results;
+      // The small values are 0.5 at the ends and 0.25 at the points, each
+      // converted but the points' positions (p1).
+      const float small = k * 0.5f;
+      EXPECT_FLOAT_EQ(rs.caseMaxAxial(1), at.feeds == Axial ? k * 300 : small);
+      EXPECT_FLOAT_EQ(rs.caseMaxShear(1), at.feeds == Shear ? k * 300 : small);
+      EXPECT_FLOAT_EQ(rs.caseMaxMoment(1), at.feeds == Moment ? k * 300 : small);
+    }
+}
+
 TEST(UnpackResult, EigenAnalysisInAPltWritesOnlyTheModelFiles) {
   SessionFixture fx;
   MiniFrame f = sampleFrame(2);

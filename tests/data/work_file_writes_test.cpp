@@ -68,10 +68,11 @@ std::vector<std::string> workFileNames(const DrawingKind &k) {
   return names;
 }
 
-std::string writeDrawingFile(SessionFixture &fx, const DrawingKind &k) {
+std::string writeDrawingFile(SessionFixture &fx, const DrawingKind &k,
+                             const gen::Frame &frame = gappedFrame()) {
   const std::string path = fx.folder.file(k.file);
-  const gen::GenResult r = k.kind == DataKind::EigenResult3D ? gen::writePle(path, gappedFrame())
-                                                             : gen::writePlt(path, gappedFrame());
+  const gen::GenResult r =
+      k.kind == DataKind::EigenResult3D ? gen::writePle(path, frame) : gen::writePlt(path, frame);
   EXPECT_TRUE(r.ok) << r.error;
   return path;
 }
@@ -187,6 +188,46 @@ TEST(WorkFileWrites, AFailingStepFailsTheOpenWithThePathAndTheCause) {
       EXPECT_FALSE(fs::exists(fx.work("CONTROL.WOK")));
       EXPECT_EQ(fx.session.results.caseCount(), 0);
       EXPECT_TRUE(fx.boxes.shown.empty()); // the caller tells it
+    }
+  }
+}
+
+// The drawing file is read as its check walks it: a read that fails part-way
+// fails the open with the path and the cause before any work file is
+// written, and the data set in use stays as it was.
+TEST(WorkFileWrites, AReadFailingPartWayLeavesTheDataSetInUseAndSaysWhy) {
+  // Large enough to be read in more than one step.
+  static const gen::Frame frame = [] {
+    gen::FrameShape shape = gen::shapeForTarget(3000, 9000, Cases, 1);
+    shape.modes = Modes;
+    shape.numbering = gen::Numbering::Gaps;
+    gen::Frame f;
+    EXPECT_TRUE(gen::buildFrame(shape, f).ok);
+    return f;
+  }();
+  for (const DrawingKind &k : drawingKinds) {
+    SCOPED_TRACE(k.name);
+    SessionFixture fx(k.kind);
+    const std::string path = writeDrawingFile(fx, k, frame);
+    ASSERT_TRUE(unpack(fx, k, path).ok());
+    const Bytes control = readFile(fx.work("CONTROL.WOK"));
+    for (int failing : {1, 2}) {
+      SCOPED_TRACE("read " + std::to_string(failing));
+      // The second read comes part-way.
+      ASSERT_GT(fs::file_size(path), 300000u);
+      FileFaults faults;
+      int reads = 0;
+      faults.failWhen([&](const FileFaults::Call &c) {
+        return c.what == "read" && c.path == path && ++reads == failing ? EIO : 0;
+      });
+      const UnpackResult r = unpack(fx, k, path);
+      EXPECT_EQ(reads, failing);
+      EXPECT_EQ(r.code, UnpackCode::NoFile);
+      EXPECT_EQ(r.detail, path + "\r\n" + std::strerror(EIO));
+      EXPECT_EQ(pathsOf(faults, "open"), std::vector<std::string>{}); // nothing written
+      EXPECT_EQ(fx.workNames(), workFileNames(k));
+      EXPECT_EQ(readFile(fx.work("CONTROL.WOK")), control);
+      EXPECT_EQ(fx.session.results.caseCount(), k.count);
     }
   }
 }

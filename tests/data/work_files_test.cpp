@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,9 +17,12 @@
 #include "data/unpack_result.h"
 #include "data/work_files.h"
 #include "fixture.h"
+#include "tests/platform/file_faults.h"
 
 namespace qora::data::test {
 namespace {
+
+using qora::testing::FileFaults;
 
 TEST(FileOps, ExistsAndLength) {
   SessionFixture fx;
@@ -106,6 +111,19 @@ TEST(FileOps, ALoadedFileHoldsExactlyTheBytesRead) {
       {"empty", written(0), true, ""},
       {"one byte", written(1), true, ""},
       {"odd size", written(1000003), true, ""},
+      // The memory of a larger file read before is kept and read into.
+      {"after a larger file",
+       [written](SessionFixture &fx) {
+         {
+           const std::string larger = fx.folder.file("LARGER.PLT");
+           writeFile(larger, Bytes(3u << 20, 0xEE));
+           LoadedFile file;
+           std::string error;
+           EXPECT_TRUE(file.open(larger, error));
+         }
+         return written(1500007)(fx);
+       },
+       true, ""},
       // The system tells a length of a page and reads a few bytes.
       {"shorter than its told length",
        [](SessionFixture &) {
@@ -132,6 +150,113 @@ TEST(FileOps, ALoadedFileHoldsExactlyTheBytesRead) {
     ASSERT_EQ(file.size(), expected.size());
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), file.data()));
   }
+}
+
+// A file read as a reader asks for its bytes: each step reads at least what
+// is asked, never past the file's end, and the end and a failed read are
+// told apart.
+TEST(FileOps, ALoadedFileReadsAsFarAsItIsAsked) {
+  SessionFixture fx;
+  const std::string path = fx.folder.file("FRAME101.PLT");
+  Bytes bytes(700001);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<unsigned char>(i * 13 + 7);
+  writeFile(path, bytes);
+  LoadedFile file;
+  std::string error;
+  ASSERT_TRUE(file.start(path, error)) << error;
+  EXPECT_EQ(file.size(), 0u);
+  struct Step {
+    std::uint64_t end;
+    bool there;
+  };
+  const Step steps[] = {{0, true},       {10, true},          {300000, true}, {700001, true},
+                        {700002, false}, {UINT64_MAX, false}, {5, true}};
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.end);
+    EXPECT_EQ(file.ensure(step.end), step.there);
+    if (step.there) EXPECT_GE(file.size(), step.end);
+    EXPECT_LE(file.size(), bytes.size());
+    EXPECT_TRUE(std::equal(file.data(), file.data() + file.size(), bytes.begin()));
+    EXPECT_EQ(file.readError(), "");
+  }
+  EXPECT_EQ(file.size(), bytes.size());
+
+  // The second read fails: what was read stays, the rest is not there and
+  // the cause is told.
+  LoadedFile failing;
+  FileFaults faults;
+  int reads = 0;
+  faults.failWhen([&](const FileFaults::Call &c) {
+    return c.what == "read" && c.path == path && ++reads == 2 ? EIO : 0;
+  });
+  ASSERT_TRUE(failing.start(path, error));
+  ASSERT_TRUE(failing.ensure(10));
+  const std::size_t first = failing.size();
+  EXPECT_LT(first, bytes.size());
+  EXPECT_FALSE(failing.ensure(bytes.size()));
+  EXPECT_EQ(failing.size(), first);
+  EXPECT_EQ(failing.readError(), std::strerror(EIO));
+  EXPECT_TRUE(failing.ensure(first));
+  // open() of the whole file, whose first read fails, says so too.
+  reads = 1;
+  LoadedFile whole;
+  EXPECT_FALSE(whole.open(path, error));
+  EXPECT_EQ(error, std::strerror(EIO));
+}
+
+// A file that grows after it was opened is read as long as it was then,
+// also into the kept memory of a larger file read before.
+TEST(FileOps, ALoadedFileEndsWhereTheFileEndedWhenOpened) {
+  SessionFixture fx;
+  writeFile(fx.folder.file("LARGER.PLT"), Bytes(3u << 20, 0xEE));
+  std::string error;
+  {
+    LoadedFile larger;
+    ASSERT_TRUE(larger.open(fx.folder.file("LARGER.PLT"), error));
+  }
+  const std::string path = fx.folder.file("FRAME101.PLT");
+  writeFile(path, Bytes(2u << 20, 0x22));
+  LoadedFile file;
+  ASSERT_TRUE(file.start(path, error));
+  std::ofstream(path, std::ios::binary | std::ios::app) << std::string(100, 'x');
+  EXPECT_FALSE(file.ensure((2u << 20) + 50));
+  EXPECT_EQ(file.size(), 2u << 20);
+  EXPECT_EQ(file.readError(), "");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QORA_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QORA_TEST_ASAN 1
+#endif
+#endif
+
+// The kept memory of a larger file is no licence to read past the bytes of
+// the file read into it: the sanitizer stops a read there as it would past
+// fresh memory.
+TEST(FileOps, ReadingPastTheBytesOfAFileInKeptMemoryIsCaught) {
+#ifndef QORA_TEST_ASAN
+  GTEST_SKIP() << "only the AddressSanitizer build can see it";
+#else
+  SessionFixture fx;
+  writeFile(fx.folder.file("LARGER.PLT"), Bytes(3u << 20, 0xEE));
+  writeFile(fx.folder.file("SMALLER.PLT"), Bytes(2u << 20, 0x11));
+  std::string error;
+  {
+    LoadedFile larger;
+    ASSERT_TRUE(larger.open(fx.folder.file("LARGER.PLT"), error));
+  }
+  LoadedFile smaller;
+  ASSERT_TRUE(smaller.start(fx.folder.file("SMALLER.PLT"), error));
+  ASSERT_TRUE(smaller.ensure(1000));
+  const volatile unsigned char *d = smaller.data();
+  EXPECT_DEATH((void)d[smaller.size()], "use-after-poison");
+  ASSERT_TRUE(smaller.ensure(2u << 20));
+  EXPECT_DEATH((void)d[2u << 20], "use-after-poison");
+  EXPECT_EQ(d[(2u << 20) - 1], 0x11);
+#endif
 }
 
 TEST(WorkFiles, DeletesTheCaseFilesOfTheDataSetBeingClosed) {

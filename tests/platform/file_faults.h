@@ -17,7 +17,7 @@ namespace qora::testing {
 class FileFaults {
 public:
   struct Call {
-    std::string what; // "open", "write", "fsync", "close", "rename"
+    std::string what; // "open", "read", "write", "fsync", "close", "rename"
     std::string path; // the file (or folder) acted on; for rename the source
     std::string to;   // rename only
   };
@@ -26,7 +26,7 @@ public:
 
   FileFaults() : saved_(platform::fileSystemCalls()) {
     current() = this;
-    platform::fileSystemCalls() = {&open_, &write_, &fsync_, &close_, &rename_};
+    platform::fileSystemCalls() = {&open_, &read_, &write_, &fsync_, &close_, &rename_};
   }
   ~FileFaults() {
     platform::fileSystemCalls() = saved_;
@@ -82,6 +82,10 @@ private:
   static int open_(const char *path, int flags, mode_t mode) {
     if (fails({"open", absolute(path), {}})) return -1;
     return current()->saved_.open(path, flags, mode);
+  }
+  static ssize_t read_(int fd, void *data, std::size_t size) {
+    if (fails({"read", pathOf(fd), {}})) return -1;
+    return current()->saved_.read(fd, data, size);
   }
   static ssize_t write_(int fd, const void *data, std::size_t size) {
     if (fails({"write", pathOf(fd), {}})) return -1;
