@@ -103,26 +103,39 @@ template <class V> inline V loadLanes(const unsigned char *p) {
   return v;
 }
 
+// Whether singles stored at many places are all finite numbers, as read (no
+// conversion): one answer for all the values added. A single is finite
+// unless its exponent bits are all ones: then, and only then, adding one to
+// the exponent of its magnitude carries into the top bit. Arithmetic,
+// without a branch per value, four at a time.
+class FiniteSingles {
+public:
+  void add(const unsigned char *at, int count) {
+    int i = 0;
+    if constexpr (LittleEndianHost)
+      for (; i + 4 <= count; i += 4)
+        lanes_ |= (loadLanes<U32x4>(at + 4 * i) & 0x7fffffffu) + 0x00800000u;
+    for (; i < count; ++i)
+      carries_ |= (rawU32(at + 4 * i) & 0x7fffffffu) + 0x00800000u;
+  }
+  bool all() const {
+    return ((carries_ | lanes_[0] | lanes_[1] | lanes_[2] | lanes_[3]) & 0x80000000u) == 0;
+  }
+
+private:
+  U32x4 lanes_ = {};
+  std::uint32_t carries_ = 0;
+};
+
 // Whether the `count` reals at `at` are finite numbers that still fit a
 // single after multiplying by the force conversion factor `f` (1 for values
 // that are not converted). Inline and without an early exit: it is called
 // for every value of a drawing file.
 inline bool finiteReals(const unsigned char *at, int count, double f = 1.0) {
   if (f == 1.0) {
-    // A single is finite unless its exponent bits are all ones: then, and
-    // only then, adding one to the exponent of its magnitude carries into
-    // the top bit. Arithmetic, without a branch per value, four at a time.
-    std::uint32_t carries = 0;
-    int i = 0;
-    if constexpr (LittleEndianHost) {
-      U32x4 lanes = {};
-      for (; i + 4 <= count; i += 4)
-        lanes |= (loadLanes<U32x4>(at + 4 * i) & 0x7fffffffu) + 0x00800000u;
-      carries = lanes[0] | lanes[1] | lanes[2] | lanes[3];
-    }
-    for (; i < count; ++i)
-      carries |= (rawU32(at + 4 * i) & 0x7fffffffu) + 0x00800000u;
-    return (carries & 0x80000000u) == 0;
+    FiniteSingles values;
+    values.add(at, count);
+    return values.all();
   }
   bool ok = true;
   for (int i = 0; i < count; ++i)

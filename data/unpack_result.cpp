@@ -35,12 +35,17 @@ double forceFactor(const ControlRecord &c, const unsigned char *file) {
 // Whether every value of a beam result record with `n` points is a finite
 // number as the unpacker stores it; the positions are not converted.
 bool finiteBeamResult(const unsigned char *rec, std::int32_t n, double f) {
+  if (f == 1.0) {
+    FiniteSingles values;
+    values.add(rec + beamResultDataOffset(0), 15);
+    for (std::int32_t j = 1; j <= n; ++j)
+      values.add(rec + beamResultDataOffset(64 * std::size_t(j)), 16);
+    return values.all();
+  }
   if (!finiteReals(rec + beamResultDataOffset(0), 15, f)) return false;
   for (std::int32_t j = 1; j <= n; ++j) {
     const unsigned char *pt = rec + beamResultDataOffset(64 * std::size_t(j));
-    const bool ok =
-        f == 1.0 ? finiteReals(pt, 16) : finiteReals(pt, 1) && finiteReals(pt + 4, 15, f);
-    if (!ok) return false;
+    if (!finiteReals(pt, 1) || !finiteReals(pt + 4, 15, f)) return false;
   }
   return true;
 }
@@ -147,19 +152,22 @@ private:
   I32x4 lanes_[4] = {};
 };
 
-// Runs of bytes copied unchanged from a beam record's block of sixteen
-// values into a work-file record.
-struct ByteRun {
-  std::size_t from, to, size;
-};
+// The values of a beam record's block of sixteen that the work files keep,
+// copied unchanged; sizes the compiler sees, so that each copy is a few
+// moves and not a call.
 // s1 s2 s3 s5 .. s9 s11 s12 s14 s15 into the STRS record.
-constexpr ByteRun StrsFromBeamEnds[] = {{0, 0, 12}, {16, 12, 20}, {40, 32, 8}, {52, 40, 8}};
+inline void copyStrsRecord(unsigned char *to, const unsigned char *s) {
+  std::memcpy(to, s, 12);
+  std::memcpy(to + 12, s + 16, 20);
+  std::memcpy(to + 32, s + 40, 8);
+  std::memcpy(to + 40, s + 52, 8);
+}
 // p1 .. p4 p6 .. p10 p12 p13 p15 p16 into a STR2 row.
-constexpr ByteRun Str2RowFromPoint[] = {{0, 0, 16}, {20, 16, 20}, {44, 36, 8}, {56, 44, 8}};
-template <std::size_t N>
-inline void copyRuns(unsigned char *to, const unsigned char *from, const ByteRun (&runs)[N]) {
-  for (const ByteRun &r : runs)
-    std::memcpy(to + r.to, from + r.from, r.size);
+inline void copyStr2Row(unsigned char *to, const unsigned char *p) {
+  std::memcpy(to, p, 16);
+  std::memcpy(to + 16, p + 20, 20);
+  std::memcpy(to + 36, p + 44, 8);
+  std::memcpy(to + 44, p + 56, 8);
 }
 
 // The sixteen values of a block as the work files take them, little-endian:
@@ -233,14 +241,14 @@ void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c,
     const unsigned char *s = convertedBlock<Scale>(rec + 1, f, 0, 1, scratch);
     ends.take(s);
     ++e;
-    copyRuns(buf.strs.data() + std::size_t(e - 1) * StrsRecordSize, s, StrsFromBeamEnds);
+    copyStrsRecord(buf.strs.data() + std::size_t(e - 1) * StrsRecordSize, s);
     counts[e] = static_cast<std::int16_t>(n);
     unsigned char *row = n > 0 ? str2.record(e, n) : nullptr;
     for (std::int32_t j = 1; j <= n; ++j) {
       const unsigned char *p =
           convertedBlock<Scale>(rec + beamResultDataOffset(64 * std::size_t(j)), f, 1, 0, scratch);
       points.take(p);
-      copyRuns(row, p, Str2RowFromPoint);
+      copyStr2Row(row, p);
       row += 4 * Str2Columns;
     }
     at += beamResultRecordSize(n);
