@@ -198,7 +198,7 @@ const std::vector<int> AllBeams{101, 102, 103, 104, 111, 112, 113,
                                 201, 202, 203, 204, 211, 212, 213};
 
 TEST_F(RangeBounds, NumbersInGapsBoundTheRangeInEveryRangeDialog) {
-  const std::vector<BoundCase> cases = {
+  std::vector<BoundCase> cases = {
       // Supports 101-104; the next node is 201.
       {"from in a gap", SupportReactions, 50, 103, {101, 102, 103}, true},
       {"to in a gap", SupportReactions, 102, 150, {102, 103, 104}, true},
@@ -214,25 +214,6 @@ TEST_F(RangeBounds, NumbersInGapsBoundTheRangeInEveryRangeDialog) {
       {"from above to", NodalLoads, 304, 201, {}, true},
       {"wholly inside a gap", NodalLoads, 205, 300, {}, false},
       {"the whole numbering", NodalLoads, 1, 99999, {201, 202, 203, 204, 301, 302, 303, 304}, true},
-      // CMQ loads on every beam: 101-104, 111-113, 201-204, 211-213.
-      {"from in a gap", CmqLoads, 105, 112, {111, 112}, true},
-      {"to in a gap", CmqLoads, 203, 210, {203, 204}, true},
-      {"both in gaps", CmqLoads, 114, 210, {201, 202, 203, 204}, true},
-      {"from above to", CmqLoads, 213, 101, {}, false},
-      {"wholly inside a gap", CmqLoads, 114, 200, {}, false},
-      {"the whole numbering", CmqLoads, 1, 99999, AllBeams, true},
-      {"from in a gap", EndConditions, 105, 112, {111, 112}, true},
-      {"to in a gap", EndConditions, 203, 210, {203, 204}, true},
-      {"both in gaps", EndConditions, 114, 210, {201, 202, 203, 204}, true},
-      {"from above to", EndConditions, 213, 101, {}, false},
-      {"wholly inside a gap", EndConditions, 114, 200, {}, false},
-      {"the whole numbering", EndConditions, 1, 99999, AllBeams, true},
-      {"from in a gap", LocalAxes, 105, 112, {111, 112}, true},
-      {"to in a gap", LocalAxes, 203, 210, {203, 204}, true},
-      {"both in gaps", LocalAxes, 114, 210, {201, 202, 203, 204}, true},
-      {"from above to", LocalAxes, 213, 101, {}, false},
-      {"wholly inside a gap", LocalAxes, 114, 200, {}, false},
-      {"the whole numbering", LocalAxes, 1, 99999, AllBeams, true},
       // The number labels, which always drew by bounds.
       {"from in a gap", NodeNumbers, 150, 203, {201, 202, 203}, true},
       {"to in a gap", NodeNumbers, 202, 250, {202, 203, 204}, true},
@@ -244,6 +225,19 @@ TEST_F(RangeBounds, NumbersInGapsBoundTheRangeInEveryRangeDialog) {
       {"wholly inside a gap", BeamNumbers, 114, 200, {}, false},
       {"the whole numbering", BeamNumbers, 1, 99999, AllBeams, true},
   };
+  // The member ranges, drawn on every beam (101-104, 111-113, 201-204,
+  // 211-213), bound alike in each of their dialogs.
+  for (const Dialog *memberRange : {&CmqLoads, &EndConditions, &LocalAxes}) {
+    const Dialog &m = *memberRange;
+    for (const BoundCase &row :
+         std::initializer_list<BoundCase>{{"from in a gap", m, 105, 112, {111, 112}, true},
+                                          {"to in a gap", m, 203, 210, {203, 204}, true},
+                                          {"both in gaps", m, 114, 210, {201, 202, 203, 204}, true},
+                                          {"from above to", m, 213, 101, {}, false},
+                                          {"wholly inside a gap", m, 114, 200, {}, false},
+                                          {"the whole numbering", m, 1, 99999, AllBeams, true}})
+      cases.push_back(row);
+  }
   for (const BoundCase &c : cases) {
     SCOPED_TRACE(std::string(c.dialog.name) + ": " + c.name + " (" + std::to_string(c.from) +
                  " to " + std::to_string(c.to) + ")");

@@ -26,6 +26,15 @@ namespace {
 namespace fs = std::filesystem;
 using qora::testing::FileFaults;
 
+// Registers the picture of a new window in slot 0 as row 1 under `title`;
+// the row it took.
+int registerFirstRow(RegistrationFixture &fx, const std::string &title) {
+  fx.openWindow(0);
+  EntryState state;
+  LoadRegistrationList(fx.s, state);
+  return WriteRegistration(fx.s, state, 1, title);
+}
+
 TEST(DurableWrites, EveryRewrittenFileIsOnTheDiskBeforeItTakesItsName) {
   struct Writer {
     const char *name;
@@ -35,18 +44,12 @@ TEST(DurableWrites, EveryRewrittenFileIsOnTheDiskBeforeItTakesItsName) {
   const Writer writers[] = {
       {"registration",
        [](RegistrationFixture &fx) {
-         fx.openWindow(0);
-         EntryState state;
-         LoadRegistrationList(fx.s, state);
-         EXPECT_EQ(WriteRegistration(fx.s, state, 1, "通り 101"), 1);
+         EXPECT_EQ(registerFirstRow(fx, "通り 101"), 1);
          return fx.paths().ent;
        }},
       {"registration index",
        [](RegistrationFixture &fx) {
-         fx.openWindow(0);
-         EntryState state;
-         LoadRegistrationList(fx.s, state);
-         EXPECT_EQ(WriteRegistration(fx.s, state, 1, "通り 101"), 1);
+         EXPECT_EQ(registerFirstRow(fx, "通り 101"), 1);
          return fx.paths().en2;
        }},
       {"DXF",
@@ -130,10 +133,7 @@ TEST(DurableWrites, AFolderThatCannotBeFlushedLeavesTheFileWrittenAndSaysSo) {
        }},
       {"registration",
        [](RegistrationFixture &fx) {
-         fx.openWindow(0);
-         EntryState state;
-         LoadRegistrationList(fx.s, state);
-         EXPECT_EQ(WriteRegistration(fx.s, state, 1, "二階伏図 通り 101-104"), 1);
+         EXPECT_EQ(registerFirstRow(fx, "二階伏図 通り 101-104"), 1);
          return fx.paths().ent;
        },
        [](RegistrationFixture &fx, const std::string &) {
@@ -198,10 +198,8 @@ TEST(DurableWrites, AFolderThatCannotBeFlushedLeavesTheFileWrittenAndSaysSo) {
 // not yet safe on the disk, not that they could not be written.
 TEST(DurableWrites, ALastDeletionWhoseFolderCannotBeFlushedSaysTheFilesAreGone) {
   RegistrationFixture fx;
-  fx.openWindow(0);
+  ASSERT_EQ(registerFirstRow(fx, "基礎伏図"), 1);
   EntryState state;
-  LoadRegistrationList(fx.s, state);
-  ASSERT_EQ(WriteRegistration(fx.s, state, 1, "基礎伏図"), 1);
   LoadRegistrationList(fx.s, state);
   fx.boxes.shown.clear();
   fx.boxes.answers = {platform::Answer::Yes};

@@ -52,8 +52,7 @@ protected:
 
   static ToolRun render(const std::string &input, const std::string &variant,
                         const std::vector<std::string> &captions, const std::string &caseId = {}) {
-    QStringList args{QString::fromStdString((dir_ / input).string()), "--variant",
-                     QString::fromStdString(variant)};
+    QStringList args;
     for (const std::string &c : captions)
       args << "--drawing" << QString::fromStdString(c);
     if (!caseId.empty()) args << "--case" << QString::fromStdString(caseId);
@@ -61,12 +60,7 @@ protected:
     fs::remove(png);
     args << "--png" << QString::fromStdString(png.string()) << "--size"
          << QString("%1x%2").arg(Width).arg(Height);
-    QProcess p;
-    p.start(QORA_RENDER, args);
-    ToolRun r;
-    if (!p.waitForFinished(120000)) return r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.err = p.readAllStandardError().toStdString();
+    ToolRun r = run(input, variant, args);
     r.image.load(QString::fromStdString(png.string()));
     r.image = r.image.convertToFormat(QImage::Format_RGB32);
     return r;

@@ -154,27 +154,19 @@ TEST_F(ShellDialogs, EveryDialogIsShownWhereTheRuleOfItsIdPutsIt) {
 
     QRect shown;
     int clientHeight = 0, steps = 0;
-    // A chain runs its next dialog inside the previous one's OK: the watch
-    // goes on from a fresh timer each time, so it also sees nested dialogs.
-    QObject guard;
-    std::function<void()> tick = [&] {
-      QTimer::singleShot(1, &guard, tick);
-      auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-      if (!d || !d->isVisible()) return;
+    runCommandAnswering(r.command, [&](QDialog &d) {
       if (++steps > 20) {
-        d->reject(); // a dialog that does not take its OK
+        d.reject(); // a dialog that does not take its OK
       } else if (session->DialogId == r.dialogId && shown.isNull()) {
-        shown = d->frameGeometry();
-        clientHeight = d->height();
-        d->reject();
-      } else if (auto *ok = d->findChild<QPushButton *>("cmdOK")) {
+        shown = d.frameGeometry();
+        clientHeight = d.height();
+        d.reject();
+      } else if (auto *ok = d.findChild<QPushButton *>("cmdOK")) {
         ok->click();
       } else {
-        d->reject();
+        d.reject();
       }
-    };
-    QTimer::singleShot(0, &guard, tick);
-    window->runCommand(r.command);
+    });
     ASSERT_FALSE(shown.isNull()) << "the dialog did not come";
     // The direction choice is as high as its form, less the title bar and
     // borders that the window system adds.
@@ -250,41 +242,29 @@ TEST_F(ShellDialogs, ReturnInTheNumberBoxConfirmsAndEscapeCancels) {
 
     bool typedIn = false, closedByKey = false;
     std::string focusedBox;
-    QObject guard;
-    std::function<void()> tick = [&] {
-      QTimer::singleShot(1, &guard, tick);
-      auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-      if (!d || !d->isVisible()) return;
+    runCommandAnswering(r.command, [&](QDialog &d) {
       if (typedIn) {
-        d->reject(); // what follows the dialog (the scale choice, the print)
-      } else if (d->windowTitle() == QString::fromUtf8(r.title)) {
+        d.reject(); // what follows the dialog (the scale choice, the print)
+      } else if (d.windowTitle() == QString::fromUtf8(r.title)) {
         typedIn = true;
-        QApplication::setActiveWindow(d);
+        QApplication::setActiveWindow(&d);
         auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        if (!box || box->window() != d) {
-          d->reject();
+        if (!box || box->window() != &d) {
+          d.reject();
           return;
         }
         focusedBox = box->objectName().toStdString();
         box->selectAll();
         QTest::keyClicks(box, QString::fromUtf8(r.typed));
         QTest::keyClick(box, r.key);
-        closedByKey = !d->isVisible();
-        if (!closedByKey) d->reject();
-      } else if (r.lead) {
-        QPushButton *lead = nullptr;
-        for (QPushButton *b : d->findChildren<QPushButton *>())
-          if (b->text() == QString::fromUtf8(r.lead)) lead = b;
-        if (lead)
-          lead->click();
-        else
-          d->reject();
+        closedByKey = !d.isVisible();
+        if (!closedByKey) d.reject();
+      } else if (QPushButton *lead = r.lead ? buttonLabelled(d, r.lead) : nullptr) {
+        lead->click();
       } else {
-        d->reject();
+        d.reject();
       }
-    };
-    QTimer::singleShot(0, &guard, tick);
-    window->runCommand(r.command);
+    });
     ASSERT_TRUE(typedIn) << "the dialog did not come";
     EXPECT_FALSE(focusedBox.empty()) << "the focus is not in a box of the dialog";
     EXPECT_TRUE(closedByKey);

@@ -1,6 +1,7 @@
 #include "shell_fixture.h"
 
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>
@@ -95,6 +96,24 @@ void ShellFixture::writeDataSet(data::DataKind kind, const gen::FrameShape &shap
   default:
     break;
   }
+}
+
+QPushButton *buttonLabelled(QDialog &dialog, const char *text) {
+  for (QPushButton *b : dialog.findChildren<QPushButton *>())
+    if (b->text() == QString::fromUtf8(text)) return b;
+  return nullptr;
+}
+
+void ShellFixture::runCommandAnswering(CommandId command,
+                                       const std::function<void(QDialog &)> &answer) {
+  QObject guard; // ends the watch with the command
+  std::function<void()> tick = [&] {
+    QTimer::singleShot(1, &guard, tick);
+    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (d && d->isVisible()) answer(*d);
+  };
+  QTimer::singleShot(0, &guard, tick);
+  window->runCommand(command);
 }
 
 bool ShellFixture::startOnFrame() {

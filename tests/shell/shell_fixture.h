@@ -4,6 +4,8 @@
 #include "engine/session.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -17,6 +19,9 @@
 namespace qora::shell::testing {
 
 QApplication &app();
+
+// The push button of `dialog` whose text is `text` (UTF-8), or nullptr.
+QPushButton *buttonLabelled(QDialog &dialog, const char *text);
 
 class ShellFixture : public ::testing::Test {
 protected:
@@ -33,6 +38,11 @@ protected:
   // first drawing window at 600 x 450, both at the top left: pictures and
   // placements then do not depend on the screen.
   bool startOnFrame();
+  // Runs `command` on the main window and hands each modal dialog that is
+  // up to `answer`, again every millisecond until it goes: a chain runs its
+  // next dialog inside the previous one's OK, so the watch goes on from a
+  // fresh timer each time and sees nested dialogs too.
+  void runCommandAnswering(CommandId command, const std::function<void(QDialog &)> &answer);
 
   std::filesystem::path root, dataDir, appDir, configDir, runDir;
   std::unique_ptr<platform::SettingsStore> store;

@@ -188,27 +188,18 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemWithOnlyACloseButton) 
     bool focused = false;
     QString title, titleShown;
     int steps = 0;
-    // The dialogs that lead to the one measured are confirmed on the way; a
-    // chain runs its next dialog inside the previous one's OK, so each step
-    // comes from a fresh timer.
-    QObject guard;
+    // The dialogs that lead to the one measured are confirmed on the way.
+    // The measuring waits run the event loop, whose timer would hand the
+    // dialog over again meanwhile.
     bool measuring = false;
-    const auto leadOf = [&](QDialog *d) -> QPushButton * {
-      if (!r.lead || shown) return nullptr;
-      for (QPushButton *b : d->findChildren<QPushButton *>())
-        if (b->text() == QString::fromUtf8(r.lead)) return b;
-      return nullptr;
-    };
-    std::function<void()> tick = [&] {
-      QTimer::singleShot(1, &guard, tick);
-      auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-      if (!d || !d->isVisible() || measuring) return;
+    runCommandAnswering(r.command, [&](QDialog &d) {
+      if (measuring) return;
       if (++steps > 20) {
-        d->reject();
-      } else if (!shown && (r.title ? d->windowTitle() == QString::fromUtf8(r.title)
+        d.reject();
+      } else if (!shown && (r.title ? d.windowTitle() == QString::fromUtf8(r.title)
                                     : session->DialogId == r.dialogId)) {
         // Mapped, framed by the window manager and put in place.
-        const auto client = xcb_window_t(d->winId());
+        const auto client = xcb_window_t(d.winId());
         measuring = true;
         waitFor([&] {
           shown = frameOf(client);
@@ -225,20 +216,18 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemWithOnlyACloseButton) 
         state = atomNames(client, "_NET_WM_STATE");
         transientFor = windows(client, "WM_TRANSIENT_FOR");
         stacking = windows(rootWindow(), "_NET_CLIENT_LIST_STACKING");
-        title = d->windowTitle();
+        title = d.windowTitle();
         titleShown = shownTitle(client);
-        d->reject();
-      } else if (QPushButton *lead = leadOf(d)) {
-        leadWindow = xcb_window_t(d->winId());
+        d.reject();
+      } else if (QPushButton *lead = r.lead && !shown ? buttonLabelled(d, r.lead) : nullptr) {
+        leadWindow = xcb_window_t(d.winId());
         lead->click();
-      } else if (auto *ok = d->findChild<QPushButton *>("cmdOK")) {
+      } else if (auto *ok = d.findChild<QPushButton *>("cmdOK")) {
         ok->click();
       } else {
-        d->reject();
+        d.reject();
       }
-    };
-    QTimer::singleShot(0, &guard, tick);
-    window->runCommand(r.command);
+    });
     ASSERT_TRUE(shown.has_value()) << "the dialog did not come or was not framed";
     EXPECT_NEAR(shown->left(), wanted.x(), 2) << "frame width " << shown->width();
     EXPECT_NEAR(shown->top(), wanted.y(), 2) << "frame height " << shown->height();
