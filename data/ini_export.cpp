@@ -50,15 +50,10 @@ bool WriteIniFile(DataSession &session) {
   if (!session.store) return false;
   const std::string path = session.applicationFolder + "/" + IniFileName;
   std::string error, unconfirmed;
-  if (platform::writeFileAtomically(
-          path, platform::utf8ToCp932(BuildIniText(*session.store, session.variant)), &error,
-          &unconfirmed)) {
-    if (!unconfirmed.empty() && session.messages)
-      session.messages->show(WrittenUnconfirmedMessage(path, unconfirmed));
-    return true;
-  }
-  if (session.messages) session.messages->show(WriteFailureMessage(path, error));
-  return false;
+  const bool written = platform::writeFileAtomically(
+      path, platform::utf8ToCp932(BuildIniText(*session.store, session.variant)), &error,
+      &unconfirmed);
+  return TellSettingsWrite(session, path, written, error, unconfirmed);
 }
 
 } // namespace qora::data

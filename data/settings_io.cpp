@@ -30,14 +30,8 @@ bool SaveSettings(DataSession &session) {
   if (!session.store) return false;
   SaveSettings(*session.store, session.variant, session.dataKind, session.settings);
   std::string error, unconfirmed;
-  if (session.store->flush(&error, &unconfirmed)) {
-    if (!unconfirmed.empty() && session.messages)
-      session.messages->show(WrittenUnconfirmedMessage(session.store->filePath(), unconfirmed));
-    return true;
-  }
-  if (session.messages)
-    session.messages->show(WriteFailureMessage(session.store->filePath(), error));
-  return false;
+  const bool written = session.store->flush(&error, &unconfirmed);
+  return TellSettingsWrite(session, session.store->filePath(), written, error, unconfirmed);
 }
 
 } // namespace qora::data

@@ -1,5 +1,6 @@
 #include "data/settings_write_failure.h"
 
+#include "data/data_session.h"
 #include "data/file_ops.h"
 
 namespace qora::data {
@@ -16,12 +17,15 @@ std::string reasonOf(const std::string &path, const std::string &error) {
 
 } // namespace
 
-std::string WriteFailureMessage(const std::string &path, const std::string &error) {
-  return fileErrorMessage(path, reasonOf(path, error), TextCannotWrite);
-}
-
-std::string WrittenUnconfirmedMessage(const std::string &path, const std::string &unconfirmed) {
-  return fileErrorMessage(path, reasonOf(path, unconfirmed), TextWrittenUnconfirmed);
+bool TellSettingsWrite(DataSession &session, const std::string &path, bool written,
+                       const std::string &error, const std::string &unconfirmed) {
+  if (!session.messages) return written;
+  if (!written)
+    session.messages->show(fileErrorMessage(path, reasonOf(path, error), TextCannotWrite));
+  else if (!unconfirmed.empty())
+    session.messages->show(
+        fileErrorMessage(path, reasonOf(path, unconfirmed), TextWrittenUnconfirmed));
+  return written;
 }
 
 } // namespace qora::data

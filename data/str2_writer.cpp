@@ -13,7 +13,7 @@ constexpr std::size_t RowSize = 4 * Str2Columns;
 Str2Writer::Str2Writer() : buffer_(BufferRecords * Str2RecordSize), rows_(BufferRecords, 0) {}
 
 bool Str2Writer::create(const std::string &path, std::string &error) {
-  flush(); // after a file given up: the records still buffered go with it
+  buffered_ = 0; // after a file given up: its records still buffered go with it
   made_ = 0;
   failed_ = false;
   error_.clear();

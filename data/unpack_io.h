@@ -77,18 +77,6 @@ bool layOutModel(const ControlRecord &c, std::uint64_t at, const ModelForm &form
 bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRead,
                 const unsigned char *nodes, bool shortForm, UnpackResult &result);
 
-// The little-endian 32 bits at `p`: a plain load where the host is
-// little-endian.
-inline std::uint32_t rawU32(const unsigned char *p) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::uint32_t u;
-    std::memcpy(&u, p, 4);
-    return u;
-  } else {
-    return std::uint32_t(getI32(p));
-  }
-}
-
 // Four 32-bit lanes in the vector extension of gcc and clang: SSE2 on
 // x86-64, plain code where there is no such unit. gcc 12 leaves the value
 // loops below scalar when they are written per value.
@@ -116,7 +104,7 @@ public:
       for (; i + 4 <= count; i += 4)
         lanes_ |= (loadLanes<U32x4>(at + 4 * i) & 0x7fffffffu) + 0x00800000u;
     for (; i < count; ++i)
-      carries_ |= (rawU32(at + 4 * i) & 0x7fffffffu) + 0x00800000u;
+      carries_ |= (std::uint32_t(getI32(at + 4 * i)) & 0x7fffffffu) + 0x00800000u;
   }
   bool all() const {
     return ((carries_ | lanes_[0] | lanes_[1] | lanes_[2] | lanes_[3]) & 0x80000000u) == 0;
@@ -139,7 +127,7 @@ inline bool finiteReals(const unsigned char *at, int count, double f = 1.0) {
   }
   bool ok = true;
   for (int i = 0; i < count; ++i)
-    ok &= std::fabs(double(std::bit_cast<float>(rawU32(at + 4 * i))) * f) <= double(FLT_MAX);
+    ok &= std::fabs(double(getF32(at + 4 * i)) * f) <= double(FLT_MAX);
   return ok;
 }
 

@@ -253,19 +253,20 @@ void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c,
     }
     at += beamResultRecordSize(n);
   }
-  // s1..s15 and p1..p16 counted from 0.
-  for (int i : {0, 6})
+  // s1..s15 counted from 0; a point's values are those of the member ends
+  // after its position, p(i + 2) standing where s(i + 1) does.
+  for (int i : {0, 6}) {
     raise(mx.axial, ends.at(i));
-  for (int i : {1, 2, 7, 8})
+    raise(mx.axial, points.at(i + 1));
+  }
+  for (int i : {1, 2, 7, 8}) {
     raise(mx.shear, ends.at(i));
-  for (int i : {4, 5, 10, 11, 13, 14})
+    raise(mx.shear, points.at(i + 1));
+  }
+  for (int i : {4, 5, 10, 11, 13, 14}) {
     raise(mx.moment, ends.at(i));
-  for (int v : {1, 7})
-    raise(mx.axial, points.at(v));
-  for (int v : {2, 3, 8, 9})
-    raise(mx.shear, points.at(v));
-  for (int v : {5, 6, 11, 12, 14, 15})
-    raise(mx.moment, points.at(v));
+    raise(mx.moment, points.at(i + 1));
+  }
   for (std::int32_t t = 0; t < c.L4; ++t) {
     const unsigned char *rec = d + at;
     float t1 = conv<Scale>(getF32(rec + 1), f), t7 = conv<Scale>(getF32(rec + 1 + 24), f);
