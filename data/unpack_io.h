@@ -81,7 +81,6 @@ bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRe
 // x86-64, plain code where there is no such unit. gcc 12 leaves the value
 // loops below scalar when they are written per value.
 using U32x4 = std::uint32_t __attribute__((vector_size(16)));
-using I32x4 = std::int32_t __attribute__((vector_size(16)));
 constexpr bool LittleEndianHost = std::endian::native == std::endian::little;
 
 // Sixteen bytes at any address, lanes in the host's byte order.

@@ -1,7 +1,6 @@
 #include "data/unpack_result.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -122,34 +121,33 @@ inline void raise(float &max, float v) {
   if (v > max) max = v;
 }
 
-// Running maxima of the magnitudes of sixteen values per position, kept as
-// the bits of the magnitudes: without its sign bit a finite single orders
-// as its bits do as an integer, so the integer compare of SSE2 serves.
+// Running maxima of the magnitudes of sixteen values per position, four
+// lanes at a time (the values are finite: the check has passed).
 class PositionMaxima {
 public:
   // The sixteen values at `le`, stored little-endian.
   void take(const unsigned char *le) {
     if constexpr (LittleEndianHost) {
       for (int q = 0; q < 4; ++q)
-        takeLanes(q, loadLanes<I32x4>(le + 16 * q));
+        takeLanes(q, loadLanes<U32x4>(le + 16 * q));
     } else {
       for (int q = 0; q < 4; ++q) {
-        I32x4 v;
+        U32x4 v;
         for (int l = 0; l < 4; ++l)
-          v[l] = getI32(le + 16 * q + 4 * l);
+          v[l] = std::uint32_t(getI32(le + 16 * q + 4 * l));
         takeLanes(q, v);
       }
     }
   }
-  float at(int i) const { return std::bit_cast<float>(lanes_[i / 4][i % 4]); }
+  float at(int i) const { return lanes_[i / 4][i % 4]; }
 
 private:
-  void takeLanes(int q, I32x4 v) {
-    v &= 0x7fffffff;
-    const I32x4 larger = v > lanes_[q];
-    lanes_[q] = (v & larger) | (lanes_[q] & ~larger);
+  using F32x4 = float __attribute__((vector_size(16)));
+  void takeLanes(int q, U32x4 bits) {
+    const auto magnitude = F32x4(bits & 0x7fffffffu); // the same bits, sign cleared
+    lanes_[q] = magnitude > lanes_[q] ? magnitude : lanes_[q];
   }
-  I32x4 lanes_[4] = {};
+  F32x4 lanes_[4] = {};
 };
 
 // The values of a beam record's block of sixteen that the work files keep,
