@@ -42,8 +42,8 @@ std::string trimmed(std::string_view t) {
 } // namespace
 
 std::string_view StyleText(bool bold, bool italic) {
-  if (bold) return italic ? "Bold Italic" : "Bold";
-  return italic ? "Italic" : "Regular";
+  if (bold) return italic ? "太字 斜体" : "太字";
+  return italic ? "斜体" : "標準";
 }
 
 std::string_view DecorationText(bool strikethru, bool underline) {

@@ -15,8 +15,8 @@
 
 namespace qora::output {
 
-// The font flags as the editor shows them.
-std::string_view StyleText(bool bold, bool italic);               // "Bold Italic" ... "Regular"
+// The font flags as the editor and its font dialog show them.
+std::string_view StyleText(bool bold, bool italic);               // "太字 斜体" ... "標準"
 std::string_view DecorationText(bool strikethru, bool underline); // "下線 取り消し線" ... "なし"
 // Decodes the two texts; a text that matches none of the four leaves its
 // pair unchanged.

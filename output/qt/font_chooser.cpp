@@ -30,9 +30,6 @@ QString sizeText(float size) {
   return q(FontSizeText(size));
 }
 
-// Style list rows, in the order bold * 2 + italic.
-const char *const StyleNames[] = {"標準", "斜体", "太字", "太字 斜体"};
-
 // The faces offered: the Windows faces the settings use (where the face that
 // draws them is installed), then the installed scalable faces, and the
 // preset face when it is none of these, so that it is never replaced
@@ -84,8 +81,10 @@ FontChooser::FontChooser(const FontChoice &preset, platform::MessageBoxes &messa
   faces_->addItems(offeredFaces(presetFace_));
   styles_ = new QListWidget(this);
   styles_->setObjectName(QStringLiteral("styleList"));
-  for (const char *s : StyleNames)
-    styles_->addItem(QString::fromUtf8(s));
+  // Rows in the order bold * 2 + italic, named as the editor names them.
+  for (bool bold : {false, true})
+    for (bool italic : {false, true})
+      styles_->addItem(q(StyleText(bold, italic)));
   sizes_ = new QListWidget(this);
   sizes_->setObjectName(QStringLiteral("sizeList"));
   for (float s : FontSizeChoices)

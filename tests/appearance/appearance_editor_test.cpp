@@ -65,7 +65,7 @@ TEST(FontFlags, TextsRoundTripAndUnknownTextsLeaveFlags) {
           EXPECT_EQ(fs, s ? -1 : 0);
           EXPECT_EQ(fu, u ? -1 : 0);
         }
-  EXPECT_EQ(output::StyleText(true, true), "Bold Italic");
+  EXPECT_EQ(output::StyleText(true, true), "太字 斜体");
   EXPECT_EQ(output::DecorationText(true, true), "下線 取り消し線");
   std::int16_t b = 5, i = 5, s = 5, u = 5;
   output::ReadFontFlags("Heavy", "", b, i, s, u);
@@ -139,7 +139,7 @@ TEST_F(Editor, FontRowShowsItsRecordAndOkStoresIt) {
   const auto &c = ed.controls();
   EXPECT_EQ(c.fontName, "Sans");
   EXPECT_EQ(c.sizeText, "10.5");
-  EXPECT_EQ(c.styleText, "Bold");
+  EXPECT_EQ(c.styleText, "太字");
   EXPECT_EQ(c.decorationText, "下線");
   EXPECT_TRUE(c.shown.font && c.shown.size && !c.shown.lineType && !c.shown.background);
   ASSERT_TRUE(ed.changeChoosesFont());
@@ -152,7 +152,7 @@ TEST_F(Editor, FontRowShowsItsRecordAndOkStoresIt) {
   EXPECT_EQ(c.fontName, "Sans");
   ed.takeFont(output::FontChoice{"Serif", 12.5f, false, true, true, false});
   ed.takeColour(0x0000FE); // kept to the named colours
-  EXPECT_EQ(c.styleText, "Italic");
+  EXPECT_EQ(c.styleText, "斜体");
   EXPECT_EQ(c.decorationText, "取り消し線");
   ed.saveElementStyle();
   EXPECT_EQ(s.NodeStyle.FontName, "Serif");
@@ -239,7 +239,7 @@ TEST_F(Editor, DefaultsFillTheControlsOnly) {
     EXPECT_EQ(c.swatch, Red);
     EXPECT_EQ(c.fontName, "ＭＳ ゴシック");
     EXPECT_EQ(c.sizeText, "8");
-    EXPECT_EQ(c.styleText, "Regular");
+    EXPECT_EQ(c.styleText, "標準");
     EXPECT_EQ(c.decorationText, "なし");
     EXPECT_EQ(c.lineTypePosition, 2);
   }

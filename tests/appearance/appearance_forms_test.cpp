@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -252,6 +253,68 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedSizeCase{"four_thousand", "4000", nullptr},
                       TypedSizeCase{"emptied", "", nullptr}),
     [](const ::testing::TestParamInfo<TypedSizeCase> &i) { return std::string(i.param.what); });
+
+// The editor's style field as the user meets it: each style picked in the
+// editor's own font dialog comes back in the words the dialog's list uses,
+// and the record opens in those words too.
+TEST(FontColorForm, StyleFieldShowsTheStyleInTheFontDialogsWords) {
+  app();
+  struct Row {
+    const char *picked; // the style list row clicked
+    std::int16_t bold, italic;
+  };
+  const Row rows[] = {{"太字", -1, 0}, {"斜体", 0, -1}, {"太字 斜体", -1, -1}, {"標準", 0, 0}};
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.picked);
+    data::DrawingSettings st = output::DefaultDisplayStyles();
+    st.NodeStyle.FontBold = r.bold ? 0 : -1; // opens on another style
+    st.NodeStyle.FontItalic = 0;
+    platform::ScriptedMessageBoxes messages;
+    output::frmFontColor form(st, data::DataKind::Result3D, true);
+    form.setMessages(&messages);
+    form.setColourDialog([](data::DisplayColor current, QWidget *) {
+      return std::optional<data::DisplayColor>(current);
+    });
+    form.show();
+    const int row = form.Combo1()->findText("節点番号");
+    ASSERT_GE(row, 0);
+    form.Combo1()->setCurrentIndex(row);
+    form.Combo1_Click(row);
+    auto *style = form.findChild<QLabel *>("Label10");
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->text(), QString::fromUtf8(r.bold ? "標準" : "太字"));
+
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+      auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto *styles = dialog->findChild<QListWidget *>("styleList");
+      if (!styles) {
+        ADD_FAILURE() << "the font dialog has no style list";
+        dialog->reject();
+        return;
+      }
+      for (int i = 0; i < styles->count(); ++i)
+        offered << styles->item(i)->text();
+      QListWidgetItem *item =
+          styles->findItems(QString::fromUtf8(r.picked), Qt::MatchExactly).value(0);
+      if (item) {
+        styles->scrollToItem(item);
+        QTest::mouseClick(styles->viewport(), Qt::LeftButton, {},
+                          styles->visualItemRect(item).center());
+      }
+      dialog->findChild<QPushButton *>("cmdOK")->click();
+      if (dialog->isVisible()) dialog->reject();
+    });
+    form.cmdChange_Click();
+    EXPECT_TRUE(offered.contains(QString::fromUtf8(r.picked)));
+    EXPECT_TRUE(offered.contains(style->text())) << style->text().toStdString();
+    EXPECT_EQ(style->text(), QString::fromUtf8(r.picked));
+    form.cmdOK_Click();
+    EXPECT_EQ(st.NodeStyle.FontBold, r.bold);
+    EXPECT_EQ(st.NodeStyle.FontItalic, r.italic);
+  }
+}
 
 TEST(ColourListForm, RowsAndPicture) {
   app();
