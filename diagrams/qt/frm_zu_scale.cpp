@@ -40,8 +40,11 @@ frmZuScale::frmZuScale(engine::Session &session, FormServices services)
   inner->addLayout(factor);
   layout->addWidget(frame);
   QPushButton *ok = platform::addOkCancelRow(*this, layout, [this] { confirm(); }).ok;
+  // Enter in the factor box confirms the factor typed, as in the other
+  // one-number dialogs: it reaches the dialog, whose default button is OK.
+  ok->setDefault(true);
   platform::attachNumericKeyFilter(txt1_, platform::NumericFilter::UnsignedReal,
-                                   *session_.data.messages, ok);
+                                   *session_.data.messages, nullptr);
 
   opt_[choice.ChangeOn ? 0 : 1]->setChecked(true);
   txt1_->setText(QString::fromStdString(choice.FactorText));

@@ -3,6 +3,7 @@
 #include "platform/qt/close_button_only.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QWidget>
 #include <QWindow>
 
@@ -14,6 +15,24 @@ namespace {
 QMargins &lastFrameMargins() {
   static QMargins margins;
   return margins;
+}
+
+// The box the dialog opens with the focus in shows its text selected. With no
+// focus set, the window gives it to the first control the Tab key reaches
+// once it is active; a box there takes it now, so that it opens selected.
+void selectOpeningText(QWidget *dialog) {
+  QWidget *first = dialog->focusWidget();
+  if (!first) {
+    for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain())
+      if ((w->focusPolicy() & Qt::TabFocus) && w->window() == dialog && w->isVisibleTo(dialog) &&
+          w->isEnabled()) {
+        first = w;
+        break;
+      }
+    if (!qobject_cast<QLineEdit *>(first)) return;
+    first->setFocus(Qt::TabFocusReason);
+  }
+  if (auto *box = qobject_cast<QLineEdit *>(first)) box->selectAll();
 }
 
 // Lives as a child of the dialog until it has been placed by its frame.
@@ -31,6 +50,7 @@ public:
       dialog_->removeEventFilter(this);
       dialog_->setFixedSize(dialog_->size());
       offerOnlyCloseButton(dialog_);
+      selectOpeningText(dialog_);
       place_(dialog_);
       window_ = dialog_->windowHandle();
       if (!window_) {
@@ -68,6 +88,10 @@ void placeWhenShown(QWidget *dialog, std::function<void(QWidget *)> place) {
   dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint);
   new PlaceOnShow(dialog, std::move(place));
+}
+
+void keepWhereShown(QWidget *dialog) {
+  placeWhenShown(dialog, [](QWidget *) {});
 }
 
 QMargins dialogFrameMargins(const QWidget *dialog) {

@@ -14,8 +14,13 @@ class QWidget;
 namespace qora::platform {
 
 // Also gives the dialog a title bar with only a close button and a fixed
-// size, as the option dialogs have.
+// size, as the option dialogs have, and selects the text of the box that has
+// the focus as it opens, so that typing replaces it.
 void placeWhenShown(QWidget *dialog, std::function<void(QWidget *)> place);
+
+// The same for a dialog that stays where the toolkit shows it (over the
+// window it belongs to).
+void keepWhereShown(QWidget *dialog);
 
 // The margins the window manager puts around `dialog`: its own once they are
 // known, before that those of the last dialog framed (none at first).

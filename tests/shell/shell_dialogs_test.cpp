@@ -3,11 +3,14 @@
 // the main window's close request while a dialog is open.
 #include "shell_fixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -15,6 +18,8 @@
 #include <QToolBar>
 #include <QtTest/QTest>
 #include <functional>
+#include <set>
+#include <vector>
 #if __has_include(<xcb/xproto.h>)
 #include <xcb/xproto.h>
 #endif
@@ -60,6 +65,25 @@ void underFirstDialog(MainWindow &window, CommandId command,
   window.runCommand(command);
   sweeper.stop();
   ASSERT_TRUE(done) << "no dialog came";
+}
+
+// Runs the drawing kind `caption` as its item of the drawing window's popup
+// menu does and hands each modal dialog that is up to `answer`, as
+// runCommandAnswering does.
+void runDrawingKindAnswering(MainWindow &window, const char *caption,
+                             const std::function<void(QDialog &)> &answer) {
+  QAction *item = nullptr;
+  for (QAction *a : window.popupMenu()->actions())
+    if (a->text() == QString::fromUtf8(caption)) item = a;
+  ASSERT_NE(item, nullptr) << caption;
+  QObject guard;
+  std::function<void()> tick = [&] {
+    QTimer::singleShot(1, &guard, tick);
+    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (d && d->isVisible()) answer(*d);
+  };
+  QTimer::singleShot(0, &guard, tick);
+  item->trigger();
 }
 
 // Calls `seen` when the watched dialog is hidden.
@@ -195,8 +219,10 @@ TEST_F(ShellDialogs, EveryDialogIsShownWhereTheRuleOfItsIdPutsIt) {
 }
 
 // The number dialogs as the keyboard meets them once shown: the focus is in
-// the box, Return after typing a value stores it and closes the dialog,
-// Escape closes it and stores nothing.
+// the box with the text it opens with selected, so that what is typed
+// replaces it; Return after typing a value stores it and closes the dialog,
+// Escape closes it and stores nothing. A box emptied before Return stores
+// nothing: the mode choice says the number is not valid.
 TEST_F(ShellDialogs, ReturnInTheNumberBoxConfirmsAndEscapeCancels) {
   struct Row {
     const char *name;
@@ -204,9 +230,11 @@ TEST_F(ShellDialogs, ReturnInTheNumberBoxConfirmsAndEscapeCancels) {
     CommandId command;
     const char *title; // of the dialog typed into
     const char *lead;  // the button that opens it from the dialog before it
-    const char *typed;
+    const char *typed; // after the keys of `emptied`, when set
     Qt::Key key;
     std::function<std::string(engine::Session &)> stored;
+    bool emptied = false;          // Backspace and Delete first
+    const char *message = nullptr; // what Return shows
   };
   const auto modeOfWindow = [](engine::Session &s) {
     std::string id = s.data.results.WindowCaseIds.at(0);
@@ -228,6 +256,9 @@ TEST_F(ShellDialogs, ReturnInTheNumberBoxConfirmsAndEscapeCancels) {
        "印刷スケールの設定", "スケールの設定...", "250", Qt::Key_Return, modelScale},
       {"model scale, Escape", data::DataKind::Result3D, CommandId::PrintCurrentDrawing,
        "印刷スケールの設定", "スケールの設定...", "250", Qt::Key_Escape, modelScale},
+      {"mode number emptied, Return", data::DataKind::EigenResult3D, CommandId::ModeShapeDiagram,
+       "計算次数指定", nullptr, "", Qt::Key_Return, modeOfWindow, true,
+       "指定されたモード次数は無効です"},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.name);
@@ -239,6 +270,7 @@ TEST_F(ShellDialogs, ReturnInTheNumberBoxConfirmsAndEscapeCancels) {
     ASSERT_TRUE(start());
     const std::string before = r.stored(*session);
     ASSERT_NE(before, r.typed);
+    messages.shown.clear();
 
     bool typedIn = false, closedByKey = false;
     std::string focusedBox;
@@ -254,7 +286,10 @@ TEST_F(ShellDialogs, ReturnInTheNumberBoxConfirmsAndEscapeCancels) {
           return;
         }
         focusedBox = box->objectName().toStdString();
-        box->selectAll();
+        if (r.emptied) {
+          QTest::keyClick(box, Qt::Key_Backspace);
+          QTest::keyClick(box, Qt::Key_Delete);
+        }
         QTest::keyClicks(box, QString::fromUtf8(r.typed));
         QTest::keyClick(box, r.key);
         closedByKey = !d.isVisible();
@@ -268,7 +303,171 @@ TEST_F(ShellDialogs, ReturnInTheNumberBoxConfirmsAndEscapeCancels) {
     ASSERT_TRUE(typedIn) << "the dialog did not come";
     EXPECT_FALSE(focusedBox.empty()) << "the focus is not in a box of the dialog";
     EXPECT_TRUE(closedByKey);
-    EXPECT_EQ(r.stored(*session), r.key == Qt::Key_Escape ? before : std::string(r.typed));
+    const bool kept = r.key == Qt::Key_Escape || r.message;
+    EXPECT_EQ(r.stored(*session), kept ? before : std::string(r.typed));
+    if (r.message) {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].text, r.message);
+    } else {
+      EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+    }
+    window.reset();
+  }
+}
+
+// Every dialog of the commands' chains as it opens: when the focus is in a
+// box that holds a text, the whole text is selected, so that typing
+// replaces it. The dialogs of a chain are confirmed on the way (a print is
+// never confirmed: its scale dialog is opened instead).
+TEST_F(ShellDialogs, EveryDialogOpensWithTheTextOfItsFocusedBoxSelected) {
+  struct Row {
+    data::DataKind kind;
+    CommandId command;
+    const char *lead = nullptr;        // the button that opens the next dialog
+    const char *drawingKind = nullptr; // run from the popup menu instead
+  };
+  const Row rows[] = {
+      {data::DataKind::EigenResult3D, CommandId::ModeShapeDiagram},
+      {data::DataKind::Result3D, CommandId::LoadCaseChoice},
+      {data::DataKind::Result3D, CommandId::None, nullptr, "変形図"},
+      {data::DataKind::Result3D, CommandId::None, nullptr, "モーメント図"},
+      {data::DataKind::Result3D, CommandId::ReactionDiagram},
+      {data::DataKind::Result3D, CommandId::DecimalPlaces},
+      {data::DataKind::Result3D, CommandId::ChangeViewPoint},
+      {data::DataKind::Result3D, CommandId::SetDrawingRange},
+      {data::DataKind::Result3D, CommandId::FrameDiagram},
+      {data::DataKind::Result3D, CommandId::NumberLabels},
+      {data::DataKind::Result3D, CommandId::RegisterDrawings},
+      {data::DataKind::Result3D, CommandId::PrintCurrentDrawing, "スケールの設定..."},
+      {data::DataKind::ResultM, CommandId::CheckRatioDisplay},
+  };
+  std::set<std::string> checked; // dialogs that opened with a filled box in focus
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.drawingKind ? r.drawingKind : commandName(r.command));
+    TearDown();
+    SetUp();
+    writeDataSet(r.kind);
+    if (r.kind == data::DataKind::EigenResult3D)
+      dialogs.answers.push_back((dataDir / "FRAME.PLE").string());
+    else if (r.kind == data::DataKind::ResultM)
+      dialogs.answers.push_back((dataDir / "CHECK.PLM").string());
+    else
+      dialogs.answers.push_back(pltPath());
+    ASSERT_TRUE(start());
+
+    std::set<QDialog *> seen;
+    std::set<QString> titles;
+    int steps = 0;
+    const auto answer = [&](QDialog &d) {
+      if (++steps > 20 || titles.count(d.windowTitle())) {
+        d.reject(); // back in a dialog seen before, or one that does not take its OK
+        return;
+      }
+      if (!seen.insert(&d).second) return;
+      titles.insert(d.windowTitle());
+      const std::string title = d.windowTitle().toStdString();
+      QApplication::setActiveWindow(&d);
+      if (auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+          box && box->window() == &d && !box->text().isEmpty()) {
+        checked.insert(title);
+        EXPECT_EQ(box->selectedText(), box->text())
+            << title << ": " << box->objectName().toStdString() << " holds \""
+            << box->text().toStdString() << "\"";
+      }
+      if (QPushButton *lead = r.lead ? buttonLabelled(d, r.lead) : nullptr)
+        lead->click();
+      else if (auto *ok = d.findChild<QPushButton *>("cmdOK"))
+        ok->click();
+      else
+        d.reject();
+    };
+    if (r.drawingKind)
+      runDrawingKindAnswering(*window, r.drawingKind, answer);
+    else
+      runCommandAnswering(r.command, answer);
+    window.reset();
+  }
+  for (const char *title : {"計算次数指定", "印刷スケールの設定"})
+    EXPECT_TRUE(checked.count(title)) << title << " did not open with a filled box in focus";
+}
+
+// The scale dialog that ends a diagram chain, as the keyboard meets it:
+// "する" clicked, Tab into the factor box (its text then selected), a digit
+// typed and one Return: the dialog closes and the digit is the factor the
+// diagram is drawn with.
+TEST_F(ShellDialogs, OneReturnInTheFactorBoxConfirmsTheScale) {
+  struct Row {
+    const char *name;
+    data::DataKind kind;
+    CommandId command;
+    const char *title;
+    std::vector<engine::ValueOutputOptions> engine::Session::*record;
+    const char *drawingKind = nullptr; // run from the popup menu instead
+  };
+  const Row rows[] = {
+      {"mode shape", data::DataKind::EigenResult3D, CommandId::ModeShapeDiagram,
+       "固有モードのスケール変更", &engine::Session::DeformationOutput},
+      {"deformation", data::DataKind::Result3D, CommandId::None, "変位のスケール変更",
+       &engine::Session::DeformationOutput, "変形図"},
+      {"moment", data::DataKind::Result3D, CommandId::None, "モーメントのスケール変更",
+       &engine::Session::MomentOutput, "モーメント図"},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    TearDown();
+    SetUp();
+    writeDataSet(r.kind);
+    dialogs.answers.push_back(
+        r.kind == data::DataKind::EigenResult3D ? (dataDir / "FRAME.PLE").string() : pltPath());
+    ASSERT_TRUE(start());
+    messages.shown.clear();
+
+    bool typedIn = false, inFactorBox = false, closedByOneReturn = false;
+    int steps = 0;
+    const auto answer = [&](QDialog &d) {
+      if (typedIn || ++steps > 20) {
+        d.reject();
+      } else if (d.windowTitle() == QString::fromUtf8(r.title)) {
+        typedIn = true;
+        QApplication::setActiveWindow(&d);
+        QAbstractButton *change = nullptr;
+        for (auto *b : d.findChildren<QAbstractButton *>())
+          if (b->text() == QString::fromUtf8("する")) change = b;
+        auto *factor = d.findChild<QLineEdit *>("txt1");
+        if (!change || !factor) {
+          d.reject();
+          return;
+        }
+        // On its round mark: the button takes clicks on its mark and text only.
+        QTest::mouseClick(change, Qt::LeftButton, {}, QPoint(6, change->height() / 2));
+        for (int i = 0; i < 6 && QApplication::focusWidget() != factor; ++i)
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        inFactorBox = QApplication::focusWidget() == factor;
+        if (!inFactorBox) {
+          d.reject();
+          return;
+        }
+        QTest::keyClicks(factor, QStringLiteral("3"));
+        QTest::keyClick(factor, Qt::Key_Return);
+        closedByOneReturn = !d.isVisible();
+        if (!closedByOneReturn) d.reject();
+      } else if (auto *ok = d.findChild<QPushButton *>("cmdOK")) {
+        ok->click();
+      } else {
+        d.reject();
+      }
+    };
+    if (r.drawingKind)
+      runDrawingKindAnswering(*window, r.drawingKind, answer);
+    else
+      runCommandAnswering(r.command, answer);
+    ASSERT_TRUE(typedIn) << "the dialog did not come";
+    EXPECT_TRUE(inFactorBox) << "Tab does not reach the factor box";
+    EXPECT_TRUE(closedByOneReturn);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+    const engine::ValueOutputOptions &stored = ((*session).*(r.record)).at(0);
+    EXPECT_EQ(stored.ScaleChange, 1);
+    EXPECT_EQ(stored.ScaleFactor, 3.0f);
     window.reset();
   }
 }
