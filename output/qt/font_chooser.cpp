@@ -17,6 +17,7 @@
 #include "data/settings_values.h"
 #include "platform/font_substitutes.h"
 #include "platform/message_box.h"
+#include "platform/qt/place_on_show.h"
 
 namespace qora::output {
 
@@ -161,6 +162,7 @@ FontChooser::FontChooser(const FontChoice &preset, platform::MessageBoxes &messa
   connect(underline_, &QCheckBox::toggled, this, [this] { showSample(); });
   sizeEdit_->setFocus();
   sizeEdit_->selectAll();
+  platform::keepWhereShown(this);
 }
 
 void FontChooser::sizeTyped() {

@@ -11,6 +11,7 @@
 
 #include "data/colour_names.h"
 #include "output/qt/font_chooser.h"
+#include "platform/qt/place_on_show.h"
 #include "platform/qt/qt_message_boxes.h"
 
 namespace qora::output {
@@ -61,6 +62,7 @@ std::optional<data::DisplayColor> ChooseNamedColour(data::DisplayColor current, 
   auto *layout = new QVBoxLayout(&dialog);
   layout->addLayout(grid);
   layout->addWidget(cancel, 0, Qt::AlignRight);
+  platform::keepWhereShown(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return chosen;
 }
@@ -173,6 +175,10 @@ frmFontColor::frmFontColor(data::DrawingSettings &settings, data::DataKind kind,
   connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
+  // Room for every control a row can show, while all are still shown: the
+  // size is fixed once the dialog opens, whichever row it opens on.
+  resize(sizeHint());
+  platform::keepWhereShown(this);
   showControls();
 }
 

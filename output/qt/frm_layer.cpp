@@ -7,6 +7,7 @@
 
 #include "engine/session.h"
 #include "output/dxf_layer_names.h"
+#include "platform/qt/place_on_show.h"
 
 namespace qora::output {
 
@@ -48,6 +49,7 @@ frmLayer::frmLayer(engine::Session &session, QWidget *parent) : QDialog(parent),
     height += grid_->rowHeight(r);
   grid_->setMinimumHeight(height);
   grid_->setMinimumWidth(grid_->horizontalHeader()->sectionSize(0) + 180);
+  platform::keepWhereShown(this);
 }
 
 void frmLayer::cmdOK_Click() {

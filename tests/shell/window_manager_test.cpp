@@ -2,9 +2,14 @@
 // test's own, see under_window_manager.sh): the frame the window manager puts
 // around each dialog lands where the placement rule of its id puts it; the
 // dialog can be neither minimised, maximised nor resized, and stays a modal
-// dialog of the main window: above it, focused, with its own title.
+// dialog of the main window: above it, focused, with its own title. The
+// dialogs of the Option and File menus that no rule places (the DXF layer
+// names, the colour and font editor and its font dialog) have the same title
+// bar and fixed size.
+#include "output/qt/frm_font_color.h"
 #include "shell_fixture.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -136,7 +141,7 @@ class WindowManager : public ShellFixture {};
 
 TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemWithOnlyACloseButton) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under_window_manager.sh";
-  enum Rule { ScreenCentre, BelowToolbar };
+  enum Rule { ScreenCentre, BelowToolbar, WhereShown };
   struct Row {
     const char *name;
     CommandId command;
@@ -144,6 +149,16 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemWithOnlyACloseButton) 
     Rule rule;
     const char *title = nullptr; // the dialog measured, when not the one of the id
     const char *lead = nullptr;  // the button that opens it from the dialog before
+    data::DataKind kind = data::DataKind::Result3D;
+    std::function<void(QDialog &)> beforeLead = {};
+  };
+  // The editor's "変更..." opens the font dialog on a row with a font.
+  const auto nodeNumberRow = [](QDialog &d) {
+    if (auto *editor = dynamic_cast<output::frmFontColor *>(&d)) {
+      const int row = editor->Combo1()->findText(QString::fromUtf8("節点番号"));
+      editor->Combo1()->setCurrentIndex(row);
+      editor->Combo1_Click(row);
+    }
   };
   const Row rows[] = {
       {"load-case choice", CommandId::LoadCaseChoice, 9, ScreenCentre},
@@ -151,13 +166,19 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemWithOnlyACloseButton) 
       {"reaction directions", CommandId::ReactionDiagram, 24, BelowToolbar},
       {"print scale", CommandId::PrintCurrentDrawing, 21, ScreenCentre, "印刷スケールの設定",
        "スケールの設定..."},
+      {"DXF layer names", CommandId::DxfOutput, 0, WhereShown, "レイヤー名一覧", nullptr,
+       data::DataKind::Input3D},
+      {"colour and font editor", CommandId::ChangeColoursAndFonts, 0, WhereShown,
+       "表示色・フォントの変更"},
+      {"font dialog", CommandId::ChangeColoursAndFonts, 0, WhereShown, "フォント", "変更...",
+       data::DataKind::Result3D, nodeNumberRow},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.name);
     TearDown();
     SetUp();
-    writeDataSet(data::DataKind::Result3D);
-    dialogs.answers.push_back(pltPath());
+    writeDataSet(r.kind);
+    if (r.kind == data::DataKind::Result3D) dialogs.answers.push_back(pltPath());
     ASSERT_TRUE(start());
     window->move(40, 30);
     window->resize(900, 650);
@@ -204,7 +225,7 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemWithOnlyACloseButton) 
         waitFor([&] {
           shown = frameOf(client);
           if (shown) wanted = expected(shown->size());
-          return shown && near(shown->topLeft(), wanted);
+          return shown && (r.rule == WhereShown || near(shown->topLeft(), wanted));
         });
         focused = waitFor([&] {
           const auto active = windows(rootWindow(), "_NET_ACTIVE_WINDOW");
@@ -221,6 +242,7 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemWithOnlyACloseButton) 
         d.reject();
       } else if (QPushButton *lead = r.lead && !shown ? buttonLabelled(d, r.lead) : nullptr) {
         leadWindow = xcb_window_t(d.winId());
+        if (r.beforeLead) r.beforeLead(d);
         lead->click();
       } else if (auto *ok = d.findChild<QPushButton *>("cmdOK")) {
         ok->click();
@@ -229,8 +251,10 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemWithOnlyACloseButton) 
       }
     });
     ASSERT_TRUE(shown.has_value()) << "the dialog did not come or was not framed";
-    EXPECT_NEAR(shown->left(), wanted.x(), 2) << "frame width " << shown->width();
-    EXPECT_NEAR(shown->top(), wanted.y(), 2) << "frame height " << shown->height();
+    if (r.rule != WhereShown) {
+      EXPECT_NEAR(shown->left(), wanted.x(), 2) << "frame width " << shown->width();
+      EXPECT_NEAR(shown->top(), wanted.y(), 2) << "frame height " << shown->height();
+    }
     // Only a close button: the window manager offers neither to minimise nor
     // to maximise the dialog, nor to resize it.
     EXPECT_TRUE(holds(actions, "_NET_WM_ACTION_CLOSE"));
