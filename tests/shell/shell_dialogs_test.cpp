@@ -394,7 +394,7 @@ TEST_F(ShellDialogs, EveryDialogOpensWithTheTextOfItsFocusedBoxSelected) {
 // The scale dialog that ends a diagram chain, as the keyboard meets it:
 // "する" clicked, Tab into the factor box (its text then selected), a digit
 // typed and one Return: the dialog closes and the digit is the factor the
-// diagram is drawn with.
+// diagram is drawn with. A box emptied before Return stores the factor 1.
 TEST_F(ShellDialogs, OneReturnInTheFactorBoxConfirmsTheScale) {
   struct Row {
     const char *name;
@@ -403,6 +403,8 @@ TEST_F(ShellDialogs, OneReturnInTheFactorBoxConfirmsTheScale) {
     const char *title;
     std::vector<engine::ValueOutputOptions> engine::Session::*record;
     const char *drawingKind = nullptr; // run from the popup menu instead
+    const char *typed = "3";           // over the selected text
+    float factor = 3;
   };
   const Row rows[] = {
       {"mode shape", data::DataKind::EigenResult3D, CommandId::ModeShapeDiagram,
@@ -411,6 +413,8 @@ TEST_F(ShellDialogs, OneReturnInTheFactorBoxConfirmsTheScale) {
        &engine::Session::DeformationOutput, "変形図"},
       {"moment", data::DataKind::Result3D, CommandId::None, "モーメントのスケール変更",
        &engine::Session::MomentOutput, "モーメント図"},
+      {"mode shape, box emptied", data::DataKind::EigenResult3D, CommandId::ModeShapeDiagram,
+       "固有モードのスケール変更", &engine::Session::DeformationOutput, nullptr, "", 1},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.name);
@@ -447,7 +451,8 @@ TEST_F(ShellDialogs, OneReturnInTheFactorBoxConfirmsTheScale) {
           d.reject();
           return;
         }
-        QTest::keyClicks(factor, QStringLiteral("3"));
+        if (!*r.typed) QTest::keyClick(factor, Qt::Key_Backspace);
+        QTest::keyClicks(factor, QString::fromUtf8(r.typed));
         QTest::keyClick(factor, Qt::Key_Return);
         closedByOneReturn = !d.isVisible();
         if (!closedByOneReturn) d.reject();
@@ -467,7 +472,7 @@ TEST_F(ShellDialogs, OneReturnInTheFactorBoxConfirmsTheScale) {
     EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
     const engine::ValueOutputOptions &stored = ((*session).*(r.record)).at(0);
     EXPECT_EQ(stored.ScaleChange, 1);
-    EXPECT_EQ(stored.ScaleFactor, 3.0f);
+    EXPECT_EQ(stored.ScaleFactor, r.factor);
     window.reset();
   }
 }
