@@ -27,6 +27,21 @@ function(qora_use_xcb name scope)
   if(QORA_XCB_FOUND)
     target_link_libraries(${name} PRIVATE PkgConfig::QORA_XCB)
     target_compile_definitions(${name} ${scope} QORA_HAVE_XCB)
+  elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    # On X11 the dialogs then keep their minimise and maximise buttons: say
+    # so once, and fail where every tool is required.
+    set(text "libxcb not found by pkg-config (package libxcb1-dev): dialogs will keep "
+             "their minimise and maximise buttons under an X11 window manager, and the "
+             "window-manager test is not built")
+    string(CONCAT text ${text})
+    if(QORA_REQUIRE_TOOLS)
+      message(FATAL_ERROR "${text}")
+    endif()
+    get_property(told GLOBAL PROPERTY QORA_XCB_MISSING_TOLD)
+    if(NOT told)
+      message(WARNING "${text}")
+      set_property(GLOBAL PROPERTY QORA_XCB_MISSING_TOLD TRUE)
+    endif()
   endif()
 endfunction()
 
@@ -44,6 +59,11 @@ function(qora_test name)
   # just them.
   if("readers" IN_LIST Q_LABELS)
     add_dependencies(reader_tests ${name})
+  endif()
+  # Where every tool is required, a check whose tool is missing fails
+  # instead of skipping (tests/layers/dxf_test_util.h).
+  if(QORA_REQUIRE_TOOLS)
+    target_compile_definitions(${name} PRIVATE QORA_REQUIRE_TOOLS)
   endif()
   gtest_discover_tests(${name}
     PROPERTIES LABELS "${Q_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

@@ -52,10 +52,12 @@ std::string BuildCalcGroupLabel(const engine::Session &s, std::int32_t number, s
   for (int i = entry + 1; i <= l.count; ++i) {
     const std::int64_t m = e[std::size_t(i)].MemberRef;
     const std::int32_t g = e[std::size_t(i)].GroupNumber;
+    // Appended, not `"," + text`: GCC 12 warns of an overlapping copy (a
+    // false -Wrestrict) for that form.
     if (m < 1) {
-      if (p < number && number <= std::llabs(m)) text += "," + std::to_string(g);
+      if (p < number && number <= std::llabs(m)) text.append(1, ',') += std::to_string(g);
     } else if (m == number) {
-      text += "," + std::to_string(g);
+      text.append(1, ',') += std::to_string(g);
     }
     p = std::llabs(m);
   }

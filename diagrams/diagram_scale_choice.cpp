@@ -54,7 +54,9 @@ ScaleChoice OpenScaleChoice(const engine::Session &s) {
 
 void ScaleChangeClicked(ScaleChoice &choice) {
   choice.ChangeOn = true;
-  if (!engine::IsNumericText(choice.FactorText)) choice.FactorText = "1";
+  // Not `= "1"`: GCC 12 warns of an overlapping copy (a false -Wrestrict)
+  // for that form.
+  if (!engine::IsNumericText(choice.FactorText)) choice.FactorText.assign(1, '1');
 }
 
 bool ScaleFactorAccepted(const std::string &text) {

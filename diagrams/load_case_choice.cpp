@@ -112,7 +112,10 @@ void ConfirmCaseChoice(engine::Session &s, const CaseChoice &c) {
   if (std::size_t(slot) >= r.WindowCaseIds.size()) r.resizeWindows(slot + 1);
   const int basic = s.data.model.BasicLoadCaseCount;
   const int sel = c.SelectedRow;
-  const std::string text = sel > basic ? "c" + std::to_string(sel - basic) : std::to_string(sel);
+  // Appended, not `"c" + text`: GCC 12 warns of an overlapping copy (a
+  // false -Wrestrict) for that form.
+  std::string text = sel > basic ? "c" : "";
+  text += std::to_string(sel > basic ? sel - basic : sel);
   r.WindowCaseIds[std::size_t(slot)] = engine::FixedText(text, 5);
   if (std::int16_t *mark = AppliedMark(s, slot, ChainId::CaseChoice)) *mark = 1;
   const int cw = s.CurrentWindow;

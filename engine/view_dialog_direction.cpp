@@ -302,7 +302,9 @@ void ViewDirectionForm::AngleFieldLostFocus(int dial) {
   if (LeadingNumberValue(AngleTag[std::size_t(dial)]) == LeadingNumberValue(text) &&
       IsNumericText(text) == IsNumericText(AngleTag[std::size_t(dial)]))
     return;
-  if (text.empty()) text = "0";
+  // Not `= "0"`: GCC 12 warns of an overlapping copy (a false -Wrestrict)
+  // for that form.
+  if (text.empty()) text.assign(1, '0');
   ValidateViewAngleText(dial);
 }
 

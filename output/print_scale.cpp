@@ -84,7 +84,9 @@ ScaleDialogState LoadScaleDialog(const engine::Session &s) {
   d.under = FormatPlainSingle(st.PrintMargins.Under);
   d.unitLabel = PrintUnitLabel(s.data.UnitSystem);
   if (s.data.UnitSystem == 0) {
-    d.modelScale = "0";
+    // Not `= "0"`: GCC 12 warns of an overlapping copy (a false -Wrestrict)
+    // for that form.
+    d.modelScale.assign(1, '0');
     d.modelScaleEnabled = false;
   }
   const data::DataKind kind = s.data.dataKind;

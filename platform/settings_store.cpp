@@ -65,13 +65,13 @@ std::string trim(const std::string &s) {
 } // namespace
 
 std::string SettingsStore::defaultFilePath(const std::string &application) {
-  std::string base;
+  // Made ".", not assigned it: GCC 12 warns of an overlapping copy (a false
+  // -Wrestrict) for `base = "."`.
+  std::string base = ".";
   if (const char *x = std::getenv("XDG_CONFIG_HOME"); x && *x)
     base = x;
   else if (const char *h = std::getenv("HOME"); h && *h)
     base = std::string(h) + "/.config";
-  else
-    base = ".";
   return base + "/" + application + ".ini";
 }
 

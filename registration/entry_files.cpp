@@ -174,11 +174,13 @@ bool ReplaceFiles(engine::Session &s, const FileReplacement *files, int count) {
       const bool restored =
           o.existed ? writeThrough(files[j].path, files[j].temp, o.bytes, error, inPlace)
                     : removeFile(files[j].path, error, inPlace);
+      // Put back but not confirmed on the disk: said as put back, lest
+      // the user take the new contents for saved.
       if (!restored)
         ShowFileError(s, files[j].path, error,
                       !inPlace    ? TextCannotRestore
-                      : o.existed ? data::TextWrittenUnconfirmed
-                                  : data::TextDeletedUnconfirmed);
+                      : o.existed ? TextRestoredUnconfirmed
+                                  : TextRestoredByDeletionUnconfirmed);
     }
   };
   for (std::size_t i = 0; i < n; ++i) {
@@ -208,14 +210,19 @@ bool ReplaceFiles(engine::Session &s, const FileReplacement *files, int count) {
   // The renames and deletions are kept only once the folder is on the disk.
   // The files agree by now, so a failure here is told but undoes nothing:
   // the files are written, only their safety on the disk is not confirmed.
+  // Every file changed is named, one a line, as the user may look for each.
   std::string error;
   if (n > 0 && !platform::syncFolderOf(files[0].path, error)) {
-    const FileReplacement *written = std::find_if(
+    const bool anyWritten = std::any_of(
         files, files + n, [](const FileReplacement &f) { return f.contents != nullptr; });
-    if (written != files + n)
-      ShowFileError(s, written->path, error, data::TextWrittenUnconfirmed);
-    else
-      ShowFileError(s, files[0].path, error, data::TextDeletedUnconfirmed);
+    std::string changed;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!files[i].contents && !originals[i].existed) continue; // nothing was done to it
+      if (!changed.empty()) changed += "\r\n";
+      changed += files[i].path;
+    }
+    ShowFileError(s, changed, error,
+                  anyWritten ? data::TextWrittenUnconfirmed : data::TextDeletedUnconfirmed);
   }
   return true;
 }

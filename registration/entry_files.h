@@ -48,6 +48,14 @@ inline constexpr std::string_view TextOldFormat =
 inline constexpr std::string_view TextCannotRestore =
     "ﾌｧｲﾙを元に戻せません。索引ﾌｧｲﾙ(.EN2)は次に登録を開くときに登録ﾌｧｲﾙ(.ENT)に合わせます。";
 
+// A file of the pair given its old contents back (or, had it not existed,
+// removed again) after the other one failed to change, whose folder could
+// not be flushed: a power cut might yet bring the new contents back.
+inline constexpr std::string_view TextRestoredUnconfirmed =
+    "ﾌｧｲﾙは元の内容に戻しましたが、ディスクに確実に保存されたか確認できません。";
+inline constexpr std::string_view TextRestoredByDeletionUnconfirmed =
+    "新しく作ったﾌｧｲﾙは削除して元に戻しましたが、ディスクに確実に反映されたか確認できません。";
+
 // An index that disagreed with its registrations and was set right from them.
 inline constexpr std::string_view TextIndexReconciled =
     "索引ﾌｧｲﾙが登録ﾌｧｲﾙと合わなかったので、登録ﾌｧｲﾙに合わせて直しました。";

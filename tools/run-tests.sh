@@ -8,6 +8,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/tools/install-deps.sh"
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+# Every tool is installed above: a check whose tool is missing fails the run.
+export QORA_REQUIRE_TOOLS=1
 
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$here/build" -j "$jobs"

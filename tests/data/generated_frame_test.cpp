@@ -282,5 +282,52 @@ TEST(GeneratedFrame, CutAtEveryRecordBoundaryOrFlippedNeverCrashes) {
   }
 }
 
+// Under a load along x the walls in the x-z plane and the columns of a
+// storey carry its shear the same way: as unpacked and read by the shear and
+// moment pages (shear force 1 and moment 2 at end i), the walls show the
+// signs of the storey's columns taken together (their shears vary across the
+// plan where the walls off the centre line twist the storey).
+TEST(GeneratedFrame, WallsReadWithTheSignsOfTheirStoreysColumns) {
+  gen::FrameShape shape;
+  shape.cases = 7; // G P Kx Ky Wx Wy S
+  shape.combinations = 0;
+  shape.numbering = gen::Numbering::Gaps;
+  const gen::Frame frame = makeFrame(shape);
+  SessionFixture fx;
+  ASSERT_TRUE(gen::writePlt(fx.folder.file("G.PLT"), frame).ok);
+  ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.folder.file("G.PLT")).ok());
+  ASSERT_TRUE(LoadModelFromWorkFiles(fx.session).ok);
+  const ModelTables &m = fx.session.model;
+  ResultStore &rs = fx.session.results;
+  rs.startWindow(0);
+  auto sign = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+  for (int k : {3, 5}) { // Kx, Wx
+    rs.WindowCaseIds[0] = std::to_string(k);
+    ASSERT_TRUE(LoadStressResults(fx.session, 0).ok());
+    for (int storey = 1; storey <= shape.storeys; ++storey) {
+      SCOPED_TRACE(frame.cases[k - 1].name + " storey " + std::to_string(storey));
+      double shear = 0, foot = 0, head = 0; // slots 2, 5 and 10
+      for (int b = 1; b <= m.BeamCount; ++b) {
+        const gen::Beam &beam = frame.beams[std::size_t(b - 1)];
+        if (beam.role != gen::MemberRole::Column || beam.storey != storey) continue;
+        const auto &f = rs.StressCache[0][std::size_t(b)].forces;
+        shear += f[1], foot += f[4], head += f[9];
+      }
+      ASSERT_NE(sign(shear), 0);
+      int walls = 0;
+      for (int w = 1; w <= m.WallCount; ++w) {
+        const gen::Wall &wall = frame.walls[std::size_t(w - 1)];
+        if (wall.plane != 0 || wall.storey != storey) continue;
+        ++walls;
+        const auto &f = rs.StressCache[0][std::size_t(m.BeamCount + m.TrussCount + w)].forces;
+        EXPECT_EQ(sign(f[1]), sign(shear)) << "wall " << m.WallTable[w].number;
+        EXPECT_EQ(sign(f[4]), sign(foot)) << "wall " << m.WallTable[w].number;
+        EXPECT_EQ(sign(f[9]), sign(head)) << "wall " << m.WallTable[w].number;
+      }
+      EXPECT_GT(walls, 0);
+    }
+  }
+}
+
 } // namespace
 } // namespace qora::data::test

@@ -570,13 +570,14 @@ TEST_F(LabelPlacement, WallPanelsInTheMomentAndShearDiagrams) {
   const double A = scale * f[4], B = -scale * f[9], C = -scale * f[11];
   const double Qi = scale * f[1], Qj = -scale * f[6];
   // Double curvature: the foot on the side the load comes from (-x), the
-  // head on the other, zero at mid-height; a uniform shear band.
+  // head on the other, zero at mid-height; a uniform shear band along the
+  // load, as the columns' is.
   ASSERT_GT(std::fabs(A), 0.05);
   EXPECT_LT(A, 0);
   EXPECT_NEAR(B, -A, 1e-4);
   EXPECT_NEAR(C, 0, 1e-6);
   EXPECT_NEAR(Qi, Qj, 1e-4);
-  ASSERT_GT(std::fabs(Qi), 0.05);
+  ASSERT_GT(Qi, 0.05);
   struct Case {
     const char *what;
     LayerRenderer renderer;
@@ -624,14 +625,17 @@ TEST_F(LabelPlacement, WallPanelsInTheMomentAndShearDiagrams) {
     EXPECT_NEAR(curve[2].x, line + head, 1e-4);
     EXPECT_NEAR(curve[2].y, top, 1e-4);
     // The moment crosses the centre line at mid-height, from the foot on
-    // the side the load comes from; the shear band keeps to that side.
-    EXPECT_LT(curve[1].x, line);
+    // the side the load comes from; the shear band keeps to the other side,
+    // where the storey's columns draw theirs (their first shear, along +x,
+    // is the storey shear's).
     if (moment) {
+      EXPECT_LT(curve[1].x, line);
       EXPECT_GT(curve[2].x, line);
       const double crossing = top * (line - curve[1].x) / (curve[2].x - curve[1].x);
       EXPECT_NEAR(crossing, top / 2, 1e-4);
     } else {
-      EXPECT_LT(curve[2].x, line);
+      EXPECT_GT(curve[1].x, line);
+      EXPECT_GT(curve[2].x, line);
     }
   }
 }

@@ -62,7 +62,9 @@ protected:
     v.Eye = {0, -1, 0};
     v.ViewSinCos = {0, 1, 0, 1, 0, 1};
     v.FrameDrawing.Order = LayerState::Pending;
-    s.data.results.WindowCaseIds[0] = "1" + std::string(4, ' ');
+    // Appended, not `"1" + text`: GCC 12 warns of an overlapping copy (a
+    // false -Wrestrict) for that form.
+    s.data.results.WindowCaseIds[0] = std::string("1").append(4, ' ');
     EXPECT_TRUE(data::LoadStressResults(s.data, 0).ok());
     EXPECT_TRUE(data::ReadNodeDisplacements(s.data, 0).ok());
     EXPECT_TRUE(data::ReadSupportReactions(s.data, 0).ok());

@@ -315,31 +315,36 @@ TEST(GenNumbers, ColumnMomentsAreDrawnAlikeInBothElevations) {
 }
 
 // Under a lateral load every column and wall of a storey is bent in double
-// curvature by its share of the storey shear: its end moments, written as
-// the moments acting on the member's ends, add up to minus the shear times
-// the storey height, so the moment line drawn from them passes through zero
-// at mid-height. A wall holds no centre value; the diagram draws 0 there.
+// curvature by its share of the storey shear. Read as the unpacker files
+// them (a wall's w1 goes to end i negated, w3 and w4 as they are), the end
+// moments, written as the moments acting on the member's ends, add up to
+// minus the shear at end i times the storey height, so the moment line drawn
+// from them passes through zero at mid-height. A wall holds no centre value;
+// the diagram draws 0 there. Under a load along x the walls and the columns
+// bend in the same plane with the same shear and moment slots, so the shear
+// page and the moment page show the walls with the signs of the storey's
+// columns.
 TEST(GenNumbers, EndMomentsOfColumnsAndWallsBalanceTheirShear) {
   FrameShape shape;
   shape.cases = 7; // G P Kx Ky Wx Wy S
   shape.combinations = 0;
   Frame f = built(shape);
   ASSERT_FALSE(f.walls.empty());
-  // One member's written values of the bending plane of the load: shear,
-  // moment at the foot and at the head, and the centre moment.
+  // One member's filed values of the bending plane of the load: shear at
+  // end i, moment at the foot and at the head, and the centre moment.
   struct Ends {
     double shear, foot, head, centre;
   };
   struct MemberKind {
     const char *name;
-    std::function<std::vector<Ends>(const CaseResults &, int plane, int k)> members;
+    std::function<std::vector<Ends>(const CaseResults &, int plane, int storey, int k)> members;
   };
   const MemberKind kinds[] = {
       {"columns",
-       [&](const CaseResults &r, int plane, int k) {
+       [&](const CaseResults &r, int plane, int storey, int k) {
          std::vector<Ends> out;
          for (const Beam &b : f.beams) {
-           if (b.role != MemberRole::Column) continue;
+           if (b.role != MemberRole::Column || b.storey != storey) continue;
            auto s = beamResultValues(f, r, b.number, k).header;
            // Mz (s6, s12, s15) with Qy (s2) for a load along x; My (s5, s11,
            // s14) with Qz (s3) for a load along y.
@@ -351,29 +356,46 @@ TEST(GenNumbers, EndMomentsOfColumnsAndWallsBalanceTheirShear) {
          return out;
        }},
       {"walls",
-       [&](const CaseResults &r, int plane, int) {
+       [&](const CaseResults &r, int plane, int storey, int) {
          std::vector<Ends> out;
          for (const Wall &w : f.walls) {
-           if (w.plane != plane) continue;
+           if (w.plane != plane || w.storey != storey) continue;
            auto v = wallResultValues(r, int(&w - f.walls.data()) + 1);
-           out.push_back({v[0], v[2], v[3], 0.0});
+           out.push_back({-v[0], v[2], v[3], 0.0});
          }
          return out;
        }},
   };
   const double h = shape.storeyHeight;
+  auto sign = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
   for (int k : {3, 4, 5, 6}) {
     const int plane = (k == 3 || k == 5) ? 0 : 1;
     CaseResults r = caseResults(f, k);
-    for (const MemberKind &kind : kinds) {
-      SCOPED_TRACE(f.cases[k - 1].name + " " + kind.name);
-      const auto members = kind.members(r, plane, k);
-      ASSERT_FALSE(members.empty());
-      for (const Ends &e : members) {
-        ASSERT_GT(std::fabs(e.shear), 1e-3);
-        EXPECT_NEAR(e.foot + e.head, -e.shear * h, 1e-3 * (1 + std::fabs(e.shear * h)));
-        // Drawn: the foot at +foot, the head at -head, the centre between.
-        EXPECT_NEAR(e.centre, (e.foot - e.head) / 2, 1e-3);
+    for (int storey = 1; storey <= shape.storeys; ++storey) {
+      std::vector<Ends> seen[2];
+      for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(f.cases[k - 1].name + " " + kinds[kind].name + " storey " +
+                     std::to_string(storey));
+        seen[kind] = kinds[kind].members(r, plane, storey, k);
+        if (kind == 0) ASSERT_FALSE(seen[kind].empty());
+        for (const Ends &e : seen[kind]) {
+          ASSERT_GT(std::fabs(e.shear), 1e-3);
+          EXPECT_NEAR(e.foot + e.head, -e.shear * h, 1e-3 * (1 + std::fabs(e.shear * h)));
+          // Drawn: the foot at +foot, the head at -head, the centre between.
+          EXPECT_NEAR(e.centre, (e.foot - e.head) / 2, 1e-3);
+        }
+      }
+      if (plane != 0 || seen[1].empty()) continue;
+      SCOPED_TRACE(f.cases[k - 1].name + " storey " + std::to_string(storey));
+      // The columns' shears differ across the plan where the walls twist
+      // the storey; all together they carry the storey shear's way.
+      Ends columns{};
+      for (const Ends &c : seen[0])
+        columns.shear += c.shear, columns.foot += c.foot, columns.head += c.head;
+      for (const Ends &wall : seen[1]) {
+        EXPECT_EQ(sign(wall.shear), sign(columns.shear));
+        EXPECT_EQ(sign(wall.foot), sign(columns.foot));
+        EXPECT_EQ(sign(wall.head), sign(columns.head));
       }
     }
   }

@@ -1,9 +1,12 @@
 #pragma once
 // Helpers shared by the DXF tests: the file's lines without their CR LF, and
 // the read-back through Debian's ezdxf.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testing_util {
@@ -19,13 +22,27 @@ inline std::vector<std::string> ReadDxfLines(const std::string &path) {
   return lines;
 }
 
+// True where every tool the checks use must be there: a build configured
+// with QORA_REQUIRE_TOOLS, or QORA_REQUIRE_TOOLS=1 in the environment.
+inline bool ToolsRequired() {
+#ifdef QORA_REQUIRE_TOOLS
+  return true;
+#else
+  const char *v = std::getenv("QORA_REQUIRE_TOOLS");
+  return v && std::string_view(v) == "1";
+#endif
+}
+
 // The Python interpreter that has ezdxf (Debian's python3-ezdxf lives in the
-// system interpreter), or empty when none has it.
+// system interpreter), or empty when none has it; then, where the tools are
+// required, the calling test fails rather than leave the read-back out.
 inline std::string PythonWithEzdxf() {
   for (const char *py : {"/usr/bin/python3", "python3"}) {
     std::string cmd = std::string(py) + " -c 'import ezdxf' >/dev/null 2>&1";
     if (std::system(cmd.c_str()) == 0) return py;
   }
+  if (ToolsRequired())
+    ADD_FAILURE() << "python3-ezdxf is missing, and this run requires it (QORA_REQUIRE_TOOLS)";
   return {};
 }
 

@@ -131,15 +131,18 @@ TEST(SettingsStore, EveryValueSurvivesAWriteAndARead) {
                                 "\"in quotes\"",
                                 "C:\\new\\results",
                                 ""};
+  // The keys k0, k1, ... appended: GCC 12 warns of an overlapping copy (a
+  // false -Wrestrict) for `"k" + to_string(i)`.
+  auto key = [](size_t i) { return std::string("k").append(std::to_string(i)); };
   {
     auto s = SettingsStore::atPath(path);
     for (size_t i = 0; i < std::size(values); ++i)
-      s.set("S", "k" + std::to_string(i), values[i]);
+      s.set("S", key(i), values[i]);
     ASSERT_TRUE(s.flush());
   }
   auto r = SettingsStore::atPath(path);
   for (size_t i = 0; i < std::size(values); ++i)
-    EXPECT_EQ(r.get("S", "k" + std::to_string(i), "<none>"), values[i]) << values[i];
+    EXPECT_EQ(r.get("S", key(i), "<none>"), values[i]) << values[i];
   // Paths stand in the file as they are, readable by hand and by other tools.
   std::ifstream in(path, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), {}};

@@ -405,7 +405,7 @@ TEST_P(OldLayoutTest, ConversionReadsEveryFieldWithItsSign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, OldLayoutTest, ::testing::ValuesIn(OldLayouts),
-                         [](const auto &info) { return "G" + std::to_string(info.param.length); });
+                         [](const auto &info) { return Numbered("G", info.param.length); });
 
 TEST(EntryTitle, TrailingBlanksGoAndDoubleByteCharactersAreNeverSplit) {
   struct Case {
@@ -416,11 +416,14 @@ TEST(EntryTitle, TrailingBlanksGoAndDoubleByteCharactersAreNeverSplit) {
   std::string kanji25;
   for (int k = 0; k < 25; ++k)
     kanji25 += "架";
+  // "a" in front, appended: GCC 12 warns of an overlapping copy (a false
+  // -Wrestrict) for `"a" + text`.
+  const auto a = [](const std::string &text) { return std::string("a").append(text); };
   const Case cases[] = {
       {"Frame A   ", "Frame A", 7},
       {"", "", 0},
       {kanji25, kanji25, 50},
-      {"a" + kanji25, "a" + kanji25.substr(0, 24 * 3), 49}, // the 25th would be split
+      {a(kanji25), a(kanji25.substr(0, 24 * 3)), 49}, // the 25th would be split
       {std::string(60, 'b'), std::string(50, 'b'), 50},
   };
   for (const Case &c : cases) {

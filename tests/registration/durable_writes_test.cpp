@@ -103,6 +103,8 @@ TEST(DurableWrites, AFolderThatCannotBeFlushedLeavesTheFileWrittenAndSaysSo) {
     std::function<std::string(RegistrationFixture &)> write;
     // With the folder sound again: the file is there and holds what was written.
     std::function<void(RegistrationFixture &, const std::string &)> kept;
+    // The files named in the notice, one a line, when more than the one written.
+    std::function<std::string(RegistrationFixture &)> named = nullptr;
   };
   const Writer writers[] = {
       {"settings store",
@@ -142,7 +144,9 @@ TEST(DurableWrites, AFolderThatCannotBeFlushedLeavesTheFileWrittenAndSaysSo) {
                    std::vector<std::string>{"二階伏図 通り 101-104"});
          EXPECT_TRUE(RecallChosenRow(fx.s, state, 1, {}));
          EXPECT_TRUE(fx.boxes.shown.empty()) << fx.boxes.shown.front().text;
-       }},
+       },
+       // The registration and its index are both written.
+       [](RegistrationFixture &fx) { return fx.paths().ent + "\r\n" + fx.paths().en2; }},
       {"DXF",
        [](RegistrationFixture &fx) {
          engine::DxfState dxf;
@@ -178,7 +182,7 @@ TEST(DurableWrites, AFolderThatCannotBeFlushedLeavesTheFileWrittenAndSaysSo) {
         shown.push_back(m.text);
       EXPECT_EQ(shown,
                 std::vector<std::string>{
-                    path + "\r\n" + std::strerror(f.error) +
+                    (w.named ? w.named(fx) : path) + "\r\n" + std::strerror(f.error) +
                     "\r\nﾌｧｲﾙは書き込みましたが、ディスクに確実に保存されたか確認できません。"});
       std::vector<std::string> left;
       for (const auto &e : fs::directory_iterator(fs::path(path).parent_path()))
@@ -214,7 +218,7 @@ TEST(DurableWrites, ALastDeletionWhoseFolderCannotBeFlushedSaysTheFilesAreGone) 
   EXPECT_FALSE(exists(fx.paths().en2));
   const std::vector<std::string> shown = fx.messageTexts();
   ASSERT_EQ(shown.size(), 2u); // the question, then the notice
-  EXPECT_EQ(shown[1], fx.paths().ent + "\r\n" + std::strerror(EIO) +
+  EXPECT_EQ(shown[1], fx.paths().ent + "\r\n" + fx.paths().en2 + "\r\n" + std::strerror(EIO) +
                           "\r\nﾌｧｲﾙは削除しましたが、ディスクに確実に反映されたか確認できません。");
 }
 
@@ -298,6 +302,57 @@ TEST(DurableWrites, AFailedRestoreIsToldAndTheNextListingSetsTheIndexRight) {
       EXPECT_TRUE(RecallChosenRow(fx.s, state, c.changedRow, {}));
       EXPECT_EQ(fx.s.ViewAngles[0][0], newLatitude);
       EXPECT_EQ(TitleText(state.EntryBuffer.Title), c.titles[std::size_t(c.changedRow - 1)]);
+    }
+  }
+}
+
+// The index cannot take its new contents; the registrations are given their
+// old contents back (or, new, removed again), but their folder cannot then be
+// flushed. The notice says the file was put back, not that it was written,
+// which would read as if the new registration were saved.
+TEST(DurableWrites, ARestoreWhoseFolderCannotBeFlushedSaysTheFileWasPutBack) {
+  const struct {
+    const char *name;
+    int before; // registrations already there
+    std::string told;
+  } cases[] = {
+      {"a fourth registration", 3,
+       "ﾌｧｲﾙは元の内容に戻しましたが、ディスクに確実に保存されたか確認できません。"},
+      {"the first registration", 0,
+       "新しく作ったﾌｧｲﾙは削除して元に戻しましたが、ディスクに確実に反映されたか確認できません。"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    RegistrationFixture fx;
+    fx.openWindow(0);
+    EntryState state;
+    for (int k = 1; k <= c.before; ++k) {
+      LoadRegistrationList(fx.s, state);
+      ASSERT_EQ(WriteRegistration(fx.s, state, k, "通り " + std::to_string(100 + 2 * k)), k);
+    }
+    const EntryPaths p = fx.paths();
+    const std::string entBefore = c.before ? wholeFile(p.ent) : std::string();
+    LoadRegistrationList(fx.s, state);
+    fx.boxes.shown.clear();
+    {
+      FileFaults faults;
+      bool indexFailed = false;
+      faults.failWhen([&](const FileFaults::Call &call) {
+        if (call.what == "rename" && call.to == p.en2) {
+          indexFailed = true;
+          return EIO;
+        }
+        return indexFailed && call.what == "fsync" && fs::is_directory(call.path) ? EIO : 0;
+      });
+      EXPECT_EQ(WriteRegistration(fx.s, state, c.before + 1, "三階伏図 通り 101-109"), 0);
+    }
+    EXPECT_EQ(fx.messageTexts(), (std::vector<std::string>{
+                                     p.en2 + "\r\n" + std::strerror(EIO) + "\r\nﾌｧｲﾙに書けません。",
+                                     p.ent + "\r\n" + std::strerror(EIO) + "\r\n" + c.told}));
+    if (c.before) {
+      EXPECT_EQ(wholeFile(p.ent), entBefore);
+    } else {
+      EXPECT_FALSE(exists(p.ent));
     }
   }
 }

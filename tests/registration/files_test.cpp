@@ -87,7 +87,7 @@ TEST_F(Files, NewRegistrationsAppendAndARegisteredRowIsOverwritten) {
 
 TEST_F(Files, HundredRegistrationsLeaveNoRowToAppend) {
   for (int k = 1; k <= 100; ++k)
-    ASSERT_EQ(reg(k, "t" + std::to_string(k)), k);
+    ASSERT_EQ(reg(k, Numbered("t", k)), k);
   EXPECT_EQ(reg(100, "last"), 100);
   EXPECT_EQ(list().size(), 100u);
   EXPECT_EQ(fs::file_size(fx.paths().ent), 100u * 4918u);
@@ -95,7 +95,7 @@ TEST_F(Files, HundredRegistrationsLeaveNoRowToAppend) {
 
 TEST_F(Files, DeletingMovesTheLaterRegistrationsDownWithTheirOldNumbers) {
   for (int k = 1; k <= 4; ++k)
-    reg(k, "r" + std::to_string(k));
+    reg(k, Numbered("r", k));
   const Bytes before = readBytes(fx.paths().ent);
 
   list();
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Generations, OlderFile,
                          ::testing::Values(Generation{2600, EntryGeneration::G2600},
                                            Generation{2522, EntryGeneration::G2522},
                                            Generation{2222, EntryGeneration::G2222}),
-                         [](const auto &info) { return "G" + std::to_string(info.param.length); });
+                         [](const auto &info) { return Numbered("G", info.param.length); });
 
 // Damaged files: every button gives a message and changes nothing.
 struct Damage {
@@ -214,7 +214,7 @@ class DamagedFiles : public Files, public ::testing::WithParamInterface<Damage> 
 
 TEST_P(DamagedFiles, RecallAndDeleteSayWhatIsWrongAndChangeNothing) {
   for (int k = 1; k <= 3; ++k)
-    reg(k, "r" + std::to_string(k));
+    reg(k, Numbered("r", k));
   const EntryPaths p = fx.paths();
   GetParam().make(p);
   const bool entThere = exists(p.ent);
@@ -259,7 +259,7 @@ TEST_F(Files, ARecordWhoseViewIsNotANumberIsNotRecalled) {
       {"EyeInfinite", [](EntryRecord &r) { r.ViewBlock.Eye[2] = 4321.5f; }, Inf},
   };
   for (int k = 1; k <= 3; ++k)
-    reg(k, "r" + std::to_string(k));
+    reg(k, Numbered("r", k));
   const EntryPaths p = fx.paths();
   const Bytes good = readBytes(p.ent);
   for (const auto &c : cases) {
@@ -289,7 +289,7 @@ TEST_F(Files, ARecordWhoseViewIsNotANumberIsNotRecalled) {
 
 TEST_F(Files, RegisteringIntoAFileOfUnknownLengthWritesNothingAndSaysSo) {
   for (int k = 1; k <= 3; ++k)
-    reg(k, "r" + std::to_string(k));
+    reg(k, Numbered("r", k));
   const EntryPaths p = fx.paths();
   cutEnt(p, 3 * 3000);
   const Bytes ent = readBytes(p.ent), en2 = readBytes(p.en2);
@@ -340,7 +340,7 @@ TEST(FilesThatDisagree, AreSetRightWhenListed) {
     };
     for (int k = 1; k <= 4; ++k) {
       list();
-      ASSERT_EQ(RegisterDrawing(fx.s, state, k, "r" + std::to_string(k)), k);
+      ASSERT_EQ(RegisterDrawing(fx.s, state, k, Numbered("r", k)), k);
     }
     const EntryPaths p = fx.paths();
     c.spoil(p);
@@ -396,7 +396,7 @@ TEST_F(Files, AnIndexEndingInsideARecordIsSetRightFromTheRegistrations) {
 // makes the step fail; both files keep their contents.
 TEST_F(Files, AFailedWriteLeavesBothFilesAsTheyWere) {
   for (int k = 1; k <= 3; ++k)
-    reg(k, "r" + std::to_string(k));
+    reg(k, Numbered("r", k));
   const EntryPaths p = fx.paths();
   const Bytes ent = readBytes(p.ent), en2 = readBytes(p.en2);
 
@@ -433,7 +433,7 @@ TEST_F(Files, AFailedWriteLeavesBothFilesAsTheyWere) {
 // unreadable should putting the index back fail too).
 TEST_F(Files, ARegistrationThatCannotBeWrittenNeverTouchesTheIndex) {
   for (int k = 1; k <= 2; ++k)
-    reg(k, "r" + std::to_string(k));
+    reg(k, Numbered("r", k));
   const EntryPaths p = fx.paths();
   struct stat before {};
   ASSERT_EQ(::stat(p.en2.c_str(), &before), 0);

@@ -14,6 +14,14 @@
 
 namespace qora::registration::test {
 
+// `prefix` followed by the decimal digits of `k` ("r3"). Appended: GCC 12
+// warns of an overlapping copy (a false -Wrestrict) for `"r" + to_string(k)`.
+inline std::string Numbered(const char *prefix, long long k) {
+  std::string text = prefix;
+  text += std::to_string(k);
+  return text;
+}
+
 class ScratchFolder {
 public:
   ScratchFolder();

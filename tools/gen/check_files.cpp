@@ -153,7 +153,10 @@ CalcDesignation calcDesignation(const Frame &f) {
            f.beams[j + 1].storey == first.storey)
       ++j;
     auto &list = column ? designation.columns : designation.girders;
-    const std::string label = (column ? "C" : "G") + std::to_string(first.storey);
+    // Appended, not `"C" + text`: GCC 12 warns of an overlapping copy (a
+    // false -Wrestrict) for that form.
+    std::string label = column ? "C" : "G";
+    label += std::to_string(first.storey);
     list.push_back({first.number, first.storey, label});
     if (j > i) list.push_back({-f.beams[j].number, first.storey, label});
     storeys = std::max(storeys, first.storey);

@@ -326,8 +326,10 @@ void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
     double v = WallWeightShare * Q[w.storey] / total;
     // Double curvature as in the columns, written as they are: the end
     // moments acting on the wall, minus the moment at the foot and the
-    // moment at the head, so both ends carry the same sign.
-    r.walls[at(f.walls, w)] = {v, 0.0, -v * h / 2, -v * h / 2};
+    // moment at the head, so both ends carry the same sign. The unpacker
+    // puts -w1 at end i and w1 at end j where a column has its own end
+    // shears, so the shear is written negated to read as the columns' does.
+    r.walls[at(f.walls, w)] = {-v, 0.0, -v * h / 2, -v * h / 2};
     carried[w.storey] += v * h / 2;
     twist[w.storey] += v * across(f.nodes[w.corners[0] - 1]);
     if (w.storey == 1) {

@@ -23,8 +23,10 @@ public:
   platform::Answer show(const std::string &text, const std::string &, platform::Buttons,
                         platform::Icon) override {
     std::string t = text;
+    // A character, not `"\n"`: GCC 12 warns of an overlapping copy (a false
+    // -Wrestrict) for that form.
     for (std::size_t i; (i = t.find("\r\n")) != std::string::npos;)
-      t.replace(i, 2, "\n");
+      t.replace(i, 2, 1, '\n');
     err_ << t << '\n';
     return platform::Answer::Ok;
   }
