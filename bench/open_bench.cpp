@@ -7,7 +7,8 @@
 // the order reversed from round to round, so that neither always meets the
 // write-back of the other. What the nine extra cases cost is the 10-case
 // time less the one-case time, the same for the floor; `extra_cases_ratio`
-// is the median over the rounds of the first over the second.
+// is the median over the rounds of the first over the second. Run alone:
+// qora-bench --benchmark_filter=OpenInFreshProcess
 #if defined(QORA_HAVE_GEN) && defined(QORA_OPEN_RENDER) && defined(QORA_OPEN_FLOOR)
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -155,7 +157,9 @@ void BM_OpenInFreshProcess(benchmark::State &state) {
     r10.push_back(c.seconds), f10.push_back(d.seconds);
     extraRender.push_back(c.seconds - a.seconds);
     extraFloor.push_back(d.seconds - b.seconds);
-    if (d.seconds > b.seconds) ratio.push_back((c.seconds - a.seconds) / (d.seconds - b.seconds));
+    // A round whose floor shows no extra cost counts, as the largest ratio.
+    ratio.push_back(d.seconds > b.seconds ? (c.seconds - a.seconds) / (d.seconds - b.seconds)
+                                          : std::numeric_limits<double>::infinity());
   }
   state.counters["extra_cases_ratio"] = median(ratio);
   state.counters["extra_cases_ms"] = median(extraRender) * 1e3;
