@@ -4,8 +4,8 @@
 // reports `ratio_vs_baseline`: its time over the time of copying the
 // drawing file to a fresh file in the same folder; and `ratio_vs_same_bytes`:
 // its time over the time of writing the files it wrote (same names, same
-// bytes, fresh files, no flush to the disk). The three are measured turn
-// about in the same run, the order reversed from round to round.
+// bytes, fresh files, no flush to the disk). The three are measured in the
+// same run, the unpack and the write turn about.
 #if defined(QORA_HAVE_GEN)
 #include <benchmark/benchmark.h>
 
@@ -166,18 +166,21 @@ void BM_UnpackResultDrawingFile(benchmark::State &state) {
     auto unpack = [&] { return qora::data::UnpackResultDrawingFile(s, d.plt).ok(); };
     auto same = [&] { return writeFiles(d.same, written); };
     auto copy = [&] { return copyFile(d.plt, d.copy); };
-    // Turn about: the unpack first in one round and last in the next, so
-    // that each of the three meets the page cache and the write-back of the
-    // others equally often; those drift over a run of some seconds.
+    // Turn about: the unpack before the same-bytes write in one round and
+    // after it in the next, the copy last in both. So each of the two
+    // follows the other in one round and the copy in the next, and meets
+    // the same write-back of what was written before it; those drift over a
+    // run of some seconds.
     std::pair<bool, double> u;
     bool ok = true;
     if (round++ % 2 == 0) {
       u = timed(unpack, unpackSeconds);
-      ok = timed(same, sameSeconds).first && timed(copy, copySeconds).first;
+      ok = timed(same, sameSeconds).first;
     } else {
-      ok = timed(copy, copySeconds).first && timed(same, sameSeconds).first;
+      ok = timed(same, sameSeconds).first;
       u = timed(unpack, unpackSeconds);
     }
+    ok = timed(copy, copySeconds).first && ok;
     if (!u.first || !ok) state.SkipWithError("unpack, write or copy failed");
     state.SetIterationTime(u.second);
   }
