@@ -1,19 +1,21 @@
 // Unpacking, model loading and one case's result loading on a generated
 // frame of 5000 nodes and 18000 members with 10 cases, and the model load of
 // a small frame numbered with gaps (what most data sets are). The unpack benchmark
-// reports `ratio_vs_baseline`: its time over the time of copying the same
-// number of bytes file to file in the same folder, measured in the same run;
-// and `ratio_vs_same_bytes`: its time over the time of writing the files it
-// wrote (same names, same bytes, no flush to the disk), written after each
-// unpack in turn.
+// reports `ratio_vs_baseline`: its time over the time of copying the
+// drawing file to a fresh file in the same folder; and `ratio_vs_same_bytes`:
+// its time over the time of writing the files it wrote (same names, same
+// bytes, fresh files, no flush to the disk). The three are measured in the
+// same run, the unpack and the write turn about.
 #if defined(QORA_HAVE_GEN)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "data/data_session.h"
@@ -76,8 +78,11 @@ BenchData &smallData() {
   return d;
 }
 
-// A plain file-to-file copy: read and write in blocks of 1 MiB.
+// A plain file-to-file copy into a fresh file: read and write in blocks of
+// 1 MiB. The old copy goes first, as the unpack removes its old work files:
+// a file written over in place makes ext4 start writing it back at close.
 bool copyFile(const std::string &from, const std::string &to) {
+  ::unlink(to.c_str());
   int in = ::open(from.c_str(), O_RDONLY);
   int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   bool ok = in >= 0 && out >= 0;
@@ -141,43 +146,51 @@ void BM_UnpackResultDrawingFile(benchmark::State &state) {
   if (!d.ok) return state.SkipWithError("generator failed");
   qora::data::DataSession s;
   d.session(s);
-  // One untimed unpack first: the drawing file was just written and its
-  // write-back, and the first creation of the work files, would otherwise
-  // fall into a run that may have a single iteration. The copy baseline
-  // below is likewise measured on files that exist.
+  // One untimed round first: the drawing file was just written and its
+  // write-back, and the first creation of the files, would otherwise fall
+  // into a run that may have a single iteration.
   if (!qora::data::UnpackResultDrawingFile(s, d.plt).ok()) return state.SkipWithError("unpack");
   copyFile(d.plt, d.copy);
   const std::vector<WrittenFile> written = filesIn(d.work);
-  writeFiles(d.same, written); // the first creation, as for the unpack
-  double unpackSeconds = 0, sameSeconds = 0;
+  writeFiles(d.same, written);
+  auto timed = [](auto &&step, double &seconds) {
+    const auto t0 = Clock::now();
+    const bool ok = step();
+    const double t = std::chrono::duration<double>(Clock::now() - t0).count();
+    seconds += t;
+    return std::pair{ok, t};
+  };
+  double unpackSeconds = 0, sameSeconds = 0, copySeconds = 0;
+  std::int64_t round = 0;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    if (!qora::data::UnpackResultDrawingFile(s, d.plt).ok()) state.SkipWithError("unpack failed");
-    unpackSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
-    // The unpack's own files written again right after it, turn about: both
-    // then meet the same page cache and the same write-back of the rounds
-    // before, which drift over a run of some seconds.
-    state.PauseTiming();
-    t0 = Clock::now();
-    if (!writeFiles(d.same, written)) state.SkipWithError("writing the same bytes failed");
-    sameSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
-    state.ResumeTiming();
+    auto unpack = [&] { return qora::data::UnpackResultDrawingFile(s, d.plt).ok(); };
+    auto same = [&] { return writeFiles(d.same, written); };
+    auto copy = [&] { return copyFile(d.plt, d.copy); };
+    // Turn about: the unpack before the same-bytes write in one round and
+    // after it in the next, the copy last in both. So each of the two
+    // follows the other in one round and the copy in the next, and meets
+    // the same write-back of what was written before it; those drift over a
+    // run of some seconds.
+    std::pair<bool, double> u;
+    bool ok = true;
+    if (round++ % 2 == 0) {
+      u = timed(unpack, unpackSeconds);
+      ok = timed(same, sameSeconds).first;
+    } else {
+      ok = timed(same, sameSeconds).first;
+      u = timed(unpack, unpackSeconds);
+    }
+    ok = timed(copy, copySeconds).first && ok;
+    if (!u.first || !ok) state.SkipWithError("unpack, write or copy failed");
+    state.SetIterationTime(u.second);
   }
-  // The copy baseline after them, over as many copies as unpacks: a copy
-  // over the old file makes the file system write it back at close.
-  const std::int64_t n = std::max<std::int64_t>(3, std::min<std::int64_t>(state.iterations(), 50));
-  double copySeconds = 0;
-  for (std::int64_t i = 0; i < n; ++i) {
-    auto t0 = Clock::now();
-    copyFile(d.plt, d.copy);
-    copySeconds += std::chrono::duration<double>(Clock::now() - t0).count();
-  }
-  const double unpackMean = unpackSeconds / double(state.iterations());
-  const double copyMean = copySeconds / double(n);
-  const double sameMean = sameSeconds / double(state.iterations());
+  const double n = double(std::max<std::int64_t>(1, state.iterations()));
+  const double unpackMean = unpackSeconds / n, sameMean = sameSeconds / n,
+               copyMean = copySeconds / n;
   state.counters["ratio_vs_baseline"] = copyMean > 0 ? unpackMean / copyMean : 0;
   state.counters["ratio_vs_same_bytes"] = sameMean > 0 ? unpackMean / sameMean : 0;
   state.counters["same_bytes_ms"] = sameMean * 1e3;
+  state.counters["copy_ms"] = copyMean * 1e3;
   state.counters["work_files"] = double(written.size());
   state.counters["plt_bytes"] = double(std::filesystem::file_size(d.plt));
   state.SetBytesProcessed(std::int64_t(state.iterations()) *
@@ -224,7 +237,7 @@ void BM_LoadOneCaseResults(benchmark::State &state) {
 }
 
 BENCHMARK(BM_CopyBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnpackResultDrawingFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_UnpackResultDrawingFile)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 BENCHMARK(BM_LoadModelFromWorkFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSmallModelFromWorkFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadOneCaseResults)->Unit(benchmark::kMillisecond);

@@ -81,7 +81,15 @@ bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRe
 // x86-64, plain code where there is no such unit. gcc 12 leaves the value
 // loops below scalar when they are written per value.
 using U32x4 = std::uint32_t __attribute__((vector_size(16)));
+// Values are taken four at a time straight from the file's bytes only where
+// the host stores them as the file does. QORA_PORTABLE_VALUE_CHECK (a build
+// option) takes the value-by-value path of other hosts instead, so that it
+// is built and tested here too.
+#if defined(QORA_PORTABLE_VALUE_CHECK)
+constexpr bool LittleEndianHost = false;
+#else
 constexpr bool LittleEndianHost = std::endian::native == std::endian::little;
+#endif
 
 // Sixteen bytes at any address, lanes in the host's byte order.
 template <class V> inline V loadLanes(const unsigned char *p) {

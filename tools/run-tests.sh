@@ -15,6 +15,13 @@ cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$here/build" -j "$jobs"
 ctest --test-dir "$here/build" -j "$jobs" --output-on-failure
 
+# The value check's value-by-value path, which hosts of the other byte order
+# take and these never would: the drawing-file tests once more with it forced.
+cmake -S "$here" -B "$here/build-portable" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DQORA_READERS_ONLY=ON -DQORA_PORTABLE_VALUE_CHECK=ON
+cmake --build "$here/build-portable" -j "$jobs" --target test_data
+ctest --test-dir "$here/build-portable/tests/data" -j "$jobs" --output-on-failure
+
 # clang's UndefinedBehaviorSanitizer: it also reports arithmetic on a null
 # pointer, which gcc's does not.
 cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \

@@ -1,6 +1,9 @@
 // Unpacking .PLT and .PLE drawing files into work files.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+
 #include "data/records.h"
 #include "data/unpack_eigen.h"
 #include "data/unpack_result.h"
@@ -193,6 +196,40 @@ TEST(UnpackResult, EachBeamValueFeedsItsOwnMaximum) {
       EXPECT_FLOAT_EQ(rs.caseMaxAxial(1), at.feeds == Axial ? k * 300 : small);
       EXPECT_FLOAT_EQ(rs.caseMaxShear(1), at.feeds == Shear ? k * 300 : small);
       EXPECT_FLOAT_EQ(rs.caseMaxMoment(1), at.feeds == Moment ? k * 300 : small);
+    }
+}
+
+// The value check reads every value of a beam record in the file's byte
+// order, whether it takes them four at a time or one by one: a tiny finite
+// value that reads as a NaN with its bytes the other way round is taken,
+// and an infinity that reads as a finite value the other way round is
+// refused, at each place of the member ends and of three points.
+TEST(UnpackResult, BeamValuesAreCheckedInTheFilesByteOrderAtEveryPlace) {
+  const float finite = std::bit_cast<float>(0x017fffffu);   // bytes ff ff 7f 01
+  const float infinite = std::bit_cast<float>(0x7f800000u); // bytes 00 00 80 7f
+  ASSERT_TRUE(std::isnan(std::bit_cast<float>(0xffff7f01u)));
+  ASSERT_TRUE(std::isfinite(std::bit_cast<float>(0x0000807fu)));
+  std::vector<std::pair<int, int>> places; // point (0: the member ends), value
+  for (int v = 0; v < 15; ++v)
+    places.push_back({0, v});
+  for (int j = 1; j <= 3; ++j)
+    for (int v = 0; v < 16; ++v)
+      places.push_back({j, v});
+  for (const auto &[point, value] : places)
+    for (const float x : {finite, infinite}) {
+      SCOPED_TRACE("point " + std::to_string(point) + " value " + std::to_string(value + 1) +
+                   (x == finite ? " finite" : " infinite"));
+      SessionFixture fx;
+      MiniFrame f = sampleFrame(1);
+      BeamResult &b = f.cases[0].beams[1];
+      b.points.assign(3, {});
+      (point == 0 ? b.s[value] : b.points[point - 1][value]) = x;
+      const UnpackResult r = UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(f)));
+      if (x == finite) {
+        EXPECT_TRUE(r.ok()) << r.detail;
+      } else {
+        EXPECT_EQ(r.code, UnpackCode::Damaged);
+      }
     }
 }
 

@@ -6,10 +6,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <spawn.h>
+#include <string_view>
+#include <sys/wait.h>
 
 #include "data/ini_export.h"
 #include "data/unpack_eigen.h"
@@ -19,6 +25,8 @@
 #include "platform/settings_store.h"
 #include "tests/platform/file_faults.h"
 #include "tools/gen/frame_gen.h"
+
+extern char **environ;
 
 namespace qora::data::test {
 namespace {
@@ -145,6 +153,95 @@ TEST(WorkFileWrites, AnOpenFlushesNoneOfItsWorkFilesToTheDisk) {
       EXPECT_EQ(pathsOf(faults, "open"), expected);
       EXPECT_EQ(pathsOf(faults, "close"), expected);
       EXPECT_EQ(fx.workNames(), workFileNames(k));
+    }
+  }
+}
+
+// What the flush probe did in a fresh process: the calls it logged ("CALL
+// PATH"), sorted, and the temporary file that stood in for the kept file.
+struct ProbeRun {
+  std::vector<std::string> calls;
+  std::string keptTemporary;
+};
+
+// Runs the flush probe (an open of `drawing` into `folder`/temp, then a
+// replacement of the kept file `kept`) as a fresh process with the flush
+// library preloaded; empty with a failure when the probe does not run
+// through.
+ProbeRun flushCallsOfFreshOpen(const DrawingKind &k, const std::string &drawing,
+                               const std::string &folder, const std::string &kept) {
+  const std::string log = folder + "/flush.log", out = folder + "/probe.out";
+  fs::remove(log);
+  std::vector<std::string> env;
+  for (char **e = environ; *e; ++e) {
+    const std::string_view v(*e);
+    if (!v.starts_with("LD_PRELOAD=") && !v.starts_with("QORA_FLUSH_LOG=") &&
+        !v.starts_with("ASAN_OPTIONS="))
+      env.emplace_back(v);
+  }
+  env.push_back(std::string("LD_PRELOAD=") + QORA_FLUSH_LOG_LIBRARY);
+  env.push_back("QORA_FLUSH_LOG=" + log);
+  // A sanitized build wants its runtime loaded first; the library only
+  // passes the calls on.
+  const char *asan = std::getenv("ASAN_OPTIONS");
+  env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0");
+  std::vector<char *> envp;
+  for (std::string &v : env)
+    envp.push_back(v.data());
+  envp.push_back(nullptr);
+  std::string program = QORA_FLUSH_PROBE, kind = k.kind == DataKind::EigenResult3D ? "ple" : "plt";
+  std::string in = drawing, at = folder, keep = kept;
+  char *argv[] = {program.data(), kind.data(), in.data(), at.data(), keep.data(), nullptr};
+  posix_spawn_file_actions_t io;
+  posix_spawn_file_actions_init(&io);
+  posix_spawn_file_actions_addopen(&io, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  const int spawned = ::posix_spawn(&pid, program.c_str(), &io, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&io);
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << program;
+    return {};
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    ADD_FAILURE() << program << " ended with status " << status;
+    return {};
+  }
+  ProbeRun run;
+  std::ifstream calls(log);
+  for (std::string line; std::getline(calls, line);)
+    run.calls.push_back(line);
+  std::sort(run.calls.begin(), run.calls.end());
+  std::ifstream printed(out);
+  std::getline(printed, run.keptTemporary);
+  return run;
+}
+
+// Seen from outside the seam, as the C library is called: a flush of a work
+// file made directly, not through the calls tests can swap, shows here too.
+TEST(WorkFileWrites, AnOpenInAFreshProcessMakesNoFlushCallButForTheFilesTheUserKeeps) {
+  for (const DrawingKind &k : drawingKinds) {
+    SCOPED_TRACE(k.name);
+    SessionFixture fx(k.kind);
+    const std::string drawing = writeDrawingFile(fx, k);
+    const std::string folder = fs::canonical(fx.folder.path()).string() + "/app";
+    fs::create_directories(folder);
+    const std::string kept = folder + "/QORAWIN.INI";
+    // The first open writes into an empty work folder, the second over the
+    // files of the first.
+    for (const char *open : {"first open", "second open"}) {
+      SCOPED_TRACE(open);
+      // The kept file's flushes show that the calls are seen at all.
+      const ProbeRun run = flushCallsOfFreshOpen(k, drawing, folder, kept);
+      EXPECT_EQ(run.calls,
+                (std::vector<std::string>{"fsync " + folder, "fsync " + run.keptTemporary}));
+      EXPECT_EQ(fs::path(run.keptTemporary).parent_path(), fs::path(folder));
+      std::vector<std::string> written;
+      for (const auto &e : fs::directory_iterator(folder + "/temp"))
+        written.push_back(e.path().filename().string());
+      std::sort(written.begin(), written.end());
+      EXPECT_EQ(written, workFileNames(k));
     }
   }
 }
