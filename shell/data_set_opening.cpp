@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "data/file_names.h"
+#include "data/staged_data_set.h"
 #include "data/unpack_common.h"
 #include "engine/window_slots.h"
 #include "shell/subsystem_calls.h"
@@ -48,10 +49,16 @@ DataSetOpening::DataSetOpening(engine::Session &session, DataSetWindows windows,
     : session_(session), windows_(std::move(windows)), dialogFilter_(dialogFilter),
       dialogTitle_(dialogTitle) {}
 
-void DataSetOpening::tearDown3D() {
+data::UnpackResult DataSetOpening::replaceDataSet3D(const std::string &path) {
+  data::StagedDataSet staged(session_.data);
+  data::UnpackResult r = staged.unpack(path);
+  if (!r.ok() || !staged.moveIntoWorkFolder(session_.data, r)) return r;
+  // The new work files are in place: the windows and the model of the old
+  // data set go, the work files set aside with them.
   windows_.closeAll();
   ClearModelData(session_.data.model);
-  calls::DeleteWorkFiles(session_);
+  staged.takeTables(session_.data);
+  return r;
 }
 
 bool DataSetOpening::open3D(int mode) {
@@ -140,14 +147,15 @@ bool DataSetOpening::open3D(int mode) {
     BusyCursor busy;
     if (kind == DataKind::Result3D) {
       for (;;) {
-        data::UnpackResult r = calls::UnpackResultDrawingFile(session_, path);
-        if (r.ok() && !tornDown) {
-          // The first file that unpacks replaces the open data set, once.
-          tearDown3D();
+        // Start-up has no data set in use and unpacks in place; File > Open
+        // unpacks beside the one in use and replaces it only once the whole
+        // file has unpacked.
+        const data::UnpackResult r =
+            tornDown ? calls::UnpackResultDrawingFile(session_, path) : replaceDataSet3D(path);
+        if (r.ok()) {
           tornDown = true;
-          r = calls::UnpackResultDrawingFile(session_, path);
+          break;
         }
-        if (r.ok()) break;
         QApplication::restoreOverrideCursor();
         showUnpackFailure(msg, r);
         bool chosen = choose("*.plt", st.DataFolder3D, st.DataName3D);

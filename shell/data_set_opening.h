@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "data/unpack_common.h"
+
 namespace qora::data {
 struct ModelTables;
 }
@@ -40,7 +42,10 @@ public:
   bool settingsLoaded() const { return settingsLoaded_; }
 
 private:
-  void tearDown3D();
+  // Unpacks the drawing file at `path` beside the data set in use and, when
+  // the whole file has unpacked, puts it in place of that one; otherwise the
+  // data set in use is left as it was.
+  data::UnpackResult replaceDataSet3D(const std::string &path);
 
   engine::Session &session_;
   DataSetWindows windows_;
