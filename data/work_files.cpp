@@ -49,7 +49,7 @@ std::string workFilePath(const DataSession &s, std::string_view name) {
   return p;
 }
 
-bool DeleteWorkFiles(DataSession &s) {
+std::vector<std::string> UnpackedWorkFiles(const DataSession &s) {
   std::vector<std::string> list = {"control.wok", "danmen.wok", "setten.wok", "beam.wok",
                                    "truss.wok",   "wall.wok",   "theta.wok"};
   const ModelTables &m = s.model;
@@ -64,13 +64,19 @@ bool DeleteWorkFiles(DataSession &s) {
     list.push_back("eigen" + std::to_string(i) + ".wok");
 
   auto names = folderNames(s.workFolder);
-  bool ok = true;
+  std::vector<std::string> found;
   for (const std::string &name : list) {
     auto it = names.find(upper(name));
     if (it == names.end()) continue; // absent: passed over silently
-    for (const std::string &actual : it->second)
-      if (!DeleteFileChecked(s, workFilePath(s, actual))) ok = false;
+    found.insert(found.end(), it->second.begin(), it->second.end());
   }
+  return found;
+}
+
+bool DeleteWorkFiles(DataSession &s) {
+  bool ok = true;
+  for (const std::string &actual : UnpackedWorkFiles(s))
+    if (!DeleteFileChecked(s, workFilePath(s, actual))) ok = false;
   s.workFilesOnDisk = {};
   return ok;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qora::data {
 
@@ -49,6 +50,10 @@ struct WorkFilesOnDisk {
   std::int32_t caseFiles = 0; // DISP/STRS/STR2 k for k = 1..caseFiles
   std::int32_t modeFiles = 0; // EIGEN k for k = 1..modeFiles
 };
+
+// The unpackers' work files (and the few names nothing writes) that
+// DeleteWorkFiles would delete, as they are spelt in the work folder.
+std::vector<std::string> UnpackedWorkFiles(const DataSession &s);
 
 // Deletes the unpackers' work files (and the few names nothing writes) through
 // DeleteFileChecked: one message per file that exists and cannot be deleted;

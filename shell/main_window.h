@@ -33,6 +33,7 @@ struct Session;
 namespace qora::shell {
 
 class ButtonTip;
+class DataSetOpening;
 class DdeServer;
 class DrawingKindWindow;
 class DrawingWindow;
@@ -63,7 +64,7 @@ public:
   void onDdeExecute(const std::string &text);
   CommandRegistry &commands() { return commands_; }
 
-  // Opening a data set (mode 0 start-up, 1 File > Open).
+  // Opening a data set (mode 0 start-up, 1 File > Open; see DataSetOpening).
   bool OpenDataSet3D(int mode);
   bool OpenDataSetM(int mode);
   void OpenDrawingWindow(int slot);
@@ -130,7 +131,6 @@ private:
   void endProgram();
   bool QueryUnload(); // true: the closing may go on
   void unloadAllWindows();
-  void tearDownDataSet3D();
   void redraw();
   void notAvailable(CommandId id);
   void updateCurrentPicture();
@@ -160,6 +160,7 @@ private:
   QPointer<ButtonTip> ButtonTip_;
   DdeServer *dde_ = nullptr;
   WorkFolderLock workLock_;
+  std::unique_ptr<DataSetOpening> opening_;
 
   std::array<QPointer<DrawingWindow>, 10> DrawingWindows_{};
   QPointer<QWidget> openDialog_;
@@ -172,7 +173,6 @@ private:
   std::function<void()> endProgram_;
   bool ended_ = false;
   bool stateSaved_ = false;
-  bool settingsLoaded_ = false;
   bool startedUp_ = false;
 };
 

@@ -20,6 +20,7 @@ public:
     std::string what; // "open", "read", "write", "fsync", "close", "rename"
     std::string path; // the file (or folder) acted on; for rename the source
     std::string to;   // rename only
+    int flags = 0;    // open only
   };
   // The error number a call fails with, 0 to let it pass.
   using Rule = std::function<int(const Call &)>;
@@ -80,7 +81,7 @@ private:
     return true;
   }
   static int open_(const char *path, int flags, mode_t mode) {
-    if (fails({"open", absolute(path), {}})) return -1;
+    if (fails({"open", absolute(path), {}, flags})) return -1;
     return current()->saved_.open(path, flags, mode);
   }
   static ssize_t read_(int fd, void *data, std::size_t size) {

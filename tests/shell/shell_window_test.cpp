@@ -22,13 +22,18 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "data/file_names.h"
+#include "data/result_loaders.h"
 #include "data/work_files.h"
+#include "diagrams/qt/frm_kaju.h"
 #include "engine/painter_surface.h"
 #include "engine/projection.h"
 #include "platform/qt/qt_file_dialogs.h"
@@ -41,6 +46,7 @@
 #include "shell/drawing_kinds.h"
 #include "shell/drawing_window.h"
 #include "shell/picture_box.h"
+#include "shell/work_folder_lock.h"
 #include "tests/platform/file_faults.h"
 
 namespace qora::shell::testing {
@@ -718,6 +724,152 @@ TEST_F(ShellWindow, FileOpenReplacesTheDataSetOnceAfterTheFirstGoodUnpack) {
   EXPECT_EQ(session->OpenWindowCount, 2);
   EXPECT_EQ(session->data.model.NodeCount, int(other.nodes.size()));
   EXPECT_TRUE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+}
+
+// The work files created under the work folder, by name, with how often.
+std::map<std::string, int> workFilesCreated(const qora::testing::FileFaults &faults,
+                                            const fs::path &workFolder) {
+  std::map<std::string, int> created;
+  for (const auto &c : faults.calls)
+    if (c.what == "open" && (c.flags & O_CREAT) && c.path.rfind(workFolder.string() + "/", 0) == 0)
+      ++created[fs::path(c.path).filename().string()];
+  return created;
+}
+
+std::string fileBytes(const fs::path &p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The files in `folder` and, one level down, in its folders.
+std::set<std::string> filesUnder(const fs::path &folder) {
+  std::set<std::string> names;
+  for (const auto &e : fs::recursive_directory_iterator(folder))
+    names.insert(fs::relative(e.path(), folder).string());
+  return names;
+}
+
+TEST_F(ShellWindow, FileOpenWritesEachWorkFileOnceAndLeavesOnlyTheNewDataSet) {
+  gen::FrameShape shape;
+  shape.numbering = gen::Numbering::Gaps;
+  writeDataSet(DataKind::Result3D, shape);
+  gen::FrameShape fewerCases;
+  fewerCases.baysX = 5;
+  fewerCases.cases = 3;
+  fewerCases.combinations = 1;
+  gen::Frame other;
+  ASSERT_TRUE(gen::buildFrame(fewerCases, other));
+  ASSERT_TRUE(gen::writePlt(pltPath("OTHER"), other));
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  const fs::path temp = appDir / "temp";
+
+  std::map<std::string, int> created;
+  {
+    qora::testing::FileFaults faults;
+    dialogs.answers.push_back(pltPath("OTHER"));
+    window->runCommand(CommandId::OpenFile);
+    created = workFilesCreated(faults, temp);
+  }
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(session->data.model.NodeCount, int(other.nodes.size()));
+  std::map<std::string, int> once;
+  for (const char *name : {"CONTROL.WOK", "SETTEN.WOK", "BEAM.WOK", "TRUSS.WOK", "WALL.WOK"})
+    once[name] = 1;
+  for (int k = 1; k <= 3; ++k)
+    for (const std::string &name :
+         {data::dispFileName(k), data::strsFileName(k), data::str2FileName(k)})
+      once[name] = 1;
+  EXPECT_EQ(created, once);
+  // The seven cases of the data set before are gone with it; nothing is
+  // left beside the new work files.
+  std::set<std::string> names;
+  for (const auto &[name, count] : once)
+    names.insert(name);
+  names.insert(std::string(WorkFolderLockName));
+  EXPECT_EQ(filesUnder(temp), names);
+}
+
+TEST_F(ShellWindow, FileOpenWhoseWorkFileCannotBeWrittenKeepsTheDataSetInUseDrawable) {
+  gen::FrameShape shape;
+  shape.numbering = gen::Numbering::Gaps;
+  gen::FrameShape fewerCases;
+  fewerCases.baysX = 5;
+  fewerCases.cases = 3;
+  fewerCases.combinations = 1;
+  gen::Frame other;
+  ASSERT_TRUE(gen::buildFrame(fewerCases, other));
+  const fs::path temp = appDir / "temp";
+  const std::string names[] = {"CONTROL.WOK", "SETTEN.WOK", "BEAM.WOK",  "TRUSS.WOK",
+                               "WALL.WOK",    "DISP1.WOK",  "STRS1.WOK", "STR21.WOK",
+                               "DISP3.WOK",   "STRS3.WOK",  "STR23.WOK"};
+  for (const std::string &failing : names) {
+    SCOPED_TRACE(failing);
+    TearDown();
+    SetUp();
+    writeDataSet(DataKind::Result3D, shape);
+    ASSERT_TRUE(gen::writePlt(pltPath("OTHER"), other));
+    dialogs.answers.push_back(pltPath());
+    ASSERT_TRUE(start());
+    window->runCommand(CommandId::NewDrawing);
+    ASSERT_EQ(session->OpenWindowCount, 2);
+    const int nodes = session->data.model.NodeCount;
+    const int cases = session->data.model.ResultCaseCount;
+    ASSERT_GT(cases, 3);
+    const std::set<std::string> before = filesUnder(temp);
+    std::map<std::string, std::string> bytes;
+    for (const std::string &name : before)
+      bytes[name] = fileBytes(temp / name);
+
+    {
+      qora::testing::FileFaults faults;
+      faults.failWhen([&](const qora::testing::FileFaults::Call &c) {
+        return c.what == "write" && fs::path(c.path).filename() == failing ? ENOSPC : 0;
+      });
+      dialogs.answers.push_back(pltPath("OTHER"));
+      dialogs.answers.push_back(std::nullopt); // no other file
+      window->runCommand(CommandId::OpenFile);
+    }
+    // Told why: the file that could not be written and the cause.
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const std::string &text = messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].title, "ファイルオープンエラー");
+    EXPECT_EQ(text.rfind(temp.string() + "/", 0), 0u) << text;
+    EXPECT_TRUE(
+        text.ends_with("/" + failing + "\r\n" + std::strerror(ENOSPC) + "\r\nﾌｧｲﾙに書けません。"))
+        << text;
+
+    // The data set in use is as it was, to the byte.
+    EXPECT_EQ(session->OpenWindowCount, 2);
+    EXPECT_EQ(session->data.model.NodeCount, nodes);
+    EXPECT_EQ(session->data.settings.DataName3D, "FRAME");
+    EXPECT_EQ(filesUnder(temp), before);
+    for (const std::string &name : before)
+      EXPECT_EQ(fileBytes(temp / name), bytes[name]) << name;
+
+    // Redraw reads it again without a word.
+    messages.shown.clear();
+    window->onDdeExecute("Redraw");
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+    EXPECT_EQ(session->data.model.NodeCount, nodes);
+
+    // The last case is chosen and its results load.
+    runCommandAnswering(CommandId::LoadCaseChoice, [&](QDialog &d) {
+      if (auto *k = dynamic_cast<diagrams::frmKaju *>(&d)) {
+        k->clickBox(cases);
+        k->confirm();
+      }
+    });
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+    const int slot = session->CurrentWindow;
+    const data::ResultLoadStatus stresses = data::LoadStressResults(session->data, slot);
+    EXPECT_TRUE(stresses.ok()) << stresses.message;
+    EXPECT_EQ(session->data.results.WindowCaseFileNumbers.at(slot), cases);
+    const data::ResultLoadStatus disp = data::ReadNodeDisplacements(session->data, slot);
+    EXPECT_TRUE(disp.ok()) << disp.message;
+    EXPECT_GT(session->data.results.caseMaxMoment(cases), 0.0f);
+    window.reset();
+  }
 }
 
 TEST_F(ShellWindow, FileOpenOfTheCheckKindReplacesTheWindowsAndKeepsTheModel) {
