@@ -211,8 +211,6 @@ void resetSession(engine::Session &s, const engine::Session &p) {
   s.FitOperation = p.FitOperation;
   s.VirtualRangeLimits = p.VirtualRangeLimits;
   s.PrintLineHeight = p.PrintLineHeight;
-  s.PrintCaseLineDrop = p.PrintCaseLineDrop;
-  s.PrintTitleRight = p.PrintTitleRight;
   s.layers = p.layers;
   s.dxf = p.dxf;
 }
