@@ -2,10 +2,9 @@
 // The program reads no command line: the data set comes from the settings.
 #include "engine/session.h"
 
-#include <QApplication>
 #include <memory>
 
-#include "platform/locale_setup.h"
+#include "platform/qt/application.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_message_boxes.h"
@@ -17,8 +16,7 @@
 #include "shell/noninteractive_services.h"
 
 int main(int argc, char **argv) {
-  QApplication app(argc, argv);
-  qora::platform::UseUserLocaleWithPlainNumbers();
+  qora::platform::Application app(argc, argv);
   constexpr qora::Variant variant = QORA_VARIANT_M ? qora::Variant::M : qora::Variant::ThreeD;
   const char *programName = variant == qora::Variant::M ? "QoraMPlot" : "Qora3dPlot";
   QApplication::setApplicationName(QString::fromLatin1(programName));

@@ -6,6 +6,7 @@
 
 #include "engine/draw_font.h"
 #include "engine/primitives.h"
+#include "engine/print_title_block.h"
 #include "engine/session.h"
 #include "engine/stroke_font.h"
 
@@ -201,16 +202,17 @@ void DrawFigureName(Session &s, int slot, int kind) {
     surface->setForeColour(printColour(s, style.Color));
   }
   if (device == DevicePrinter && view.PrintContent.ContentOption != 0) {
+    // Below the title, and below a case line that went below a long title.
+    const double top = s.draw.PrintAreaBox[2] + 2 * s.PrintLineHeight +
+                       LayOutPrintTitleBlock(s, *surface).figureNamesDrop;
     selectStyleFont(s, style);
     const auto &area = s.draw.PrintAreaBox;
     const float x = float(area[0] + surface->textWidth("あ"));
     if (view.PrintContent.ContentOption == 1) {
-      const float y = float(area[2] + 2 * s.PrintLineHeight + s.PrintCaseLineDrop +
-                            (slot - 1) * surface->textHeight("あ"));
+      const float y = float(top + (slot - 1) * surface->textHeight("あ"));
       printAtPaper(s, *surface, x, y, name + suffix);
     } else if (view.PrintContent.ContentOption == 2) {
-      const float y = area[2] + 2 * s.PrintLineHeight + s.PrintCaseLineDrop;
-      printAtPaper(s, *surface, x, y, TrimBlanks(view.PrintContent.NewText));
+      printAtPaper(s, *surface, x, float(top), TrimBlanks(view.PrintContent.NewText));
     }
     RestoreDrawFont(s.draw);
     surface->setBaseFont(surface->baseFontName(), sizeBefore);
@@ -243,17 +245,12 @@ void DrawCaseCaption(Session &s, int slot, int kind) {
     RestoreDrawFont(s.draw);
   } else {
     surface->setForeColour(printColour(s, style.Color));
+    const PrintedTitle title = LayOutPrintedTitle(s, *surface);
     selectStyleFont(s, style);
     const auto &area = s.draw.PrintAreaBox;
     const float x = float(area[1] - 1.2 * surface->textWidth(text));
-    const double h = std::fabs(surface->textHeight("あ"));
-    float y = float(area[2] + slot * h);
-    // A long title reaches under the case lines (a 40-character title on A4
-    // portrait): they go below the title's line, keeping their order.
-    if (s.PrintTitleRight > 0 && x < s.PrintTitleRight + std::fabs(surface->textWidth("a"))) {
-      const double titleBottom = area[2] + 2.0 * s.PrintLineHeight;
-      y += float(std::max(h, titleBottom - (area[2] + h)));
-    }
+    const float y = float(PrintCaseLineTop(s, title, slot, x, std::fabs(surface->textHeight("あ")),
+                                           std::fabs(surface->textWidth("a"))));
     printAtPaper(s, *surface, x, y, text);
     RestoreDrawFont(s.draw);
   }

@@ -385,6 +385,14 @@ double PainterSurface::textWidth(std::string_view text) const {
          std::abs(sx_);
 }
 
+double PainterSurface::printedTextWidth(std::string_view text) {
+  if (!hasLabel_) return textWidth(text);
+  if (!device_ || sx_ == 0) return 0;
+  FontEntry &font = fontFor(label_);
+  return advanceOf(font, text, QString::fromUtf8(text.data(), qsizetype(text.size()))) /
+         std::abs(sx_);
+}
+
 double PainterSurface::textHeight(std::string_view) const {
   if (!device_ || sy_ == 0) return 0;
   return base_->metrics.height() / std::abs(sy_);

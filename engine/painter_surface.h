@@ -80,6 +80,7 @@ public:
   void clearLabelFont() override { hasLabel_ = false; }
   const LabelFont *labelFont() const override { return hasLabel_ ? &label_ : nullptr; }
   void print(std::string_view text) override;
+  double printedTextWidth(std::string_view text) override;
   double textWidth(std::string_view text) const override;
   double textHeight(std::string_view text) const override;
 

@@ -120,12 +120,6 @@ struct Session {
 
   // Height of "あ" on the printer, measured by the page set-up of a print.
   float PrintLineHeight = 0;
-  // How far the figure-name lines go down because the page set-up put the
-  // case line below a long title, which it would otherwise print over.
-  float PrintCaseLineDrop = 0;
-  // Right end of the title on the page (cm), 0 when no title is printed: the
-  // case lines of the caption block keep clear of it.
-  float PrintTitleRight = 0;
 
   // Renderers of the layers and the window hooks the dispatcher calls.
   LayerRegistry layers;

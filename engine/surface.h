@@ -116,6 +116,10 @@ public:
   // Extent of `text` in the base font, in user-scale units.
   virtual double textWidth(std::string_view text) const = 0;
   virtual double textHeight(std::string_view text) const = 0;
+  // Width of `text` as print() draws it: in the label font in force, else
+  // in the base font. A label font is made to a whole pixel height, so it
+  // can be a little wider or narrower than the base font of its size.
+  virtual double printedTextWidth(std::string_view text) { return textWidth(text); }
 };
 
 } // namespace qora::engine

@@ -115,7 +115,7 @@ namespace {
 // assigning the model keeps the storage of its fixed tables. A member added
 // to the session must be added here, which the size checks point out.
 void resetSession(engine::Session &s, const engine::Session &p) {
-  static_assert(sizeof(data::DataSession) == 2648 && sizeof(engine::Session) == 10904,
+  static_assert(sizeof(data::DataSession) == 2648 && sizeof(engine::Session) == 10896,
                 "a session member was added or removed: reset it here");
   { data::TextFileTable open = std::move(s.data.textFiles); } // closes what a run left open
   s.data.variant = p.data.variant;
@@ -211,8 +211,6 @@ void resetSession(engine::Session &s, const engine::Session &p) {
   s.FitOperation = p.FitOperation;
   s.VirtualRangeLimits = p.VirtualRangeLimits;
   s.PrintLineHeight = p.PrintLineHeight;
-  s.PrintCaseLineDrop = p.PrintCaseLineDrop;
-  s.PrintTitleRight = p.PrintTitleRight;
   s.layers = p.layers;
   s.dxf = p.dxf;
 }

@@ -16,6 +16,7 @@
 #include "data/work_files.h"
 #include "diagrams/load_files.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/locale_setup.h"
 #include "platform/settings_store.h"
 #include "registration/entry_files.h"
 #include "registration/entry_store.h"
@@ -68,6 +69,7 @@ bool putOwnWork(const std::string &out, const std::string &name, const std::stri
 } // namespace
 
 int main(int argc, char **argv) {
+  qora::platform::UseUserLocaleWithPlainNumbers();
   if (argc != 2) {
     std::cerr << "usage: qora-fuzz-seeds OUT\n";
     return 2;

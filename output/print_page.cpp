@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/draw_font.h"
+#include "engine/print_title_block.h"
 #include "engine/session.h"
 #include "engine/surface.h"
 #include "engine/window_view.h"
@@ -14,8 +15,6 @@ namespace {
 
 using engine::Colour;
 constexpr Colour White = 0xFFFFFF;
-constexpr float LargePageCm = 70.0f;
-constexpr int TitleLength = 40;
 
 Colour printColour(const engine::Session &s, data::DisplayColor c) {
   const Colour colour = Colour(std::uint32_t(c)) & White;
@@ -25,13 +24,6 @@ Colour printColour(const engine::Session &s, data::DisplayColor c) {
 void selectStyle(engine::Session &s, const data::DisplayStyle &st) {
   engine::SelectDrawFont(s.draw, engine::FontHorizontal, st.FontName, st.FontSize, st.FontBold != 0,
                          st.FontItalic != 0, st.FontStrikethru != 0, st.FontUnderline != 0);
-}
-
-double widthOf(const engine::Surface &p, const char *text) {
-  return std::fabs(p.textWidth(text));
-}
-double heightOf(const engine::Surface &p, const char *text) {
-  return std::fabs(p.textHeight(text));
 }
 
 void writeAt(engine::Surface &p, double x, double y, const std::string &text) {
@@ -90,37 +82,6 @@ void ComputePrintOffsets(const std::array<float, 4> &viewBox, const std::array<f
   offsetY = (frame[2] + frame[3]) / 2 + cy * scale;
 }
 
-bool IsLargePage(const std::array<float, 2> &pageSize) {
-  return pageSize[0] > LargePageCm || pageSize[1] > LargePageCm;
-}
-
-std::string PrintCaseLineText(const engine::Session &s) {
-  const auto &numbers = s.data.results.WindowCaseFileNumbers;
-  if (s.CurrentWindow < 0 || std::size_t(s.CurrentWindow) >= numbers.size()) return {};
-  const int n = numbers[std::size_t(s.CurrentWindow)];
-  const int basic = s.data.model.BasicLoadCaseCount;
-  switch (s.data.dataKind) {
-  case data::DataKind::Result3D:
-    if (n <= basic) return "荷重ケース = " + std::to_string(n);
-    return "荷重ケース = C" + std::to_string(n - basic);
-  case data::DataKind::EigenResult3D:
-    return "モード次数 = " + std::to_string(n);
-  case data::DataKind::ResultM:
-    if (n < 1 || n > int(CheckCaseNames.size())) return {};
-    return std::string("荷重ケース = ") + CheckCaseNames[std::size_t(n - 1)];
-  default:
-    return {};
-  }
-}
-
-bool PrintCaseLineWanted(const engine::Session &s) {
-  if (!windowValid(s)) return false;
-  const engine::WindowView &v = s.WindowViews[std::size_t(s.CurrentWindow)];
-  if (v.CaseLabel == 0) return false;
-  return v.Deformation.Order != 0 || v.Moment.Order != 0 || v.Shear.Order != 0 ||
-         v.Axial.Order != 0 || v.CheckRatios.Order != 0 || v.Reactions.Order != 0;
-}
-
 void PreparePrintPage(engine::Session &s, float modelScale, float leftMargin, float rightMargin,
                       float upperMargin, float underMargin, std::int16_t unitSystem) {
   engine::DrawContext &ctx = s.draw;
@@ -163,68 +124,31 @@ void PreparePrintPage(engine::Session &s, float modelScale, float leftMargin, fl
   p.setBaseFont("ＭＳ 明朝", 10);
   writeAt(p, 0, 0, " ");
 
-  // Title.
-  const bool large = IsLargePage(ctx.PageSize);
-  bool titled = false;
-  double titleEnd = 0;
-  // Right end of the title as printed (its own style), for the case line.
-  double titleRight = 0;
-  s.PrintCaseLineDrop = 0;
-  s.PrintTitleRight = 0;
-  {
+  // Title and case line, as the caption block also finds them.
+  const engine::PrintTitleBlock block = engine::LayOutPrintTitleBlock(s, p);
+  // The figure-name lines and the legends sit below the title area
+  // whether or not a title is printed, so its height is taken either way.
+  s.PrintLineHeight = float(block.title.charHeight);
+  if (block.large) ctx.LegendAnchor = block.legendAnchor;
+  if (block.title.printed) {
     const data::DisplayStyle &ts = st.TitleStyle;
+    p.setForeColour(printColour(s, ts.Color));
     const double sizeBefore = p.baseFontSize();
-    selectStyle(s, ts);
-    const double x = frame[0] + widthOf(p, "あ");
-    const double y = frame[2] + heightOf(p, "あ");
-    // The figure-name lines and the legends sit below the title area
-    // whether or not a title is printed, so its height is taken either way.
-    s.PrintLineHeight = float(heightOf(p, "あ"));
-    if (view.PrintTitle.TitleOption != 0) {
-      const std::string &title =
-          view.PrintTitle.TitleOption == 1 ? view.PrintTitle.DataTitle : view.PrintTitle.NewTitle;
-      p.setForeColour(printColour(s, ts.Color));
-      const std::string shown = engine::TrimBlanks(title);
-      writeAt(p, x, y, shown);
-      titled = true;
-      if (!shown.empty()) titleRight = x + widthOf(p, shown.c_str());
-      s.PrintTitleRight = float(titleRight);
-    }
+    engine::SelectDrawFont(ctx, engine::FontHorizontal, ts.FontName, float(block.title.size),
+                           ts.FontBold != 0, ts.FontItalic != 0, ts.FontStrikethru != 0,
+                           ts.FontUnderline != 0);
+    writeAt(p, block.title.x, block.title.y, block.title.text);
     engine::RestoreDrawFont(ctx);
     p.setBaseFont(p.baseFontName(), sizeBefore);
-    if (large) {
-      const std::string fixed = engine::FixedText(
-          view.PrintTitle.TitleOption == 1 ? view.PrintTitle.DataTitle : view.PrintTitle.NewTitle,
-          TitleLength);
-      titleEnd = x + std::fabs(p.textWidth(fixed));
-      ctx.LegendAnchor = {float(x), float(y + 2 * heightOf(p, "あ"))};
-    }
   }
 
   // Load-case or mode line.
-  if (PrintCaseLineWanted(s)) {
+  if (block.caseLine) {
     const data::DisplayStyle &cs = st.LoadCaseStyle;
     p.setForeColour(printColour(s, cs.Color));
-    const std::string text = engine::TrimBlanks(PrintCaseLineText(s));
     const double sizeBefore = p.baseFontSize();
     selectStyle(s, cs);
-    double x = frame[1] - 1.2 * std::fabs(p.textWidth(PrintCaseLineText(s)));
-    // On a large sheet the line follows the title; without a title it keeps
-    // to the right edge as on a small page.
-    if (large && titled) x = titleEnd + 5 * widthOf(p, "a");
-    const double lineHeight = heightOf(p, "あ");
-    double y = frame[2] + lineHeight;
-    // A long title reaches under the line (a 40-character title on A4
-    // portrait, or a title style larger than the one measured above): the
-    // line goes one line lower, and below the title's line when the title's
-    // style is the larger; the figure-name lines move down as far as it
-    // then reaches below the title's line.
-    if (!text.empty() && titleRight > 0 && x < titleRight + widthOf(p, "a")) {
-      const double titleBottom = frame[2] + 2.0 * s.PrintLineHeight;
-      y = std::max(y + lineHeight, titleBottom);
-      s.PrintCaseLineDrop = float(std::max(0.0, y + lineHeight - titleBottom));
-    }
-    writeAt(p, x, y, text);
+    writeAt(p, block.caseX, block.caseY, block.caseText);
     engine::RestoreDrawFont(ctx);
     p.setBaseFont(p.baseFontName(), sizeBefore);
   }

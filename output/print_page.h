@@ -7,14 +7,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/print_title_block.h"
+
 namespace qora::engine {
 struct Session;
 }
 
 namespace qora::output {
 
-// Names of the check cases 1 to 5 of an M calculation result.
-inline constexpr std::array<const char *, 5> CheckCaseNames = {"L", "SX", "SY", "S", "LS"};
+using engine::CheckCaseNames;
 
 // Text of the scale failure under the automatic scale.
 inline constexpr const char *ScaleUndefinedMessage = "スケールが定義できません。";
@@ -41,22 +42,15 @@ std::array<float, 4> ComputePageFrame(const std::array<float, 2> &pageSize, floa
 void ComputePrintOffsets(const std::array<float, 4> &viewBox, const std::array<float, 4> &frame,
                          float scale, float &offsetX, float &offsetY);
 
-// A page higher or wider than 70 cm (exactly 70 is not large).
-bool IsLargePage(const std::array<float, 2> &pageSize);
+using engine::IsLargePage;
 
-// The load-case or mode line of the current window ("荷重ケース = 3",
-// "荷重ケース = C2", "モード次数 = 2", "荷重ケース = SY"); empty for the other
-// data kinds and for a check case outside 1 to 5.
-std::string PrintCaseLineText(const engine::Session &s);
-// Whether the case line is asked for and one of the result layers is drawn.
-bool PrintCaseLineWanted(const engine::Session &s);
+using engine::PrintCaseLineText;
+using engine::PrintCaseLineWanted;
 
 // Lays out the page on the printer surface (s.draw.printer): sets PageSize,
 // the frame (PrintAreaBox), PrintScale[1], the offsets, the title height
-// (PrintLineHeight), the title's right end (PrintTitleRight), LegendAnchor
-// and DigitWidth[1], and draws the frame, the title and the case line. A case
-// line that would print over the title goes below it, and PrintCaseLineDrop
-// says how far the figure-name lines then move down.
+// (PrintLineHeight), LegendAnchor and DigitWidth[1], and draws the frame, the
+// title and the case line where LayOutPrintTitleBlock puts them.
 void PreparePrintPage(engine::Session &s, float modelScale, float leftMargin, float rightMargin,
                       float upperMargin, float underMargin, std::int16_t unitSystem);
 

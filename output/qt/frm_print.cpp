@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 
 #include "engine/session.h"
@@ -39,6 +42,42 @@ void setPointSize(QWidget *w, double points) {
   QFont f = w->font();
   f.setPointSizeF(points);
   w->setFont(f);
+}
+
+// A label over a text box shows the whole of a stored text: broken into
+// lines of the label's width (at a blank where there is one, else between
+// any two characters, as a title of full-width characters has no blanks),
+// the label as tall as its lines within its frame. The blanks that pad the
+// stored text are not shown.
+void showWrapped(QLabel *label, const std::string &stored) {
+  QString text = QString::fromStdString(stored);
+  while (!text.isEmpty() && text.back().isSpace())
+    text.chop(1);
+  QTextLayout layout(text, label->font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  const int width = label->contentsRect().width();
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines << text.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  for (QString &line : lines)
+    while (!line.isEmpty() && line.back().isSpace())
+      line.chop(1);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setText(lines.join(QLatin1Char('\n')));
+  const int needed = QFontMetrics(label->font()).lineSpacing() * int(lines.size());
+  int height = std::max(twips(350), needed + label->height() - label->contentsRect().height());
+  if (QWidget *frame = label->parentWidget()) {
+    // Not below the frame's border.
+    const int room = frame->contentsRect().bottom() + 1 - label->y();
+    height = std::min(height, std::max(room, twips(350)));
+  }
+  label->resize(label->width(), height);
 }
 
 } // namespace
@@ -205,12 +244,12 @@ void frmTitle::showState(const PrintDialogState &d) {
   Option2_[std::size_t(d.destination == 1 ? 1 : 0)]->setChecked(true);
   Option1_[std::size_t(d.titleOption)]->setChecked(true);
   Label13_->setVisible(d.titleLabelVisible);
-  Label13_->setText(q(d.titleLabel));
+  showWrapped(Label13_, d.titleLabel);
   Text1_->setVisible(d.titleBoxVisible);
   Text1_->setText(q(d.titleText));
   Option3_[std::size_t(d.contentOption)]->setChecked(true);
   Label14_->setVisible(d.contentLabelVisible);
-  Label14_->setText(q(d.contentLabel));
+  showWrapped(Label14_, d.contentLabel);
   Text2_->setVisible(d.contentBoxVisible);
   Text2_->setText(q(d.contentText));
   Frame2_->setVisible(d.contentFrameVisible);

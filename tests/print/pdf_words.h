@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_util {
@@ -44,6 +45,22 @@ inline std::vector<PdfWord> PdfWords(const std::string &pdf, bool *ok = nullptr)
   }
   if (ok) *ok = true;
   return words;
+}
+
+// Width and height in points of the first page of `pdf` as poppler reads
+// it; 0 x 0 when it cannot be read.
+inline std::pair<double, double> PdfPageSize(const std::string &pdf) {
+  const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (tool.isEmpty()) return {0, 0};
+  QProcess p;
+  p.start(tool, {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"),
+                 QString::fromStdString(pdf), QStringLiteral("-")});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {0, 0};
+  static const QRegularExpression page(
+      QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+  const auto m = page.match(QString::fromUtf8(p.readAllStandardOutput()));
+  if (!m.hasMatch()) return {0, 0};
+  return {m.captured(1).toDouble(), m.captured(2).toDouble()};
 }
 
 // Whether `words` has a word that contains `text`.

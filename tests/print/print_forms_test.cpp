@@ -94,6 +94,54 @@ TEST_F(Forms, PrintDialogPlotterGoesToThePaperDialogAndCancelStoresNothing) {
   }
 }
 
+// The data title in the shown dialog: a title of 40 full-width characters,
+// or of 40 wide half-width letters, is wider than its label; the label
+// breaks it into lines of its width, shows every character and stays inside
+// its frame. A short title keeps one line, a blank one shows nothing.
+TEST_F(Forms, PrintDialogShowsTheWholeDataTitleWrappedInsideItsFrame) {
+  const struct {
+    std::string title;
+    int lines; // 0: as many as the face needs
+  } cases[] = {
+      {"鉄骨造事務所ビル構造解析ＲＣ造地上十一階建Ｘ方向三スパンＹ方向二スパン地震時検討", 2},
+      {std::string(40, 'W'), 0},
+      {"Frame 101 x-y 3/2 bays, storeys 1 to 3, case 7", 0},
+      {"F", 1},
+      {std::string(40, ' '), 1},
+  };
+  view().PrintTitle.TitleOption = 1;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.title);
+    view().PrintTitle.DataTitle = engine::FixedText(c.title, 40);
+    output::frmTitle dialog(s, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    auto *label = child<QLabel>(dialog, "Label13");
+    auto *frame = child<QGroupBox>(dialog, "Frame1");
+    ASSERT_TRUE(label && frame);
+    ASSERT_TRUE(label->isVisible());
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    std::string expected = engine::FixedText(c.title, 40);
+    while (!expected.empty() && expected.back() == ' ')
+      expected.pop_back();
+    // Every character, in order, on lines that fit the label.
+    QString joined;
+    for (const QString &line : lines)
+      joined += line;
+    EXPECT_EQ(joined.remove(QLatin1Char(' ')).toStdString(),
+              QString::fromStdString(expected).remove(QLatin1Char(' ')).toStdString());
+    if (c.lines) EXPECT_EQ(lines.size(), c.lines) << label->text().toStdString();
+    const QFontMetrics metrics(label->font());
+    for (const QString &line : lines)
+      EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width())
+          << line.toStdString();
+    EXPECT_GE(label->contentsRect().height(), metrics.lineSpacing() * int(lines.size()));
+    EXPECT_TRUE(frame->contentsRect().contains(label->geometry()))
+        << label->geometry().y() << "+" << label->geometry().height() << " in "
+        << frame->contentsRect().bottom();
+  }
+}
+
 TEST_F(Forms, ScaleDialogStoresTheBoxes) {
   s.data.UnitSystem = 1;
   s.data.settings.PrintMargins = {2.5f, 2.0f, 2.0f, 2.0f};

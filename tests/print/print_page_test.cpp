@@ -172,6 +172,56 @@ TEST_F(PageLayout, TitleIsTrimmedAndPlacedOneCharacterInsideTheFrame) {
   EXPECT_EQ(texts()[0].colour, 0u);
 }
 
+// A title that would cross the frame's right edge (the printable area's
+// when no frame is drawn) is printed whole at the largest size at which it
+// ends inside; a title that fits keeps its style's 28 points. (The
+// recording printer gives every character half an em.)
+TEST_F(PageLayout, ATitleTooLongForThePageIsPrintedAtTheLargestSizeThatFits) {
+  const std::string fullWidth40 =
+      "鉄骨造事務所ビル構造解析ＲＣ造地上十一階建Ｘ方向三スパンＹ方向二スパン地震時検討";
+  const struct {
+    std::string title;
+    std::int16_t frame;
+    bool shrunk;
+  } cases[] = {
+      {fullWidth40, 1, true},
+      {fullWidth40, 0, true},
+      {"Frame101-GapsNumbering/3x2x3/Storey1to3W", 1, true},
+      {"Frame101-GapsNumbering", 1, false},
+      {"表", 1, false},
+      {std::string(40, ' '), 1, false},
+  };
+  view().PrintTitle.TitleOption = 2;
+  s.data.settings.TitleStyle.FontSize = 28;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.title + (c.frame ? " framed" : " open"));
+    view().PrintTitle.NewTitle = engine::FixedText(c.title, 40);
+    s.data.settings.FrameDraw = c.frame;
+    paper().clearCalls();
+    layout();
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 1u);
+    const std::string shown = engine::TrimBlanks(c.title);
+    EXPECT_EQ(t[0].text, shown);
+    const double size = t[0].baseFontSize;
+    const double edge = c.frame ? 17.0 : 19.0;
+    const auto endAt = [&](double points) {
+      return 2.5 + measure("ＭＳ 明朝", points, "あ").first +
+             measure("ＭＳ 明朝", points, shown).first;
+    };
+    if (!c.shrunk) {
+      EXPECT_EQ(size, 28);
+      continue;
+    }
+    EXPECT_GT(endAt(28), edge) << "too long at 28 points";
+    EXPECT_LT(size, 28);
+    EXPECT_LE(endAt(size), edge + 1e-6);
+    EXPECT_GT(endAt(size * 1.01), edge) << "the largest size that fits";
+    EXPECT_NEAR(t[0].x1, 2.5 + measure("ＭＳ 明朝", size, "あ").first, 1e-6);
+    EXPECT_NEAR(s.PrintLineHeight, measure("ＭＳ 明朝", size, "あ").second, 1e-6);
+  }
+}
+
 TEST_F(PageLayout, CaseLineTextsByDataKind) {
   struct Case {
     data::DataKind kind;

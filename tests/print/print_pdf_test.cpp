@@ -118,12 +118,13 @@ protected:
   // `orientation`: the printer set-up's paper orientation (1 portrait, 2
   // landscape) on A4.
   Page printTo(const std::string &name, render::RenderSession &session,
-               std::int32_t orientation = 1) {
+               std::int32_t orientation = 1, std::int32_t paperCode = 9) {
     Page page;
     const std::string pdf = std::string(QORA_PRINT_BINARY_DIR) + "/" + name + ".pdf";
     page.pdf = pdf;
     fs::remove(pdf);
     output::QtPrinterObject printer = output::QtPrinterObject::pdfWriter();
+    printer.setPaperSize(paperCode);
     printer.setOrientation(orientation);
     output::PrinterPrintDevice device(printer, QString::fromStdString(pdf));
     EXPECT_TRUE(output::PrintDrawing(session.session, device));
@@ -360,6 +361,122 @@ TEST_F(PdfPrint, LongTitleCaseLineAndFigureNameStandApart) {
     }
     EXPECT_GE(figure->yMin, caseLine->yMax) << all;
   }
+}
+
+// The title on every paper, in printer mode on A4 and A3 both ways and in
+// plotter mode on an A4 and an A3 sheet, with the frame and without it: a
+// title that fits keeps its style's size; one that would cross the frame's
+// right edge (the printable area's without a frame) is printed whole at the
+// largest size that ends inside it. Read back with pdftotext -bbox: every
+// word on the paper, every character of the title on the page and inside
+// the edge, no two words over each other.
+TEST_F(PdfPrint, TheWholeTitleIsOnEveryPaper) {
+  render::RenderSession results;
+  openMomentDiagram(results, gen::Numbering::Gaps, true, "FRAME101.PLT", 0);
+  if (HasFatalFailure()) return;
+  engine::Session &s = results.session;
+  s.data.settings.PrintMargins = {2.5f, 2.0f, 2.0f, 2.0f};
+  s.currentView().PrintContent.ContentOption = 1;
+  s.currentView().CaseLabel = 1;
+  constexpr double PointsPerCm = 72 / 2.54;
+
+  // 36 full-width characters (the data title with its subtitle) and a typed
+  // title of 40; 40 half-width letters; one character; 40 blanks.
+  const std::string fullWidth36 =
+      "鉄骨造事務所ビル構造解析ＲＣ造地上十一階建Ｘ方向三スパンＹ方向二スパン";
+  const std::string fullWidth40 = fullWidth36 + "地震時検";
+  const std::string halfWidth40 = "Frame101-GapsNumbering/3x2x3/Storey1to3W";
+  const struct {
+    std::int16_t option; // 1 the data title, 2 a new title
+    std::string title;
+  } titles[] = {
+      {1, "表"}, {1, fullWidth36}, {2, fullWidth40}, {2, halfWidth40}, {2, std::string(40, ' ')},
+  };
+  const struct {
+    const char *name;
+    std::int16_t mode;
+    std::int32_t paperCode, orientation; // printer mode
+    float height, width;                 // plotter sheet, cm
+  } papers[] = {
+      {"a4_portrait", 1, 9, 1, 0, 0},
+      {"a4_landscape", 1, 9, 2, 0, 0},
+      {"a3_portrait", 1, 8, 1, 0, 0},
+      {"a3_landscape", 1, 8, 2, 0, 0},
+      {"plotter_a4_portrait", 2, 9, 1, 29.7f, 21.0f},
+      {"plotter_a3_landscape", 2, 9, 1, 29.7f, 42.0f},
+  };
+  // Height of the title's words at its style's size, from a title that fits.
+  double styleHeight = 0;
+  for (const auto &paper : papers)
+    for (std::int16_t frame : {1, 0})
+      for (const auto &t : titles) {
+        const std::string name = std::string("print_title_") + paper.name +
+                                 (frame ? "_frame_" : "_open_") + std::to_string(&t - titles);
+        SCOPED_TRACE(name);
+        s.data.settings.FrameDraw = frame;
+        s.draw.PrintMode = paper.mode;
+        s.draw.PlotterPaperArea = {paper.height, paper.width};
+        s.currentView().PrintTitle.TitleOption = t.option;
+        (t.option == 1 ? s.currentView().PrintTitle.DataTitle
+                       : s.currentView().PrintTitle.NewTitle) = engine::FixedText(t.title, 40);
+        const Page page = printTo(name, results, paper.orientation, paper.paperCode);
+        EXPECT_EQ(results.messages.count, 0);
+        bool read = false;
+        const auto words = testing_util::PdfWords(page.pdf, &read);
+        ASSERT_TRUE(read) << "pdftotext -bbox " << page.pdf;
+        const auto [pageWidth, pageHeight] = testing_util::PdfPageSize(page.pdf);
+        ASSERT_GT(pageWidth, 0);
+        std::string all;
+        for (const auto &w : words)
+          all += w.text + " [" + std::to_string(w.xMin) + " - " + std::to_string(w.xMax) + "]\n";
+
+        // Every word on the paper, none over another.
+        for (const auto &w : words) {
+          EXPECT_GE(w.xMin, 0) << w.text;
+          EXPECT_GE(w.yMin, 0) << w.text;
+          EXPECT_LE(w.xMax, pageWidth) << w.text;
+          EXPECT_LE(w.yMax, pageHeight) << w.text;
+        }
+        EXPECT_EQ(testing_util::OverlappingWords(words), "") << all;
+        EXPECT_TRUE(testing_util::HasWord(words, "モーメント図")) << all;
+        EXPECT_TRUE(testing_util::HasWord(words, "荷重ケース")) << all;
+
+        // The title's words: the first word that begins it and those after
+        // it on its line, every character in order.
+        std::string expected;
+        for (char c : engine::TrimBlanks(engine::FixedText(t.title, 40)))
+          if (c != ' ') expected += c;
+        if (expected.empty()) continue; // nothing to find; the page is checked above
+        std::size_t first = 0;
+        while (first < words.size() && expected.rfind(words[first].text, 0) != 0)
+          ++first;
+        ASSERT_LT(first, words.size()) << all;
+        std::string printed;
+        double right = 0, top = words[first].yMin, height = 0;
+        for (std::size_t i = first; i < words.size() && printed.size() < expected.size(); ++i) {
+          if (std::fabs(words[i].yMin - top) > 1) break;
+          printed += words[i].text;
+          right = std::max(right, words[i].xMax);
+          height = std::max(height, words[i].yMax - words[i].yMin);
+        }
+        EXPECT_EQ(printed, expected) << all;
+        // Inside the frame's right edge, or the printable area's.
+        const double edgeCm = frame ? s.draw.PrintAreaBox[1] : s.draw.PageSize[1];
+        const double edge = (page.printableLeft + edgeCm) * PointsPerCm;
+        EXPECT_LE(right, edge + 0.5) << all;
+        // A title that fits keeps its style's size; one that would not is
+        // as large as fits: it reaches close to the edge.
+        const double left = (page.printableLeft + s.draw.PrintAreaBox[0]) * PointsPerCm;
+        const bool fitsAtStyleSize = styleHeight == 0 || height > styleHeight - 0.05;
+        if (t.title == "表") {
+          if (styleHeight == 0) styleHeight = height;
+          EXPECT_NEAR(height, styleHeight, 0.05);
+        } else if (t.title == halfWidth40) {
+          EXPECT_NEAR(height, styleHeight, 0.05) << "fits at its style's size";
+        } else if (!fitsAtStyleSize) {
+          EXPECT_GT(right, edge - 0.03 * (edge - left)) << "as large as fits";
+        }
+      }
 }
 
 // The input kind's load diagrams print their case lines at the frame's right

@@ -6,7 +6,9 @@
 // with a message and a non-zero exit.
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
+#include <QRegularExpression>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -47,6 +49,13 @@ protected:
     ASSERT_TRUE(gen::writePlm((dir_ / "FRAME.PLM").string(), frame).ok);
     ASSERT_TRUE(gen::writeCalcDesignation((dir_ / "MCAL.WOK").string(), frame).ok);
     ASSERT_TRUE(gen::writeInputFolder((dir_ / "in").string(), frame).ok);
+    // Title and subtitle fields full: 20 and 16 full-width characters.
+    shape.title = "鉄骨造事務所ビル構造解析ＲＣ造地上十一階";
+    shape.subtitle = "Ｘ方向三スパンＹ方向二スパン検討";
+    gen::Frame titled;
+    ASSERT_TRUE(gen::buildFrame(shape, titled).ok);
+    ASSERT_TRUE(gen::writePlt((dir_ / "LONG.PLT").string(), titled).ok);
+    longTitle_ = shape.title + shape.subtitle;
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -68,11 +77,18 @@ protected:
 
   // Runs qora-render with `args` after INPUT and --variant; the exit code
   // and what it said.
-  static ToolRun run(const std::string &input, const std::string &variant, QStringList args) {
+  // `locale`: the user's locale of the run (LC_ALL) when not empty.
+  static ToolRun run(const std::string &input, const std::string &variant, QStringList args,
+                     const QString &locale = {}) {
     args.prepend(QString::fromStdString(variant));
     args.prepend("--variant");
     args.prepend(QString::fromStdString((dir_ / input).string()));
     QProcess p;
+    if (!locale.isEmpty()) {
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("LC_ALL", locale);
+      p.setProcessEnvironment(env);
+    }
     p.start(QORA_RENDER, args);
     ToolRun r;
     if (!p.waitForFinished(120000)) return r;
@@ -82,11 +98,13 @@ protected:
   }
 
   static fs::path dir_;
-  static std::string title_; // the data set's title
+  static std::string title_;     // the data set's title
+  static std::string longTitle_; // LONG.PLT's: 36 full-width characters
 };
 
 fs::path RenderTool::dir_;
 std::string RenderTool::title_;
+std::string RenderTool::longTitle_;
 
 // The frame's extent in the picture: every pixel off the background below
 // the caption line.
@@ -257,6 +275,108 @@ TEST_F(RenderTool, PdfIsThePrintedPageWithTitleFigureNameAndCaseLine) {
     };
     EXPECT_EQ(testing_util::OverlappingWords(words, watched), "") << all;
   }
+}
+
+// Under a user locale whose decimal mark is the comma the printed values
+// keep the '.': the check ratios on the page read as the same numbers as
+// under any other locale, and no word of the page is a number written with
+// a comma.
+TEST_F(RenderTool, PrintedNumbersKeepTheDecimalPointUnderAGermanLocale) {
+  struct Case {
+    const char *input, *variant, *caption, *caseId;
+  };
+  const Case table[] = {
+      {"FRAME.PLM", "m", "断面算定結果の表示", "SX"},
+  };
+  static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+\\.[0-9]*$"));
+  static const QRegularExpression comma(QStringLiteral("[0-9],"));
+  for (const Case &c : table) {
+    SCOPED_TRACE(std::string(c.input) + " " + c.caption);
+    std::vector<std::string> pages[2];
+    const QString locales[2] = {QStringLiteral("C.UTF-8"), QStringLiteral("de_DE.UTF-8")};
+    for (int i = 0; i < 2; ++i) {
+      const fs::path pdf = dir_ / "numbers.pdf";
+      fs::remove(pdf);
+      const ToolRun r = run(c.input, c.variant,
+                            {"--drawing", QString::fromUtf8(c.caption), "--case", c.caseId, "--pdf",
+                             QString::fromStdString(pdf.string())},
+                            locales[i]);
+      ASSERT_EQ(r.code, 0) << r.err;
+      bool read = false;
+      for (const auto &w : testing_util::PdfWords(pdf.string(), &read))
+        pages[i].push_back(w.text);
+      ASSERT_TRUE(read) << "pdftotext -bbox " << pdf;
+    }
+    int decimals = 0;
+    std::string all;
+    for (const std::string &w : pages[1]) {
+      all += w + "\n";
+      const QString word = QString::fromStdString(w);
+      EXPECT_FALSE(comma.match(word).hasMatch()) << w;
+      decimals += decimal.match(word).hasMatch();
+    }
+    EXPECT_GT(decimals, 3) << all;
+    EXPECT_EQ(pages[1], pages[0]) << all;
+  }
+}
+
+// --paper prints on the papers the printer set-up offers, A4 landscape
+// when not named: a data title of 36 full-width characters is on the page
+// whole, inside the frame, on every paper (read back with pdftotext -bbox),
+// every word is on the paper and none is over another. A paper the set-up
+// does not offer is refused with the list of those it does.
+TEST_F(RenderTool, PdfPaperIsTheChosenOneAndTheWholeTitleIsOnIt) {
+  constexpr double A4w = 595.3, A4h = 841.9, A3w = 841.9, A3h = 1190.6;
+  const struct {
+    const char *paper; // empty: not named
+    double width, height;
+  } table[] = {
+      {"", A4h, A4w},
+      {"a4-landscape", A4h, A4w},
+      {"a4-portrait", A4w, A4h},
+      {"a3-portrait", A3w, A3h},
+      {"a3-landscape", A3h, A3w},
+  };
+  for (const auto &c : table) {
+    SCOPED_TRACE(c.paper);
+    const fs::path pdf = dir_ / "paper.pdf";
+    fs::remove(pdf);
+    QStringList args = {"--drawing", "モーメント図", "--case",
+                        "2",         "--pdf",        QString::fromStdString(pdf.string())};
+    if (*c.paper) args << "--paper" << c.paper;
+    const ToolRun r = run("LONG.PLT", "3d", args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err.find("propagateSizeHints"), std::string::npos) << r.err;
+    const auto [width, height] = testing_util::PdfPageSize(pdf.string());
+    EXPECT_NEAR(width, c.width, 1);
+    EXPECT_NEAR(height, c.height, 1);
+    bool read = false;
+    const auto words = testing_util::PdfWords(pdf.string(), &read);
+    ASSERT_TRUE(read) << "pdftotext -bbox " << pdf;
+    std::string all, title;
+    double titleRight = 0;
+    for (const auto &w : words) {
+      all += w.text + "\n";
+      EXPECT_GE(w.xMin, 0) << w.text;
+      EXPECT_GE(w.yMin, 0) << w.text;
+      EXPECT_LE(w.xMax, width) << w.text;
+      EXPECT_LE(w.yMax, height) << w.text;
+      if (longTitle_.find(w.text) != std::string::npos) {
+        title += w.text;
+        titleRight = std::max(titleRight, w.xMax);
+      }
+    }
+    EXPECT_EQ(title, longTitle_) << all;
+    // The frame's right edge is 2 cm inside the printable area, which ends
+    // within the paper.
+    EXPECT_LT(titleRight, width - 2 * 72 / 2.54) << all;
+    EXPECT_TRUE(testing_util::HasWord(words, "モーメント図")) << all;
+    EXPECT_EQ(testing_util::OverlappingWords(words), "") << all;
+  }
+  const ToolRun refused = run("LONG.PLT", "3d", {"--pdf", "x.pdf", "--paper", "a0-portrait"});
+  EXPECT_EQ(refused.code, 2);
+  for (const char *offered : {"a4-portrait", "a4-landscape", "a3-portrait", "a3-landscape"})
+    EXPECT_NE(refused.err.find(offered), std::string::npos) << refused.err;
 }
 
 } // namespace

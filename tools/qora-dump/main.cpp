@@ -1,9 +1,11 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/locale_setup.h"
 #include "tools/qora-dump/dump.h"
 
 int main(int argc, char **argv) {
+  qora::platform::UseUserLocaleWithPlainNumbers();
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::cout << "usage: qora-dump FILE.PLT|FILE.PLE\n"
                  "Unpacks the drawing file into a temporary work folder, loads the frame model\n"

@@ -200,7 +200,7 @@ int RunDrawings(const DrawingRequest &q) {
   const QImage &image = w->picture()->image();
   if (!q.png.empty() && !image.save(QString::fromStdString(q.png), "PNG"))
     status = fail(q.png + ": cannot be written");
-  if (!q.pdf.empty() && !WritePdf(session, q.pdf, error)) status = fail(error);
+  if (!q.pdf.empty() && !WritePdf(session, q.pdf, error, q.paper)) status = fail(error);
   if (!q.dxf.empty() && !WriteDxf(session, q.dxf, error)) status = fail(error);
   return status;
 }

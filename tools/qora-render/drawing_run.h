@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/variant.h"
+#include "tools/qora-render/render_session.h"
 
 namespace qora::render {
 
@@ -19,6 +20,7 @@ struct DrawingRequest {
   std::optional<std::string> caseId; // "1", "c2"; a mode; a check case
   int width = 1600, height = 1000;
   std::string png, pdf, dxf; // outputs; empty: not written
+  Paper paper;               // of the PDF
 };
 
 // Runs the request; the exit status of qora-render (0 done, 1 a caption, a

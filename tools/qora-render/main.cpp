@@ -1,6 +1,6 @@
 // qora-render INPUT [--variant 3d|m] [--drawing CAPTION]... [--case ID]
-//                   [--png OUT.png] [--pdf OUT.pdf] [--dxf OUT.dxf] [--size WxH]
-//                   [--frame-only]
+//                   [--png OUT.png] [--pdf OUT.pdf] [--paper PAPER]
+//                   [--dxf OUT.dxf] [--size WxH] [--frame-only]
 // Draws a drawing file (.PLT, .PLE) or an input work folder as the program's
 // first drawing window shows it, with every frame layer switched on, and
 // writes the picture, a printed page and the DXF file without a display.
@@ -10,7 +10,9 @@
 #include "tools/qora-render/drawing_run.h"
 #include "tools/qora-render/render_session.h"
 
-#include <QApplication>
+#include "platform/qt/application.h"
+
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -20,11 +22,25 @@
 
 namespace {
 
+// The offscreen platform the tool draws on has no window manager to hand a
+// window's fixed size to, and says so each time the program's window or one
+// of its dialogs takes one: a notice about a screen the run does not have.
+// Every other message goes out as Qt writes it.
+QtMessageHandler qtHandler = nullptr;
+void withoutSizeHintNotices(QtMsgType type, const QMessageLogContext &context,
+                            const QString &text) {
+  if (text.contains(QLatin1String("does not support propagateSizeHints()"))) return;
+  if (qtHandler)
+    qtHandler(type, context, text);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
 int usage(const char *why = nullptr) {
   if (why) std::cerr << "qora-render: " << why << "\n";
   std::cerr << "usage: qora-render INPUT [--variant 3d|m] [--drawing CAPTION]... [--case ID]\n"
-               "                   [--png OUT.png] [--pdf OUT.pdf] [--dxf OUT.dxf]\n"
-               "                   [--size WxH] [--frame-only]\n"
+               "                   [--png OUT.png] [--pdf OUT.pdf] [--paper PAPER]\n"
+               "                   [--dxf OUT.dxf] [--size WxH] [--frame-only]\n"
                "  INPUT      a drawing file (.PLT, .PLE), a folder of input work files, or\n"
                "             with --variant m a .PLT (MInput) or a check file .PLM (MResult,\n"
                "             its .PLT of the same name beside it)\n"
@@ -33,6 +49,11 @@ int usage(const char *why = nullptr) {
                "             its dialogs' default answers\n"
                "  --case     the case (1, c2), mode (2) or check case (1 to 5, L, SX, SY,\n"
                "             S, LS) the drawings' case choice takes\n"
+               "  --paper    the paper of the PDF as the printer set-up offers it\n"
+               "             (default a4-landscape):";
+  for (const std::string &name : qora::render::PaperNames())
+    std::cerr << " " << name;
+  std::cerr << "\n"
                "  --dxf      for input work folders only, as the program offers it\n";
   return 2;
 }
@@ -47,6 +68,7 @@ int main(int argc, char **argv) {
   std::vector<std::string> captions;
   std::optional<std::string> caseId;
   qora::Variant variant = qora::Variant::ThreeD;
+  qora::render::Paper paper;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -54,7 +76,11 @@ int main(int argc, char **argv) {
       png = value();
     else if (a == "--pdf")
       pdf = value();
-    else if (a == "--dxf")
+    else if (a == "--paper") {
+      const std::optional<qora::render::Paper> p = qora::render::PaperByName(value());
+      if (!p) return usage("--paper takes a paper the printer set-up offers");
+      paper = *p;
+    } else if (a == "--dxf")
       dxf = value();
     else if (a == "--size") {
       std::string v = value();
@@ -87,7 +113,8 @@ int main(int argc, char **argv) {
   if (input.empty()) return usage("INPUT is missing");
   if (png.empty() && pdf.empty() && dxf.empty()) return usage("nothing to write");
 
-  QApplication app(argc, argv);
+  qtHandler = qInstallMessageHandler(withoutSizeHintNotices);
+  qora::platform::Application app(argc, argv);
   if (!captions.empty() || caseId) {
     if (!allLayers) return usage("--frame-only draws without --drawing and --case");
     QApplication::setQuitOnLastWindowClosed(false);
@@ -98,6 +125,7 @@ int main(int argc, char **argv) {
     request.caseId = caseId;
     request.width = width, request.height = height;
     request.png = png, request.pdf = pdf, request.dxf = dxf;
+    request.paper = paper;
     return qora::render::RunDrawings(request);
   }
   qora::render::RenderSession r;
@@ -117,7 +145,7 @@ int main(int argc, char **argv) {
     std::cerr << "qora-render: " << png << ": cannot be written\n";
     status = 1;
   }
-  if (!pdf.empty() && !qora::render::WritePdf(r, pdf, error)) {
+  if (!pdf.empty() && !qora::render::WritePdf(r, pdf, error, paper)) {
     std::cerr << "qora-render: " << error << "\n";
     status = 1;
   }

@@ -22,6 +22,7 @@
 #include "output/dxf_export.h"
 #include "output/print_dialog.h"
 #include "output/print_drawing.h"
+#include "output/print_printer_setup.h"
 #include "output/qt/printer_object.h"
 #include "output/qt/printer_print.h"
 #include "platform/settings_store.h"
@@ -61,9 +62,7 @@ void loadDefaultSettings(data::DataSession &d) {
   data::LoadDrawingParameters(empty, d.variant, d.dataKind, d.settings);
 }
 
-// Paper code and orientation of the printer set-up (DEVMODE values).
-constexpr std::int32_t A4PaperCode = 9;
-constexpr std::int32_t LandscapeOrientation = 2;
+constexpr const char *OrientationNames[] = {"portrait", "landscape"};
 
 engine::Colour ToColourOrWhite(data::DisplayColor c) {
   return engine::Colour(c) & 0xFFFFFFu;
@@ -161,11 +160,33 @@ void DrawScreen(RenderSession &r) {
   engine::RefreshView(r.session);
 }
 
-bool WritePdf(RenderSession &r, const std::string &path, std::string &error) {
-  return WritePdf(r.session, path, error);
+std::vector<std::string> PaperNames() {
+  std::vector<std::string> names;
+  std::vector<std::int32_t> codes;
+  output::QtPrinterObject::pdfWriter().supportedPaperCodes(codes);
+  for (std::int32_t code : codes)
+    if (const char *label = output::PrinterPaperLabel(code))
+      for (const char *orientation : OrientationNames)
+        names.push_back(lower(label) + "-" + orientation);
+  return names;
 }
 
-bool WritePdf(engine::Session &s, const std::string &path, std::string &error) {
+std::optional<Paper> PaperByName(const std::string &name) {
+  std::vector<std::int32_t> codes;
+  output::QtPrinterObject::pdfWriter().supportedPaperCodes(codes);
+  for (std::int32_t code : codes) {
+    const char *label = output::PrinterPaperLabel(code);
+    for (std::int32_t o = 1; label && o <= 2; ++o)
+      if (name == lower(label) + "-" + OrientationNames[o - 1]) return Paper{code, o};
+  }
+  return std::nullopt;
+}
+
+bool WritePdf(RenderSession &r, const std::string &path, std::string &error, const Paper &paper) {
+  return WritePdf(r.session, path, error, paper);
+}
+
+bool WritePdf(engine::Session &s, const std::string &path, std::string &error, const Paper &paper) {
   if (!engine::WindowSlotValid(s, s.CurrentWindow)) {
     error = path + ": no drawing window to print";
     return false;
@@ -181,10 +202,10 @@ bool WritePdf(engine::Session &s, const std::string &path, std::string &error) {
   d.frameChecked = true;
   output::AcceptPrintDialog(s, d);
 
-  // The printer set-up: A4 landscape, into the PDF file.
+  // The printer set-up's paper and orientation, into the PDF file.
   output::QtPrinterObject printer = output::QtPrinterObject::pdfWriter();
-  printer.setPaperSize(A4PaperCode);
-  printer.setOrientation(LandscapeOrientation);
+  printer.setPaperSize(paper.code);
+  printer.setOrientation(paper.orientation);
   output::PrinterPrintDevice device(printer, QString::fromStdString(path));
   if (!output::PrintDrawing(s, device)) {
     error = path + ": the page was not printed";

@@ -6,8 +6,11 @@
 // switched on. Used by qora-render and by the redraw benchmark.
 #include "engine/session.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/painter_surface.h"
 #include "platform/message_box.h"
@@ -44,12 +47,26 @@ void SwitchFrameLayersOn(engine::Session &s);
 // Brings the picture up to date (RefreshView).
 void DrawScreen(RenderSession &r);
 
+// A paper of the printer set-up: its paper code and orientation (1
+// portrait, 2 landscape). A4 landscape unless asked otherwise.
+struct Paper {
+  std::int32_t code = 9;
+  std::int32_t orientation = 2;
+};
+// The papers the printer set-up offers when it prints into a PDF file, by
+// name: the size as the set-up lists it, in small letters, and the
+// orientation ("a4-portrait", "a3-landscape", ...).
+std::vector<std::string> PaperNames();
+std::optional<Paper> PaperByName(const std::string &name);
+
 // Prints the current window to a PDF file through the program's print
-// driver, as 印刷 prints in printer mode on A4 landscape with the data title,
-// the figure names shown on screen, the case line and the page frame chosen;
+// driver, as 印刷 prints in printer mode on `paper` with the data title, the
+// figure names shown on screen, the case line and the page frame chosen;
 // the window's print options are left so. False with `error` set on failure.
-bool WritePdf(RenderSession &r, const std::string &path, std::string &error);
-bool WritePdf(engine::Session &s, const std::string &path, std::string &error);
+bool WritePdf(RenderSession &r, const std::string &path, std::string &error,
+              const Paper &paper = {});
+bool WritePdf(engine::Session &s, const std::string &path, std::string &error,
+              const Paper &paper = {});
 
 // DXF export of the current window (the input kind only). False with
 // `error` set when the kind has no DXF output or the file failed.

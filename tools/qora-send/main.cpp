@@ -10,6 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/locale_setup.h"
 #include "shell/dde_address.h"
 
 namespace {
@@ -33,6 +34,7 @@ bool writeAll(int fd, const std::string &s) {
 } // namespace
 
 int main(int argc, char **argv) {
+  qora::platform::UseUserLocaleWithPlainNumbers();
   if (argc != 2) return usage();
   std::string text = argv[1];
   if (text.empty() || text.find('\n') != std::string::npos) return usage();
