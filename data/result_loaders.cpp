@@ -58,10 +58,11 @@ bool openCaseFile(DataSession &s, const std::string &name, std::size_t needed, L
   return true;
 }
 
-// Reads the nodes' records of a per-case file: `fill(i, record)` for each.
-template <class Fill>
+// Reads the nodes' records of a per-case file into the window's row of
+// `cache`, sized to the model first: `fill(row[i], i, record)` for each.
+template <class Row, class Fill>
 ResultLoadStatus readNodeFile(DataSession &s, int window, bool eigen, std::size_t recordSize,
-                              Fill fill) {
+                              std::vector<std::vector<Row>> ResultStore::*cache, Fill fill) {
   ResultLoadStatus st;
   int k = prepare(s, window, eigen, st);
   if (k == 0) return st;
@@ -70,9 +71,9 @@ ResultLoadStatus readNodeFile(DataSession &s, int window, bool eigen, std::size_
   if (!openCaseFile(s, eigen ? eigenFileName(k) : dispFileName(k), std::size_t(nodes) * recordSize,
                     file, st))
     return st;
-  s.results.sizeWindowCaches(window, nodes, s.model.MemberTotal);
+  std::vector<Row> &row = s.results.sizeRow(s.results.*cache, window, nodes);
   for (std::int32_t i = 1; i <= nodes; ++i)
-    fill(i, file.data() + std::size_t(i - 1) * recordSize);
+    fill(row[std::size_t(i)], i, file.data() + std::size_t(i - 1) * recordSize);
   return st;
 }
 
@@ -93,16 +94,15 @@ std::int16_t CaseIdToFileNumber(const std::string &caseId, std::int16_t basicLoa
 }
 
 ResultLoadStatus ReadNodeDisplacements(DataSession &s, int window) {
-  return readNodeFile(
-      s, window, false, DispRecordSize, [&](std::int32_t i, const unsigned char *r) {
-        s.results.DisplacementCache[window][i] = {i, getF32(r + 1), getF32(r + 5), getF32(r + 9)};
-      });
+  return readNodeFile(s, window, false, DispRecordSize, &ResultStore::DisplacementCache,
+                      [](NodeDisplacement &d, std::int32_t i, const unsigned char *r) {
+                        d = {i, getF32(r + 1), getF32(r + 5), getF32(r + 9)};
+                      });
 }
 
 ResultLoadStatus ReadSupportReactions(DataSession &s, int window) {
-  return readNodeFile(s, window, false, DispRecordSize,
-                      [&](std::int32_t i, const unsigned char *r) {
-                        NodeReaction &e = s.results.ReactionCache[window][i];
+  return readNodeFile(s, window, false, DispRecordSize, &ResultStore::ReactionCache,
+                      [](NodeReaction &e, std::int32_t i, const unsigned char *r) {
                         e.node = i;
                         for (int v = 0; v < 6; ++v)
                           e.r[v] = getF32(r + 25 + 4 * v);
@@ -110,10 +110,10 @@ ResultLoadStatus ReadSupportReactions(DataSession &s, int window) {
 }
 
 ResultLoadStatus ReadEigenModeFile(DataSession &s, int window) {
-  return readNodeFile(
-      s, window, true, EigenRecordSize, [&](std::int32_t i, const unsigned char *r) {
-        s.results.DisplacementCache[window][i] = {i, getF32(r + 1), getF32(r + 5), getF32(r + 9)};
-      });
+  return readNodeFile(s, window, true, EigenRecordSize, &ResultStore::DisplacementCache,
+                      [](NodeDisplacement &d, std::int32_t i, const unsigned char *r) {
+                        d = {i, getF32(r + 1), getF32(r + 5), getF32(r + 9)};
+                      });
 }
 
 ResultLoadStatus LoadStressResults(DataSession &s, int window) {
@@ -128,8 +128,7 @@ ResultLoadStatus LoadStressResults(DataSession &s, int window) {
   if (!openCaseFile(s, strsFileName(k), std::size_t(total) * StrsRecordSize, strs, st) ||
       !openCaseFile(s, str2FileName(k), str2Needed, str2, st))
     return st;
-  s.results.sizeWindowCaches(window, s.model.NodeCount, total);
-  auto &cache = s.results.StressCache[window];
+  auto &cache = s.results.sizeRow(s.results.StressCache, window, total);
   for (std::int32_t e = 1; e <= total; ++e) {
     MemberStressEntry &entry = cache[e];
     entry.element = e;

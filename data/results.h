@@ -88,14 +88,22 @@ struct ResultStore {
     WindowCaseFileNumbers.resize(windowCount, 1);
     WindowCaseIds.resize(windowCount, NoCaseId);
   }
-  // Sizes one window's caches to the model's node and element counts,
-  // keeping the entries that remain.
+  // A window's displacement, reaction and stress caches are sized to the
+  // model when a diagram first reads them (sizeRow), not when the window
+  // opens: a window that shows only the frame holds none. A cache not yet
+  // read draws as the zeros a cache sized at the opening would hold.
+  // This sizes all three at once, keeping the entries that remain.
   void sizeWindowCaches(int slot, int nodeCount, int elementCount) {
     if (slot < 0) return;
-    if (slot >= windowSlots()) resizeWindows(slot + 1);
-    DisplacementCache[slot].resize(std::size_t(nodeCount) + 1);
-    ReactionCache[slot].resize(std::size_t(nodeCount) + 1);
-    StressCache[slot].resize(std::size_t(elementCount) + 1);
+    sizeRow(DisplacementCache, slot, nodeCount);
+    sizeRow(ReactionCache, slot, nodeCount);
+    sizeRow(StressCache, slot, elementCount);
+  }
+  // A model read again: the caches that were read follow its counts.
+  void followModel(int nodeCount, int elementCount) {
+    followCount(DisplacementCache, nodeCount);
+    followCount(ReactionCache, nodeCount);
+    followCount(StressCache, elementCount);
   }
   // A new window in `slot`: no case chosen, nothing loaded.
   void startWindow(int slot) {
@@ -106,14 +114,13 @@ struct ResultStore {
     WindowResultLoaded[slot] = {};
   }
   // A window below the highest slot closed: its case becomes blanks and its
-  // displacement and stress caches zeros; reactions and flags stay.
+  // displacement and stress caches zeros, which a cache not yet read stands
+  // for, so they are given back; reactions and flags stay.
   void clearWindow(int slot) {
     if (slot < 0 || slot >= windowSlots()) return;
     WindowCaseIds[slot] = "     ";
-    for (auto &d : DisplacementCache[slot])
-      d = {};
-    for (auto &e : StressCache[slot])
-      e = {};
+    std::vector<NodeDisplacement>().swap(DisplacementCache[slot]);
+    std::vector<MemberStressEntry>().swap(StressCache[slot]);
   }
   // Every window gone (last window closed, another data set opened).
   void discardWindows() {
@@ -126,6 +133,23 @@ struct ResultStore {
   bool resultLoaded(int slot, ResultLoadedFlag f) const {
     return slot >= 0 && slot < int(WindowResultLoaded.size()) && WindowResultLoaded[slot][f] == 1;
   }
+
+  // One of the three caches: the row of window `slot` (0 or more) sized to
+  // items 1..count, keeping the entries that remain.
+  template <class Row>
+  std::vector<Row> &sizeRow(std::vector<std::vector<Row>> &cache, int slot, int count) {
+    if (slot >= windowSlots()) resizeWindows(slot + 1);
+    std::vector<Row> &row = cache[std::size_t(slot)];
+    row.resize(rows(count));
+    return row;
+  }
+
+private:
+  template <class Row> static void followCount(std::vector<std::vector<Row>> &cache, int count) {
+    for (auto &row : cache)
+      if (!row.empty()) row.resize(rows(count));
+  }
+  static std::size_t rows(int count) { return std::size_t(count < 0 ? 0 : count) + 1; }
 };
 
 } // namespace qora::data

@@ -32,20 +32,19 @@ template <class V> void resizeRows(V &v, int windows, std::size_t rows) {
     w.resize(rows);
 }
 
-// Result caches of the data layer (case ids, loaded flags, case file
-// numbers and, for every kind but the 3D input, the displacement, stress and
-// reaction caches sized to the model) follow the window slots.
-void resizeResultCaches(Session &s, int windows, bool keepHigherWindows) {
+// The result caches of the data layer follow the window slots: case ids,
+// loaded flags and case file numbers. The displacement, stress and reaction
+// caches are sized by the result loaders when a diagram first needs them, so
+// a model read again re-sizes only those that were read; windows above
+// `windows` keep theirs.
+void resizeResultCachesToModel(Session &s, int windows) {
   data::ResultStore &r = s.data.results;
-  const int n = keepHigherWindows ? std::max(windows, r.windowSlots()) : windows;
-  r.resizeWindows(n);
+  r.resizeWindows(std::max(windows, r.windowSlots()));
   if (s.data.dataKind == DataKind::Input3D) return;
   const auto &m = s.data.model;
-  const int nodes = std::max(0, m.NodeCount);
   const int elements =
       std::max(0, m.BeamCount) + std::max(0, m.TrussCount) + std::max(0, m.WallCount);
-  for (int w = 0; w < n; ++w)
-    r.sizeWindowCaches(w, nodes, elements);
+  r.followModel(std::max(0, m.NodeCount), elements);
 }
 // Rows of one window's element and node flags for the current model: the
 // element rows 1..MemberTotal, the node rows 1..NodeCount, and the scratch
@@ -113,7 +112,7 @@ void redimensionWindowArrays(Session &s, int slot) {
   }
   resizeWindows(s.ViewAngles, n);
   resizeWindows(s.DrawRangeInput, n);
-  resizeResultCaches(s, n, false);
+  s.data.results.resizeWindows(n);
   if (kind == DataKind::Input3D && s.LoadCaseTotal > 0) {
     resizeWindows(s.LoadDiagramOptions, n);
     if (s.NodalLoadMax > 0) resizeRows(s.NodalLoadCache, n, std::size_t(s.NodalLoadMax) + 1);
@@ -228,8 +227,7 @@ bool ResizeWindowModelArrays(Session &s, int slot) {
   const int n = slot + 1;
   const bool done = trapArrayErrors(s, [&] {
     if (s.data.dataKind != DataKind::Input3D) {
-      // Windows above `slot` keep their caches, re-sized to the new counts.
-      resizeResultCaches(s, n, true);
+      resizeResultCachesToModel(s, n);
       // The check ratios are kept per beam as well; a reloaded model with
       // more beams must not leave the rows short.
       if (s.data.dataKind == DataKind::ResultM)

@@ -163,8 +163,11 @@ TEST(ResultStoreWindows, GrowClearAndDiscardKeepOtherWindows) {
   }
   rs.clearWindow(1);
   EXPECT_EQ(rs.WindowCaseIds[1], "     ");
-  EXPECT_EQ(rs.DisplacementCache[1][1].x, 0);
-  EXPECT_EQ(rs.ReactionCache[1][1].r[0], 2); // reactions stay
+  // The displacements and stresses are given back: a cache not read stands
+  // for zeros. Reactions stay.
+  EXPECT_TRUE(rs.DisplacementCache[1].empty());
+  EXPECT_TRUE(rs.StressCache[1].empty());
+  EXPECT_EQ(rs.ReactionCache[1][1].r[0], 2);
   rs.resizeWindows(1);
   EXPECT_EQ(rs.windowSlots(), 1);
   EXPECT_EQ(rs.DisplacementCache[0][1].x, 1);

@@ -112,17 +112,28 @@ TEST_F(Slots, ArraysFollowTheDataKind) {
   EXPECT_EQ(m.s.CheckOptions.size(), 2u);
   EXPECT_EQ(m.s.CheckRatioTable[1].size(), 4u); // beams 1..3
   EXPECT_TRUE(m.s.DecimalOptions.empty());
-  EXPECT_EQ(m.s.data.results.DisplacementCache[1].size(), 5u); // nodes 1..4
-  EXPECT_EQ(m.s.data.results.StressCache[1].size(), 4u);
+  // The result caches follow the windows but are sized by the first diagram
+  // that reads them.
+  EXPECT_EQ(m.s.data.results.WindowResultLoaded.size(), 2u);
+  EXPECT_TRUE(m.s.data.results.DisplacementCache[1].empty());
+  EXPECT_TRUE(m.s.data.results.StressCache[1].empty());
 }
 
 TEST_F(Slots, ReloadResizesCachesAndRenewsChangedLoadCaches) {
   Open(0), Open(1);
+  // Window 0 has read its displacements and stresses; window 1 nothing.
+  data::ResultStore &r = s.data.results;
+  r.sizeRow(r.DisplacementCache, 0, s.data.model.NodeCount)[1].x = 5;
+  r.sizeRow(r.StressCache, 0, s.data.model.MemberTotal)[1].element = 1;
   test::SetModel(s, {{1, 0, 0, 0}, {2, 1, 0, 0}}, {{1, 1, 2}}, {}, {});
   ASSERT_TRUE(ResizeWindowModelArrays(s, 0));
   ASSERT_TRUE(ResizeWindowModelArrays(s, 1));
-  EXPECT_EQ(s.data.results.DisplacementCache[0].size(), 3u);
-  EXPECT_EQ(s.data.results.DisplacementCache[1].size(), 3u);
+  EXPECT_EQ(r.DisplacementCache[0].size(), 3u);
+  EXPECT_EQ(r.DisplacementCache[0][1].x, 5);
+  EXPECT_EQ(r.StressCache[0].size(), 2u);
+  EXPECT_TRUE(r.ReactionCache[0].empty());
+  EXPECT_TRUE(r.DisplacementCache[1].empty());
+  EXPECT_TRUE(r.StressCache[1].empty());
   EXPECT_EQ(s.HighestWindowSlot, 1);
 
   // Check ratios follow a model that gained beams, keeping their values.
@@ -236,7 +247,9 @@ void MarkSlot(Session &s, int slot) {
   r.WindowCaseIds[slot] = "2    ";
   r.WindowResultLoaded[slot][1] = 1;
   r.WindowCaseFileNumbers[slot] = 3;
-  if (has(r.DisplacementCache) && r.DisplacementCache[slot].size() > 1) {
+  if (s.data.dataKind != data::DataKind::Input3D) {
+    // As the result loaders leave them.
+    r.sizeWindowCaches(slot, s.data.model.NodeCount, s.data.model.MemberTotal);
     r.DisplacementCache[slot][1].x = 1;
     r.StressCache[slot][1].forces[0] = 1;
     r.ReactionCache[slot][1].r[0] = 1;
@@ -286,8 +299,14 @@ TEST_F(Slots, ReleaseBelowTheHighestClearsEachArrayAsItsKindSays) {
     EXPECT_EQ(r.WindowResultLoaded[1][1], 1) << name;
     EXPECT_EQ(r.WindowCaseFileNumbers[1], 3) << name;
     if (c.kind != K::Input3D) {
-      EXPECT_EQ(r.DisplacementCache[1][1].x, c.resultCachesZeroed ? 0 : 1) << name;
-      EXPECT_EQ(r.StressCache[1][1].forces[0], c.resultCachesZeroed ? 0 : 1) << name;
+      // Zeroed caches are given back: a cache not read stands for zeros.
+      if (c.resultCachesZeroed) {
+        EXPECT_TRUE(r.DisplacementCache[1].empty()) << name;
+        EXPECT_TRUE(r.StressCache[1].empty()) << name;
+      } else {
+        EXPECT_EQ(r.DisplacementCache[1][1].x, 1) << name;
+        EXPECT_EQ(r.StressCache[1][1].forces[0], 1) << name;
+      }
       EXPECT_EQ(r.ReactionCache[1][1].r[0], 1) << name; // untouched
     }
     if (c.kind == K::Result3D || c.kind == K::EigenResult3D) {

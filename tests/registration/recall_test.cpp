@@ -144,7 +144,9 @@ TEST(Recall, AWindowThatHasItsResultsReadsNothingAgain) {
   ASSERT_EQ(RegisterDrawing(fx.s, state, 1, "r"), 1);
   auto &rs = fx.s.data.results;
   rs.WindowResultLoaded[0] = {0, 1, 1, 1};
-  rs.StressCache[0][1].element = -42; // would be overwritten by a read
+  // As the reads left them; a read would overwrite them.
+  rs.sizeWindowCaches(0, fx.s.data.model.NodeCount, fx.s.data.model.MemberTotal);
+  rs.StressCache[0][1].element = -42;
   rs.DisplacementCache[0][1].x = 123.0f;
   int redraws = 0;
   RecallServices services;

@@ -55,9 +55,14 @@ protected:
       EXPECT_EQ(s.NodeListed.at(w).size(), nodes);
       EXPECT_EQ(s.NodeOfDrawnMember.at(w).size(), nodes);
       if (s.data.dataKind != data::DataKind::Input3D) {
-        EXPECT_EQ(r.DisplacementCache.at(w).size(), nodes);
-        EXPECT_EQ(r.ReactionCache.at(w).size(), nodes);
-        EXPECT_EQ(r.StressCache.at(w).size(), elements);
+        // A result cache is held once a diagram has read it, and then for
+        // the model's rows.
+        auto expectRows = [&](std::size_t size, data::ResultLoadedFlag flag, std::size_t rows) {
+          EXPECT_EQ(size, r.resultLoaded(w, flag) ? rows : 0u) << "flag " << int(flag);
+        };
+        expectRows(r.DisplacementCache.at(w).size(), data::LoadedDisplacements, nodes);
+        expectRows(r.ReactionCache.at(w).size(), data::LoadedReactions, nodes);
+        expectRows(r.StressCache.at(w).size(), data::LoadedStresses, elements);
       }
     }
   }
