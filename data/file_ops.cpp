@@ -122,6 +122,12 @@ std::int32_t GetFileLength(DataSession &s, const std::string &path) {
     show(s, fileErrorMessage(path, errorText(errno), TextUnknownLength));
     return 0;
   }
+  // A FIFO or a device tells no length of its contents: said here, before
+  // anything tries to read it.
+  if (!S_ISREG(st.st_mode)) {
+    show(s, fileErrorMessage(path, notRegularText(st.st_mode), TextUnknownLength));
+    return 0;
+  }
   if (st.st_size <= 0) return 0;
   if (st.st_size > INT32_MAX) return INT32_MAX;
   return static_cast<std::int32_t>(st.st_size);

@@ -28,7 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 constexpr std::string_view TextNotRegularFile = "通常のﾌｧｲﾙではありません（FIFO、デバイスなど）。";
 constexpr std::string_view ReasonChanged = "読み込み中にファイルが変更されました。";
-struct WindowedFile { static constexpr std::size_t DefaultWindow = std::size_t(4) << 20; };
+struct WindowedFile {
+  static constexpr std::size_t DefaultWindow = std::size_t(4) << 20;
+};
 using qora::testing::FileFaults;
 
 const std::string CannotOpen = "指定されたファイルをオープンできません";
@@ -78,6 +80,24 @@ TEST(DrawingFileRead, ANameThatIsNotARegularFileIsRefusedAtOnce) {
       EXPECT_EQ(checked.detail, r.detail);
       EXPECT_TRUE(fx.workNames().empty());
     }
+}
+
+// The length asked of a name that is no regular file, as the open asks it
+// of the chosen file: the path and why, at once, and no length.
+TEST(DrawingFileRead, TheLengthOfANameThatIsNotARegularFileIsRefusedWithItsPath) {
+  const std::string notRegular(TextNotRegularFile);
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "a FIFO" : "a device");
+    SessionFixture fx;
+    std::string path = "/dev/null";
+    if (fifo) {
+      path = fx.folder.file("FRAME101.PLT");
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << std::strerror(errno);
+    }
+    EXPECT_EQ(GetFileLength(fx.session, path), 0);
+    ASSERT_EQ(fx.boxes.shown.size(), 1u);
+    EXPECT_EQ(fx.boxes.shown[0].text, path + "\r\n" + notRegular + "\r\nﾌｧｲﾙの大きさが不明です。");
+  }
 }
 
 // Bad counts, a file cut short and a failed read are told under the fixed
