@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <mutex>
 #include <sanitizer/asan_interface.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,17 +23,33 @@ void show(DataSession &s, const std::string &text) {
   if (s.messages) s.messages->show(text, {}, platform::Buttons::Ok, platform::Icon::None);
 }
 
+// Why `mode` is not a file that can be read as one: the platform's text for
+// a folder, ours for the rest.
+std::string notRegularText(mode_t mode) {
+  return S_ISDIR(mode) ? errorText(EISDIR) : std::string(TextNotRegularFile);
+}
+
 // Opens read-only (a missing file is an error, never created) and tells the
-// file's length. Returns the descriptor, or -1 with `error` set.
+// file's length. Only a regular file is opened: a FIFO, a device or a folder
+// is refused with the reason before anything is read from it. The open
+// itself does not wait (a FIFO without a writer would hold it for ever).
+// Returns the descriptor, or -1 with `error` set.
 int openForReading(const std::string &path, std::size_t &size, std::string &error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    error = notRegularText(st.st_mode);
+    return -1;
+  }
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     error = errorText(errno);
     return -1;
   }
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    error = errorText(errno);
+  // The name may have been given to another file since the test above.
+  // (Reads of a regular file wait for the disk whatever the flag says.)
+  errno = 0;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = errno != 0 ? errorText(errno) : notRegularText(st.st_mode);
     ::close(fd);
     return -1;
   }
@@ -57,44 +72,6 @@ bool readUpTo(int fd, unsigned char *to, std::size_t size, std::size_t &got, std
     got += std::size_t(n);
   }
   return true;
-}
-
-// Memory for files read whole, kept from one read to the next. A fresh
-// allocation of tens of megabytes comes straight from the kernel, which
-// faults in and zeroes it page by page: that cost about as much as reading
-// the file into it. One buffer is kept, the largest given back; smaller
-// files are left to malloc, which keeps such sizes by itself, and a file
-// over KeptMax does not hold its memory after it is closed.
-class ReadBuffers {
-public:
-  struct Buffer {
-    std::unique_ptr<unsigned char[]> bytes;
-    std::size_t capacity = 0;
-  };
-  static constexpr std::size_t KeptMin = std::size_t(1) << 20;
-  static constexpr std::size_t KeptMax = std::size_t(256) << 20;
-
-  Buffer take(std::size_t size) {
-    if (size >= KeptMin) {
-      std::lock_guard lock(mutex_);
-      if (kept_.capacity >= size) return std::exchange(kept_, {});
-    }
-    return {std::make_unique_for_overwrite<unsigned char[]>(size), size};
-  }
-  void give(Buffer b) {
-    if (b.capacity < KeptMin || b.capacity > KeptMax) return;
-    std::lock_guard lock(mutex_);
-    if (b.capacity > kept_.capacity) std::swap(b, kept_);
-  }
-
-private:
-  std::mutex mutex_;
-  Buffer kept_;
-};
-
-ReadBuffers &readBuffers() {
-  static ReadBuffers buffers;
-  return buffers;
 }
 
 } // namespace
@@ -143,6 +120,12 @@ std::int32_t GetFileLength(DataSession &s, const std::string &path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) {
     show(s, fileErrorMessage(path, errorText(errno), TextUnknownLength));
+    return 0;
+  }
+  // A FIFO or a device tells no length of its contents: said here, before
+  // anything tries to read it.
+  if (!S_ISREG(st.st_mode)) {
+    show(s, fileErrorMessage(path, notRegularText(st.st_mode), TextUnknownLength));
     return 0;
   }
   if (st.st_size <= 0) return 0;
@@ -228,10 +211,7 @@ LoadedFile::~LoadedFile() {
 void LoadedFile::release() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (bytes_) {
-    ASAN_UNPOISON_MEMORY_REGION(bytes_.get(), capacity_);
-    readBuffers().give({std::move(bytes_), capacity_});
-  }
+  if (bytes_) ASAN_UNPOISON_MEMORY_REGION(bytes_.get(), capacity_);
   bytes_.reset();
   capacity_ = length_ = size_ = 0;
   readError_.clear();
@@ -245,12 +225,11 @@ bool LoadedFile::start(const std::string &path, std::string &error) {
   std::size_t size = 0;
   fd_ = openForReading(path, size, error);
   if (fd_ < 0) return false;
-  ReadBuffers::Buffer buffer = readBuffers().take(size);
-  bytes_ = std::move(buffer.bytes);
-  capacity_ = buffer.capacity;
+  bytes_ = std::make_unique_for_overwrite<unsigned char[]>(size);
+  capacity_ = size;
   length_ = size;
-  // What lies past the bytes read (an earlier, larger file's, or nothing
-  // read yet) is out of bounds for the sanitizer as it is for the callers.
+  // What lies past the bytes read (nothing read yet) is out of bounds for
+  // the sanitizer as it is for the callers.
   ASAN_POISON_MEMORY_REGION(bytes_.get(), capacity_);
   if (size == 0) {
     ::close(fd_);
@@ -288,6 +267,99 @@ bool LoadedFile::open(const std::string &path, std::string &error) {
   error = readError_;
   release();
   return false;
+}
+
+} // namespace qora::data
+
+namespace qora::data {
+
+WindowedFile::~WindowedFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+namespace {
+bool identify(int fd, auto &id) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return false;
+  id.device = st.st_dev;
+  id.inode = st.st_ino;
+  id.size = std::uint64_t(st.st_size);
+  id.modified[0] = st.st_mtim.tv_sec;
+  id.modified[1] = st.st_mtim.tv_nsec;
+  id.changed[0] = st.st_ctim.tv_sec;
+  id.changed[1] = st.st_ctim.tv_nsec;
+  return true;
+}
+} // namespace
+
+bool WindowedFile::open(const std::string &path, std::string &error) {
+  if (fd_ >= 0) ::close(fd_);
+  std::size_t size = 0;
+  fd_ = openForReading(path, size, error);
+  length_ = size;
+  start_ = position_ = 0;
+  filled_ = 0;
+  readError_.clear();
+  if (fd_ >= 0) identify(fd_, opened_);
+  return fd_ >= 0;
+}
+
+bool WindowedFile::changedSinceOpened() const {
+  Identity now;
+  return fd_ < 0 || !identify(fd_, now) || !(now == opened_);
+}
+
+const unsigned char *WindowedFile::readAt(std::uint64_t at, std::size_t count) {
+  if (fd_ < 0 || count > window_ || at > length_ || count > length_ - at) return nullptr;
+  // Bytes read on from what is held join it while the whole fits the
+  // window (a file no longer than the window is read once); else what is
+  // held from `at` on moves to the front.
+  const std::uint64_t held = start_ + filled_;
+  if (at < start_ || at > held || at + count - start_ > window_) {
+    if (at >= start_ && at < held) {
+      std::memmove(memory_.get(), memory_.get() + (at - start_), std::size_t(held - at));
+      filled_ = std::size_t(held - at);
+    } else {
+      filled_ = 0;
+    }
+    start_ = at;
+  }
+  // Small at first: a file whose first bytes are wrong costs no more.
+  const std::size_t need = std::size_t(at - start_) + count;
+  if (need > capacity_) {
+    const std::size_t grown = std::size_t(std::min<std::uint64_t>(
+        length_, std::max(need, std::min(window_, 2 * capacity_ + (64 << 10)))));
+    auto memory = std::make_unique_for_overwrite<unsigned char[]>(grown);
+    if (filled_ > 0) std::memcpy(memory.get(), memory_.get(), filled_);
+    memory_ = std::move(memory);
+    capacity_ = grown;
+  }
+  const std::uint64_t from = start_ + filled_;
+  if (position_ != from) {
+    if (::lseek(fd_, off_t(from), SEEK_SET) < 0) {
+      readError_ = errorText(errno);
+      return nullptr;
+    }
+    position_ = from;
+  }
+  // Steps of a few hundred kilobytes: what a reader walks next is still in
+  // the processor's cache, and the calls stay few.
+  constexpr std::size_t Step = std::size_t(256) << 10;
+  while (filled_ < need) {
+    const std::size_t room =
+        std::size_t(std::min<std::uint64_t>(capacity_, length_ - start_)) - filled_;
+    const std::size_t want = std::min(room, std::max(need - filled_, Step));
+    const ssize_t n = platform::fileSystemCalls().read(fd_, memory_.get() + filled_, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      readError_ = errorText(errno);
+      return nullptr;
+    }
+    if (n == 0) return nullptr; // cut short since it was opened
+    filled_ += std::size_t(n);
+    position_ += std::uint64_t(n);
+  }
+  return memory_.get() + (at - start_);
 }
 
 } // namespace qora::data

@@ -57,6 +57,10 @@ inline constexpr std::string_view TextDeletedUnconfirmed =
     "ﾌｧｲﾙは削除しましたが、ディスクに確実に反映されたか確認できません。";
 // A record file that ends before the records its counts call for.
 inline constexpr std::string_view TextFileTooShort = "ﾌｧｲﾙが途中で終わっています。";
+// A FIFO, a device or a socket named where a file is to be read: refused
+// before it is opened for reading, which could wait for ever.
+inline constexpr std::string_view TextNotRegularFile =
+    "通常のﾌｧｲﾙではありません（FIFO、デバイスなど）。";
 
 bool FileExists(const std::string &path);
 std::int32_t GetFileLength(DataSession &s, const std::string &path);
@@ -72,15 +76,16 @@ bool DeleteFileChecked(DataSession &s, const std::string &path);
 void CloseFileChecked(DataSession &s, std::int16_t fileNumber);
 
 // Raw access. `error` receives the platform's description of a failure.
-// Opens read-only: a missing file is reported, never created.
+// Opens read-only: a missing file is reported, never created. Only regular
+// files are read: a folder, a FIFO or a device is refused with its reason.
 bool readFileBytes(const std::string &path, Bytes &out, std::string &error);
 // Files are written through platform/durable_file.h.
 using ByteSpan = platform::ByteSpan;
 
 // A whole file read into memory, read-only. The memory is not cleared
-// before the file is read into it (a drawing file is tens of megabytes);
-// size() counts only the bytes that were read. The memory of a large file
-// is kept for the next one read (see file_ops.cpp).
+// before the file is read into it; size() counts only the bytes that were
+// read. For the work files of one case or mode; a drawing file, which grows
+// with the model and its cases, is read through a WindowedFile.
 class LoadedFile {
 public:
   LoadedFile() = default;
@@ -106,11 +111,66 @@ private:
   void release();
 
   std::unique_ptr<unsigned char[]> bytes_;
-  std::size_t capacity_ = 0; // of bytes_, at least length_
+  std::size_t capacity_ = 0; // of bytes_, length_
   std::size_t length_ = 0;   // the file's length when it was opened
   std::size_t size_ = 0;
   int fd_ = -1; // open while bytes are still to be read
   std::string readError_;
+};
+
+// A file read through memory of a bounded size, however long the file: a
+// reader asks for the bytes at an offset, and those are in memory until it
+// asks for others. Reading on from the last bytes asked for is the fast
+// way; going back reads again. Read, not mapped: another program may cut the
+// file short meanwhile, and a mapping would fault past its new end, where a
+// read only ends early. Nothing past the length the file had when it was
+// opened is read.
+class WindowedFile {
+public:
+  // The largest span one call can ask for; the memory held.
+  static constexpr std::size_t DefaultWindow = std::size_t(4) << 20;
+  explicit WindowedFile(std::size_t window = DefaultWindow) : window_(window) {}
+  WindowedFile(const WindowedFile &) = delete;
+  WindowedFile &operator=(const WindowedFile &) = delete;
+  ~WindowedFile();
+
+  // Opens a regular file (see readFileBytes) and reads nothing yet.
+  bool open(const std::string &path, std::string &error);
+  std::uint64_t length() const { return length_; }
+  std::size_t window() const { return window_; }
+  // The `count` bytes at `at`, good until the next call; nullptr when the
+  // file ends before them, a read fails (readError()) or `count` is more
+  // than the window.
+  const unsigned char *bytes(std::uint64_t at, std::size_t count) {
+    if (at >= start_ && at - start_ <= filled_ && count <= filled_ - (at - start_))
+      return memory_.get() + (at - start_);
+    return readAt(at, count);
+  }
+  const std::string &readError() const { return readError_; }
+  // Whether every byte of the file is in memory: reading it again reads
+  // nothing from the file.
+  bool holdsAll() const { return start_ == 0 && filled_ == length_; }
+  // Whether the file's length, times of change or identity differ from
+  // when it was opened (a file written in place since).
+  bool changedSinceOpened() const;
+
+private:
+  const unsigned char *readAt(std::uint64_t at, std::size_t count);
+
+  std::size_t window_;
+  std::unique_ptr<unsigned char[]> memory_;
+  std::size_t capacity_ = 0; // of memory_, grown up to window_
+  std::uint64_t start_ = 0;  // the file offset of memory_[0]
+  std::size_t filled_ = 0;   // bytes in memory_ from start_ on
+  std::uint64_t position_ = 0;
+  std::uint64_t length_ = 0;
+  int fd_ = -1;
+  std::string readError_;
+  struct Identity {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified[2] = {}, changed[2] = {};
+    bool operator==(const Identity &) const = default;
+  } opened_;
 };
 
 } // namespace qora::data

@@ -1,12 +1,14 @@
 #pragma once
 // Results and messages shared by the two drawing-file unpackers.
 //
-// An unpacker maps the drawing file, checks the whole of it (version, counts,
-// that every record its counts call for lies inside the file, point counts)
-// before it writes any work file, and only then writes the work files and
-// replaces the section table, the case maxima and the point counts of the
-// session. A file that fails a check therefore leaves the work folder and
-// the session exactly as they were.
+// An unpacker reads the drawing file through memory of a bounded size and
+// checks the whole of it (version, counts, that every record its counts
+// call for lies inside the file, point counts, values) before it writes any
+// work file. It then reads the file again, checking again all it converts,
+// writes the work files and replaces the section table, the case maxima and
+// the point counts of the session. A file that fails a check of the first
+// pass, or has changed before the second, therefore leaves the work folder
+// and the session exactly as they were.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,8 +27,10 @@ struct UnpackResult {
   UnpackCode code = UnpackCode::Unpacked;
   // For a failure: the path and what is wrong, for logs and tools.
   std::string detail;
-  // What the open shows under its fixed text: the loader's message naming a
-  // bad node, so the user knows which node to mend.
+  // What the open shows under its fixed text: the path and what is wrong
+  // (a bad count, the file's early end, the platform's text of a failed
+  // read), or the loader's message naming a bad node, so the user knows
+  // which node to mend.
   std::string cause;
   bool ok() const { return code == UnpackCode::Unpacked; }
   std::int16_t value() const { return static_cast<std::int16_t>(code); }
@@ -61,5 +65,7 @@ inline constexpr std::string_view ReasonTruncated = "ファイルが途中で終
 inline constexpr std::string_view ReasonBadCount = "データ数が誤っています。";
 inline constexpr std::string_view ReasonBadPointCount = "中間点の数が誤っています。";
 inline constexpr std::string_view ReasonBadValue = "数値でない結果の値があります。";
+// The file read again for the conversion is no longer the file checked.
+inline constexpr std::string_view ReasonChanged = "読み込み中にファイルが変更されました。";
 
 } // namespace qora::data

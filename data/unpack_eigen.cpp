@@ -11,75 +11,92 @@ namespace qora::data {
 namespace {
 
 struct EigenLayout {
-  ControlRecord control;
+  DrawingHead head;
   ModelLayout model;
-  std::size_t modes = 0;
+  std::uint64_t modes = 0;
 };
 
-bool checkLayout(const std::string &path, LoadedFile &file, EigenLayout &out,
+// Whether the `n` mode records at `p` hold finite values; the largest
+// displacement among them raises `mx`.
+bool finiteModes(const unsigned char *p, std::size_t n, float &mx) {
+  bool ok = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char *r = p + i * EigenRecordSize;
+    ok &= finiteReals(r + 1, 3);
+    for (int v = 0; v < 3; ++v) {
+      const float a = std::fabs(getF32(r + 1 + 4 * v));
+      if (a > mx) mx = a;
+    }
+  }
+  return ok;
+}
+
+bool checkLayout(const std::string &path, WindowedFile &file, EigenLayout &out,
                  UnpackResult &result) {
-  const ControlRecord &c = out.control;
+  const ControlRecord &c = out.head.control;
   auto bad = [&](std::string_view reason) {
     result = unpackFailure(UnpackCode::Damaged, path, reason);
     return false;
   };
+  if (!checkCounts(path, c, false, result)) return false;
   // A section count is not used here: a .PLE holds no section records.
   if (!layOutModel(c, AfterControlOffset, ShortModelForm, out.model) ||
       !countInRange(c.L7, MaxCaseCount))
     return bad(ReasonBadCount);
   out.modes = out.model.end;
-  const std::uint64_t end = out.modes + std::uint64_t(c.L7) * std::uint64_t(c.L2) * EigenRecordSize;
-  if (!hasBytes(path, file, end, result)) return false;
-  const unsigned char *d = file.data();
-  if (!checkModel(path, c, false, d + out.model.nodes, true, result)) return false;
-  for (std::uint64_t at = out.modes; at < end; at += EigenRecordSize)
-    if (!finiteReals(d + at + 1, 3)) return bad(ReasonBadValue);
-  return true;
+  const ModelLayout &m = out.model;
+  float mx = 0;
+  return checkNodes(path, file, m.nodes, c.L2, true, result) &&
+         forRecords(path, file, m.beams, m.end - m.beams, 1, result,
+                    [](const unsigned char *, std::size_t) { return true; }) &&
+         forRecords(path, file, out.modes, std::uint64_t(c.L7) * std::uint64_t(c.L2),
+                    EigenRecordSize, result, [&](const unsigned char *p, std::size_t n) {
+                      return finiteModes(p, n, mx) || bad(ReasonBadValue);
+                    });
 }
 
 } // namespace
 
 UnpackResult CheckEigenDrawingFile(const std::string &path) {
-  LoadedFile file;
+  WindowedFile file;
   EigenLayout layout;
   UnpackResult result;
-  if (!openDrawingFile(path, file, layout.control, result)) return result;
+  if (!openDrawingFile(path, file, layout.head, result)) return result;
   checkLayout(path, file, layout, result);
   return result;
 }
 
 UnpackResult UnpackEigenDrawingFile(DataSession &s, const std::string &path) {
-  LoadedFile file;
+  WindowedFile file;
   EigenLayout layout;
   UnpackResult result;
-  if (!openDrawingFile(path, file, layout.control, result)) return result;
+  if (!openDrawingFile(path, file, layout.head, result)) return result;
   if (!checkLayout(path, file, layout, result)) return result;
+  if (!startSecondPass(path, file, layout.head, result)) return result;
 
-  const ControlRecord &c = layout.control;
-  const unsigned char *d = file.data();
+  const ControlRecord &c = layout.head.control;
   const bool modeFiles = c.L2 > 0;
   auto failed = [&]() {
     invalidateWorkFiles(s);
     if (modeFiles) s.workFilesOnDisk.modeFiles = std::max(s.workFilesOnDisk.modeFiles, c.L7);
     return result;
   };
-  if (!writeModelWorkFiles(s, d, layout.model, result)) return failed();
+  if (!writeModelWorkFiles(s, path, file, layout.head, layout.model, true, result)) return failed();
 
   ResultStore fresh;
   fresh.resetCases(c.L7);
-  const std::size_t modeBytes = std::size_t(c.L2) * EigenRecordSize;
   for (int k = 1; modeFiles && k <= c.L7; ++k) {
-    const unsigned char *mode = d + layout.modes + std::size_t(k - 1) * modeBytes;
+    // Read again and checked again as it is copied.
     float mx = 0;
-    for (std::int32_t i = 0; i < c.L2; ++i) {
-      const unsigned char *r = mode + std::size_t(i) * EigenRecordSize;
-      for (int v = 0; v < 3; ++v) {
-        float a = std::fabs(getF32(r + 1 + 4 * v));
-        if (a > mx) mx = a;
-      }
-    }
+    const std::uint64_t mode = layout.modes + std::uint64_t(k - 1) * c.L2 * EigenRecordSize;
+    if (!copyRecords(workFilePath(s, eigenFileName(k)), path, file, mode, std::uint64_t(c.L2),
+                     EigenRecordSize, result, [&](const unsigned char *p, std::size_t n) {
+                       if (finiteModes(p, n, mx)) return true;
+                       result = unpackFailure(UnpackCode::Damaged, path, ReasonBadValue);
+                       return false;
+                     }))
+      return failed();
     fresh.CaseMaxDisplacement[k] = mx;
-    if (!writeWorkFile(s, eigenFileName(k), mode, modeBytes, result)) return failed();
   }
   if (modeFiles) s.workFilesOnDisk.modeFiles = std::max(s.workFilesOnDisk.modeFiles, c.L7);
 

@@ -17,57 +17,79 @@ UnpackResult unpackFailure(UnpackCode code, const std::string &path, std::string
   r.detail = path;
   r.detail += "\r\n";
   r.detail += reason;
+  // Shown under the open's fixed text: the file and what is wrong with it.
+  // An earlier version is told by the fixed text itself.
+  if (code != UnpackCode::EarlierVersion) r.cause = r.detail;
   return r;
 }
 
-bool openDrawingFile(const std::string &path, LoadedFile &file, ControlRecord &control,
+bool openDrawingFile(const std::string &path, WindowedFile &file, DrawingHead &head,
                      UnpackResult &result) {
   std::string error;
-  if (!file.start(path, error)) {
+  if (!file.open(path, error)) {
     result = unpackFailure(UnpackCode::NoFile, path, error);
     return false;
   }
-  file.ensure(AfterControlOffset);
-  if (!file.readError().empty()) {
-    result = unpackFailure(UnpackCode::NoFile, path, file.readError());
-    return false;
-  }
-  if (file.size() == 0) {
+  if (file.length() == 0) {
     result = unpackFailure(UnpackCode::NoFile, path, ReasonTruncated);
     return false;
   }
-  if (file.size() < ControlOffset + ControlRecordSize) {
-    result = unpackFailure(UnpackCode::Damaged, path, ReasonTruncated);
+  const unsigned char *rec = file.bytes(ControlOffset, ControlRecordSize);
+  if (!rec) {
+    cutShort(path, file, result);
     return false;
   }
-  const unsigned char *rec = file.data() + ControlOffset;
   if (!hasCurrentVersion(rec)) {
     result = unpackFailure(UnpackCode::EarlierVersion, path, EarlierVersionText);
     return false;
   }
-  if (file.size() < AfterControlOffset) {
-    result = unpackFailure(UnpackCode::Damaged, path, ReasonTruncated);
-    return false;
-  }
-  control = decodeControlRecord(rec);
+  const unsigned char *both = drawingBytes(path, file, ControlOffset, ControlFileSize, result);
+  if (!both) return false;
+  std::memcpy(head.bytes, both, ControlFileSize);
+  head.control = decodeControlRecord(head.bytes);
   return true;
 }
 
-bool cutShort(const std::string &path, const LoadedFile &file, UnpackResult &result) {
+bool cutShort(const std::string &path, const WindowedFile &file, UnpackResult &result) {
   result = file.readError().empty() ? unpackFailure(UnpackCode::Damaged, path, ReasonTruncated)
                                     : unpackFailure(UnpackCode::NoFile, path, file.readError());
   return false;
 }
 
-bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRead,
-                const unsigned char *nodes, bool shortForm, UnpackResult &result) {
-  std::string bad = CheckControlCounts(c, sectionsRead);
-  const bool countsRight = bad.empty();
-  if (countsRight) bad = CheckNodeCoordinates(nodes, c.L2, shortForm);
+bool startSecondPass(const std::string &path, WindowedFile &file, const DrawingHead &head,
+                     UnpackResult &result) {
+  // A file held whole is converted from the very bytes checked.
+  if (file.holdsAll()) return true;
+  const unsigned char *again = nullptr;
+  if (file.changedSinceOpened() ||
+      !(again = drawingBytes(path, file, ControlOffset, ControlFileSize, result)) ||
+      std::memcmp(again, head.bytes, ControlFileSize) != 0) {
+    result = unpackFailure(UnpackCode::Damaged, path, ReasonChanged);
+    return false;
+  }
+  return true;
+}
+
+bool checkCounts(const std::string &path, const ControlRecord &c, bool sectionsRead,
+                 UnpackResult &result) {
+  const std::string bad = CheckControlCounts(c, sectionsRead);
   if (bad.empty()) return true;
   result = unpackFailure(UnpackCode::Damaged, path, bad);
-  if (countsRight) result.cause = bad;
   return false;
+}
+
+bool checkNodes(const std::string &path, WindowedFile &file, std::uint64_t at, std::int32_t count,
+                bool shortForm, UnpackResult &result) {
+  const std::size_t size = shortForm ? NodeRecordShortSize : NodeRecordSize;
+  return forRecords(path, file, at, std::uint64_t(count), size, result,
+                    [&](const unsigned char *p, std::size_t n) {
+                      const std::string bad = CheckNodeCoordinates(p, std::int32_t(n), shortForm);
+                      if (bad.empty()) return true;
+                      result = unpackFailure(UnpackCode::Damaged, path, bad);
+                      // The node to mend, as the loader names it.
+                      result.cause = bad;
+                      return false;
+                    });
 }
 
 bool writeWorkFile(DataSession &s, std::string_view name, const ByteSpan *spans, std::size_t count,
@@ -102,13 +124,28 @@ bool layOutModel(const ControlRecord &c, std::uint64_t at, const ModelForm &form
   return true;
 }
 
-bool writeModelWorkFiles(DataSession &s, const unsigned char *file, const ModelLayout &m,
+bool writeModelWorkFiles(DataSession &s, const std::string &path, WindowedFile &file,
+                         const DrawingHead &head, const ModelLayout &m, bool shortForm,
                          UnpackResult &result) {
-  return writeWorkFile(s, ControlWorkFile, file + ControlOffset, ControlFileSize, result) &&
-         writeWorkFile(s, NodeWorkFile, file + m.nodes, m.beams - m.nodes, result) &&
-         writeWorkFile(s, BeamWorkFile, file + m.beams, m.trusses - m.beams, result) &&
-         writeWorkFile(s, TrussWorkFile, file + m.trusses, m.walls - m.trusses, result) &&
-         writeWorkFile(s, WallWorkFile, file + m.walls, m.end - m.walls, result);
+  const std::size_t nodeSize = shortForm ? NodeRecordShortSize : NodeRecordSize;
+  const ModelForm &form = shortForm ? ShortModelForm : LongModelForm;
+  auto nodesStillRight = [&](const unsigned char *p, std::size_t n) {
+    const std::string bad = CheckNodeCoordinates(p, std::int32_t(n), shortForm);
+    if (bad.empty()) return true;
+    result = unpackFailure(UnpackCode::Damaged, path, bad);
+    result.cause = bad;
+    return false;
+  };
+  auto asRead = [](const unsigned char *, std::size_t) { return true; };
+  return writeWorkFile(s, ControlWorkFile, head.bytes, ControlFileSize, result) &&
+         copyRecords(workFilePath(s, NodeWorkFile), path, file, m.nodes,
+                     (m.beams - m.nodes) / nodeSize, nodeSize, result, nodesStillRight) &&
+         copyRecords(workFilePath(s, BeamWorkFile), path, file, m.beams,
+                     (m.trusses - m.beams) / form.beam, form.beam, result, asRead) &&
+         copyRecords(workFilePath(s, TrussWorkFile), path, file, m.trusses,
+                     (m.walls - m.trusses) / form.truss, form.truss, result, asRead) &&
+         copyRecords(workFilePath(s, WallWorkFile), path, file, m.walls,
+                     (m.end - m.walls) / form.wall, form.wall, result, asRead);
 }
 
 void takeCaseResults(DataSession &s, ResultStore &fresh) {

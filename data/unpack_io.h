@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the two unpackers: opening and first checks of a drawing
 // file, failure results, and whole-file writes into the work folder.
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "data/model.h"
 #include "data/records.h"
 #include "data/results.h"
+#include "data/scratch_file.h"
 #include "data/unpack_common.h"
 
 namespace qora::data {
@@ -27,23 +29,62 @@ constexpr std::size_t AfterControlOffset = 1 + ControlFileSize;
 
 UnpackResult unpackFailure(UnpackCode code, const std::string &path, std::string_view reason);
 
-// Opens the file and makes the checks every drawing file must pass: it
-// exists, is not empty, holds both control records and has the current
-// version. On success `control` is the decoded ControlRecord. The rest of
-// the file is read as the checks ask for it (hasBytes).
-bool openDrawingFile(const std::string &path, LoadedFile &file, ControlRecord &control,
+// The start of a drawing file as the first pass read it.
+struct DrawingHead {
+  ControlRecord control;
+  unsigned char bytes[ControlFileSize]; // both control records, as read
+};
+
+// Opens the file and makes the checks every drawing file must pass: it is
+// a regular file, not empty, holds both control records and has the
+// current version. On success `head` holds the control records. The rest of
+// the file is read as the checks ask for it (drawingBytes).
+bool openDrawingFile(const std::string &path, WindowedFile &file, DrawingHead &head,
                      UnpackResult &result);
 
 // The failure for a drawing file that ends before the bytes a check asks
 // for (Damaged), or whose read failed (NoFile, with the platform's text);
 // false.
-bool cutShort(const std::string &path, const LoadedFile &file, UnpackResult &result);
-// Whether the drawing file holds its first `end` bytes, read now if they
-// are not yet; false with `result` set as cutShort sets it.
-inline bool hasBytes(const std::string &path, LoadedFile &file, std::uint64_t end,
-                     UnpackResult &result) {
-  return file.ensure(end) || cutShort(path, file, result);
+bool cutShort(const std::string &path, const WindowedFile &file, UnpackResult &result);
+// The `count` bytes at `at` of the drawing file (at most a batch's worth),
+// or nullptr with `result` set as cutShort sets it.
+inline const unsigned char *drawingBytes(const std::string &path, WindowedFile &file,
+                                         std::uint64_t at, std::size_t count,
+                                         UnpackResult &result) {
+  const unsigned char *p = file.bytes(at, count);
+  if (!p) cutShort(path, file, result);
+  return p;
 }
+
+// The bytes of records taken at a time: a few hundred kilobytes, so that a
+// batch is checked or copied while it is still in the processor's cache.
+constexpr std::size_t BatchBytes = std::size_t(256) << 10;
+
+// Calls `each(records, n)` for the `count` records of `size` bytes at `at`,
+// a batch at a time; false at the first batch that is not in the file
+// (`result` set) or that `each` refuses (it sets `result`).
+template <class Each>
+bool forRecords(const std::string &path, WindowedFile &file, std::uint64_t at, std::uint64_t count,
+                std::size_t size, UnpackResult &result, Each &&each) {
+  const std::uint64_t perBatch = std::max<std::size_t>(1, BatchBytes / size);
+  while (count > 0) {
+    const std::size_t n = std::size_t(std::min(count, perBatch));
+    const unsigned char *p = drawingBytes(path, file, at, n * size, result);
+    if (!p || !each(p, n)) return false;
+    at += std::uint64_t(n) * size;
+    count -= n;
+  }
+  return true;
+}
+
+// Before a second pass reads the file again: whether it is still the file
+// the first pass checked, as far as the file system tells without reading
+// it, with the control records read then. False with Damaged when it has
+// changed: nothing has been written yet, and the data set in use stays.
+// (The second pass checks again all it converts besides: a change while it
+// reads fails it too.)
+bool startSecondPass(const std::string &path, WindowedFile &file, const DrawingHead &head,
+                     UnpackResult &result);
 
 // A count from the control record, checked against a limit.
 inline bool countInRange(std::int32_t v, std::int32_t limit) {
@@ -71,11 +112,15 @@ struct ModelLayout {
 // test of `end`.
 bool layOutModel(const ControlRecord &c, std::uint64_t at, const ModelForm &form, ModelLayout &out);
 
-// The checks of the control counts and the node coordinates that the model
-// loader makes, made before anything is written; false with `result` set to
-// Damaged and the loader's message.
-bool checkModel(const std::string &path, const ControlRecord &c, bool sectionsRead,
-                const unsigned char *nodes, bool shortForm, UnpackResult &result);
+// The checks of the control counts that the model loader makes, made
+// before anything is written; false with `result` set to Damaged and the
+// loader's message.
+bool checkCounts(const std::string &path, const ControlRecord &c, bool sectionsRead,
+                 UnpackResult &result);
+// The loader's check of the coordinates of the `count` node records at
+// `at`; false with `result` set to Damaged and the message naming the node.
+bool checkNodes(const std::string &path, WindowedFile &file, std::uint64_t at, std::int32_t count,
+                bool shortForm, UnpackResult &result);
 
 // Four 32-bit lanes in the vector extension of gcc and clang: SSE2 on
 // x86-64, plain code where there is no such unit. gcc 12 leaves the value
@@ -138,10 +183,21 @@ inline bool finiteReals(const unsigned char *at, int count, double f = 1.0) {
   return ok;
 }
 
-// Writes the control work file (both control records of the drawing file
-// `file`) and the node, beam, truss and wall work files, records as read.
-bool writeModelWorkFiles(DataSession &s, const unsigned char *file, const ModelLayout &model,
+// Writes the control work file (the control records `head` as read) and
+// the node, beam, truss and wall work files, records as read. The records
+// are read again and the node coordinates checked again as they are
+// copied.
+bool writeModelWorkFiles(DataSession &s, const std::string &path, WindowedFile &file,
+                         const DrawingHead &head, const ModelLayout &model, bool shortForm,
                          UnpackResult &result);
+
+// The `count` records of `size` bytes at `at` of the drawing file into a
+// new work file at `to`, each batch passed to `check(records, n)` first,
+// which may refuse it (setting `result`).
+template <class Check>
+bool copyRecords(const std::string &to, const std::string &path, WindowedFile &file,
+                 std::uint64_t at, std::uint64_t count, std::size_t size, UnpackResult &result,
+                 Check &&check);
 
 // Fills `result` with WriteFailed for the work file at `path`; false.
 bool writeFailure(const std::string &path, const std::string &error, UnpackResult &result);
@@ -164,5 +220,24 @@ void takeCaseResults(DataSession &s, ResultStore &fresh);
 // of reading it, and the session drops its cases, so no result loader reads
 // a case file with the counts of the other data set.
 void invalidateWorkFiles(DataSession &s);
+
+template <class Check>
+bool copyRecords(const std::string &to, const std::string &path, WindowedFile &file,
+                 std::uint64_t at, std::uint64_t count, std::size_t size, UnpackResult &result,
+                 Check &&check) {
+  ScratchFile out;
+  std::string error;
+  if (!out.create(to, error)) return writeFailure(to, error, result);
+  bool written = true;
+  const bool read =
+      forRecords(path, file, at, count, size, result, [&](const unsigned char *p, std::size_t n) {
+        if (!check(p, n)) return false;
+        written = out.append(p, n * size, error);
+        return written;
+      });
+  if (!written) return writeFailure(to, error, result);
+  if (!read) return false;
+  return out.finish(error) || writeFailure(to, error, result);
+}
 
 } // namespace qora::data

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/data_session.h"
+#include "data/scratch_file.h"
 #include "data/str2_writer.h"
 #include "data/unpack_io.h"
 #include "data/work_files.h"
@@ -16,18 +17,18 @@ namespace {
 
 // Where every part of a checked drawing file lies.
 struct ResultLayout {
-  ControlRecord control;
+  DrawingHead head;
   std::size_t sections = 0;
   ModelLayout model;
   bool perCase = false;
-  std::vector<std::size_t> caseStart; // 1..L7
+  std::vector<std::uint64_t> caseStart; // 1..L7, and L7 + 1: the end of the last case
 };
 
 // The factor that converts the forces to the data set's force unit.
-double forceFactor(const ControlRecord &c, const unsigned char *file) {
-  const std::int16_t unitCode = static_cast<std::int16_t>(c.L9);
+double forceFactor(const DrawingHead &head) {
+  const std::int16_t unitCode = static_cast<std::int16_t>(head.control.L9);
   return (unitCode >= 9 && unitCode <= 11)
-             ? decodeControlRecord2(file + ControlOffset + ControlRecordSize).ForceConversionFactor
+             ? decodeControlRecord2(head.bytes + ControlRecordSize).ForceConversionFactor
              : 1.0;
 }
 
@@ -49,15 +50,34 @@ bool finiteBeamResult(const unsigned char *rec, std::int32_t n, double f) {
   return true;
 }
 
+// Whether the displacement record at `r` holds finite values (reactions
+// still finite after the conversion).
+inline bool finiteDisp(const unsigned char *r, double f) {
+  return f == 1.0 ? finiteReals(r + 1, 12) : finiteReals(r + 1, 6) && finiteReals(r + 25, 6, f);
+}
+
+// The point count of the beam result record at `at`, read and checked;
+// false with `result` set.
+bool beamPoints(const std::string &path, WindowedFile &file, std::uint64_t at, std::int32_t &n,
+                UnpackResult &result) {
+  const unsigned char *rec = drawingBytes(path, file, at, beamResultRecordSize(0), result);
+  if (!rec) return false;
+  n = getI32(rec + beamResultDataOffset(60));
+  if (n >= 0 && n <= MaxMemberPoints) return true;
+  result = unpackFailure(UnpackCode::Damaged, path, ReasonBadPointCount);
+  return false;
+}
+
 // Checks the whole file after its control records, reading it as the check
 // goes. Nothing is written here.
-bool checkLayout(const std::string &path, LoadedFile &file, DataKind kind, ResultLayout &out,
+bool checkLayout(const std::string &path, WindowedFile &file, DataKind kind, ResultLayout &out,
                  UnpackResult &result) {
-  const ControlRecord &c = out.control;
+  const ControlRecord &c = out.head.control;
   auto bad = [&](std::string_view reason) {
     result = unpackFailure(UnpackCode::Damaged, path, reason);
     return false;
   };
+  if (!checkCounts(path, c, true, result)) return false;
   out.sections = AfterControlOffset;
   if (!countInRange(c.L6, INT32_MAX) ||
       !layOutModel(c, AfterControlOffset + std::uint64_t(c.L6) * SectionRecordSize, LongModelForm,
@@ -70,41 +90,64 @@ bool checkLayout(const std::string &path, LoadedFile &file, DataKind kind, Resul
   if (static_cast<std::int16_t>(c.L1) == 1 &&
       (!countInRange(c.L7, MaxCaseCount) || !countInRange(c.L8, c.L7)))
     return bad(ReasonBadCount);
-  std::uint64_t at = out.model.end;
-  if (!hasBytes(path, file, at, result)) return false;
-  const unsigned char *d = file.data();
-  if (!checkModel(path, c, true, d + out.model.nodes, false, result)) return false;
+  auto present = [](const unsigned char *, std::size_t) { return true; };
+  const ModelLayout &m = out.model;
+  if (!forRecords(path, file, out.sections, std::uint64_t(c.L6), SectionRecordSize, result,
+                  present) ||
+      !checkNodes(path, file, m.nodes, c.L2, false, result) ||
+      !forRecords(path, file, m.beams, m.end - m.beams, 1, result, present))
+    return false;
   if (!out.perCase) return true;
 
   // Every result value must be a finite number after the conversion: the
   // case maxima and every diagram scale are taken from them.
-  const double f = forceFactor(c, d);
-  out.caseStart.assign(std::size_t(c.L7) + 1, 0);
+  const double f = forceFactor(out.head);
+  auto finite = [&](auto test) {
+    return [&, test](const unsigned char *p, std::size_t n) {
+      return test(p, n) || bad(ReasonBadValue);
+    };
+  };
+  out.caseStart.assign(std::size_t(c.L7) + 2, 0);
+  std::uint64_t at = m.end;
   for (int k = 1; k <= c.L7; ++k) {
     out.caseStart[k] = at;
-    if (!hasBytes(path, file, at + std::uint64_t(c.L2) * DispRecordSize, result)) return false;
-    for (std::int32_t i = 0; i < c.L2; ++i, at += DispRecordSize)
-      if (!(f == 1.0 ? finiteReals(d + at + 1, 12)
-                     : finiteReals(d + at + 1, 6) && finiteReals(d + at + 25, 6, f)))
-        return bad(ReasonBadValue);
+    if (!forRecords(path, file, at, std::uint64_t(c.L2), DispRecordSize, result,
+                    finite([f](const unsigned char *p, std::size_t n) {
+                      bool ok = true;
+                      for (std::size_t i = 0; i < n; ++i)
+                        ok &= finiteDisp(p + i * DispRecordSize, f);
+                      return ok;
+                    })))
+      return false;
+    at += std::uint64_t(c.L2) * DispRecordSize;
     for (int b = 0; b < c.L3; ++b) {
-      if (!hasBytes(path, file, at + beamResultRecordSize(0), result)) return false;
-      std::int32_t n = getI32(d + at + beamResultDataOffset(60));
-      if (n < 0 || n > MaxMemberPoints) return bad(ReasonBadPointCount);
-      if (!hasBytes(path, file, at + beamResultRecordSize(n), result)) return false;
-      if (!finiteBeamResult(d + at, n, f)) return bad(ReasonBadValue);
+      std::int32_t n = 0;
+      if (!beamPoints(path, file, at, n, result)) return false;
+      const unsigned char *rec = drawingBytes(path, file, at, beamResultRecordSize(n), result);
+      if (!rec) return false;
+      if (!finiteBeamResult(rec, n, f)) return bad(ReasonBadValue);
       at += beamResultRecordSize(n);
     }
-    if (!hasBytes(path, file,
-                  at + std::uint64_t(c.L4) * TrussResultRecordSize +
-                      std::uint64_t(c.L5) * WallResultRecordSize,
-                  result))
+    if (!forRecords(path, file, at, std::uint64_t(c.L4), TrussResultRecordSize, result,
+                    finite([f](const unsigned char *p, std::size_t n) {
+                      bool ok = true;
+                      for (std::size_t i = 0; i < n; ++i)
+                        ok &= finiteReals(p + i * TrussResultRecordSize + 1, 15, f);
+                      return ok;
+                    })))
       return false;
-    for (std::int32_t t = 0; t < c.L4; ++t, at += TrussResultRecordSize)
-      if (!finiteReals(d + at + 1, 15, f)) return bad(ReasonBadValue);
-    for (std::int32_t w = 0; w < c.L5; ++w, at += WallResultRecordSize)
-      if (!finiteReals(d + at + 1, 12, f)) return bad(ReasonBadValue);
+    at += std::uint64_t(c.L4) * TrussResultRecordSize;
+    if (!forRecords(path, file, at, std::uint64_t(c.L5), WallResultRecordSize, result,
+                    finite([f](const unsigned char *p, std::size_t n) {
+                      bool ok = true;
+                      for (std::size_t i = 0; i < n; ++i)
+                        ok &= finiteReals(p + i * WallResultRecordSize + 1, 12, f);
+                      return ok;
+                    })))
+      return false;
+    at += std::uint64_t(c.L5) * WallResultRecordSize;
   }
+  out.caseStart[std::size_t(c.L7) + 1] = at;
   return true;
 }
 
@@ -189,40 +232,59 @@ inline const unsigned char *convertedBlock(const unsigned char *at, double f, in
 }
 
 // Per-case output buffers, reused from case to case. The STR2 file is
-// written while the case is converted (Str2Writer). Unconverted
-// displacement records are written straight from the drawing file.
+// written while the case is converted (Str2Writer), the DISP file a batch
+// at a time.
 struct CaseBuffers {
   Bytes disp, strs;
-  ByteSpan dispOut{nullptr, 0};
 };
 
 struct CaseMaxima {
   float disp = 0, axial = 0, shear = 0, moment = 0;
 };
 
-// Converts one case starting at `at` into the buffers and the STR2 file;
-// `Scale` is whether the factor `f` is other than 1.
+// One case of the second pass: the drawing file read again from `at`, every
+// value checked again as it is converted (the file may have changed since
+// the first pass), into the DISP file, the STRS buffer and the STR2 file.
+// `at` ends after the case. False with `result` set: Damaged for a value or
+// a count that the first pass did not see, WriteFailed for the DISP file.
 template <bool Scale>
-void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c, double f,
-                 CaseBuffers &buf, Str2Writer &str2, CaseMaxima &mx,
-                 std::vector<std::int16_t> &counts) {
+bool convertCase(const std::string &path, WindowedFile &file, std::uint64_t &at,
+                 const ControlRecord &c, double f, CaseBuffers &buf, ScratchFile &disp,
+                 const std::string &dispPath, Str2Writer &str2, CaseMaxima &mx,
+                 std::vector<std::int16_t> &counts, UnpackResult &result) {
+  auto changed = [&](std::string_view reason) {
+    result = unpackFailure(UnpackCode::Damaged, path, reason);
+    return false;
+  };
   // Displacements and reactions: framed as read, reactions converted.
-  const std::size_t dispBytes = std::size_t(c.L2) * DispRecordSize;
-  for (std::int32_t i = 0; i < c.L2; ++i)
-    for (int v = 0; v < 3; ++v)
-      raise(mx.disp, getF32(d + at + std::size_t(i) * DispRecordSize + 1 + 4 * v));
-  if constexpr (Scale) {
-    buf.disp.assign(d + at, d + at + dispBytes);
-    for (std::int32_t i = 0; i < c.L2; ++i) {
-      unsigned char *r = buf.disp.data() + std::size_t(i) * DispRecordSize;
-      for (int v = 0; v < 6; ++v)
-        putF32(r + 25 + 4 * v, conv<true>(getF32(r + 25 + 4 * v), f));
-    }
-    buf.dispOut = ByteSpan{buf.disp.data(), dispBytes};
-  } else {
-    buf.dispOut = ByteSpan{d + at, dispBytes};
+  std::string error;
+  bool written = true;
+  if (!forRecords(path, file, at, std::uint64_t(c.L2), DispRecordSize, result,
+                  [&](const unsigned char *p, std::size_t n) {
+                    bool ok = true;
+                    for (std::size_t i = 0; i < n; ++i) {
+                      const unsigned char *r = p + i * DispRecordSize;
+                      ok &= finiteDisp(r, f);
+                      for (int v = 0; v < 3; ++v)
+                        raise(mx.disp, getF32(r + 1 + 4 * v));
+                    }
+                    if (!ok) return changed(ReasonBadValue);
+                    if constexpr (Scale) {
+                      buf.disp.assign(p, p + n * DispRecordSize);
+                      for (std::size_t i = 0; i < n; ++i) {
+                        unsigned char *r = buf.disp.data() + i * DispRecordSize;
+                        for (int v = 0; v < 6; ++v)
+                          putF32(r + 25 + 4 * v, conv<true>(getF32(r + 25 + 4 * v), f));
+                      }
+                      p = buf.disp.data();
+                    }
+                    written = disp.append(p, n * DispRecordSize, error);
+                    return written;
+                  })) {
+    if (!written) writeFailure(dispPath, error, result);
+    return false;
   }
-  at += dispBytes;
+  at += std::uint64_t(c.L2) * DispRecordSize;
 
   // Every beam record is written whole below; the truss and wall records
   // are cleared first. The buffer keeps its size from case to case.
@@ -234,8 +296,11 @@ void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c,
   unsigned char scratch[64];
   std::int32_t e = 0;
   for (std::int32_t b = 0; b < c.L3; ++b) {
-    const unsigned char *rec = d + at;
-    const std::int32_t n = getI32(rec + beamResultDataOffset(60));
+    std::int32_t n = 0;
+    if (!beamPoints(path, file, at, n, result)) return false;
+    const unsigned char *rec = drawingBytes(path, file, at, beamResultRecordSize(n), result);
+    if (!rec) return false;
+    if (!finiteBeamResult(rec, n, f)) return changed(ReasonBadValue);
     const unsigned char *s = convertedBlock<Scale>(rec + 1, f, 0, 1, scratch);
     ends.take(s);
     ++e;
@@ -265,71 +330,95 @@ void convertCase(const unsigned char *d, std::size_t at, const ControlRecord &c,
     raise(mx.moment, ends.at(i));
     raise(mx.moment, points.at(i + 1));
   }
-  for (std::int32_t t = 0; t < c.L4; ++t) {
-    const unsigned char *rec = d + at;
-    float t1 = conv<Scale>(getF32(rec + 1), f), t7 = conv<Scale>(getF32(rec + 1 + 24), f);
-    raise(mx.axial, t1);
-    ++e;
-    unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
-    std::memset(out, 0, StrsRecordSize);
-    putF32(out, t1);
-    putF32(out + 20, t7);
-    at += TrussResultRecordSize;
-  }
-  for (std::int32_t w = 0; w < c.L5; ++w) {
-    const unsigned char *rec = d + at;
-    float w1 = conv<Scale>(getF32(rec + 1), f), w2 = conv<Scale>(getF32(rec + 5), f);
-    float w3 = conv<Scale>(getF32(rec + 9), f), w4 = conv<Scale>(getF32(rec + 13), f);
-    raise(mx.shear, w1);
-    raise(mx.axial, w2);
-    raise(mx.moment, w3);
-    raise(mx.moment, w4);
-    ++e;
-    unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
-    std::memset(out, 0, StrsRecordSize);
-    putF32(out + 0, -w2);
-    putF32(out + 4, -w1);
-    putF32(out + 16, w3);
-    putF32(out + 20, w2);
-    putF32(out + 24, w1);
-    putF32(out + 36, w4);
-    putF32(out + 44, 0.0f);
-    at += WallResultRecordSize;
-  }
+  if (!forRecords(path, file, at, std::uint64_t(c.L4), TrussResultRecordSize, result,
+                  [&](const unsigned char *p, std::size_t n) {
+                    for (std::size_t i = 0; i < n; ++i) {
+                      const unsigned char *rec = p + i * TrussResultRecordSize;
+                      if (!finiteReals(rec + 1, 15, f)) return changed(ReasonBadValue);
+                      float t1 = conv<Scale>(getF32(rec + 1), f),
+                            t7 = conv<Scale>(getF32(rec + 1 + 24), f);
+                      raise(mx.axial, t1);
+                      ++e;
+                      unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
+                      std::memset(out, 0, StrsRecordSize);
+                      putF32(out, t1);
+                      putF32(out + 20, t7);
+                    }
+                    return true;
+                  }))
+    return false;
+  at += std::uint64_t(c.L4) * TrussResultRecordSize;
+  if (!forRecords(path, file, at, std::uint64_t(c.L5), WallResultRecordSize, result,
+                  [&](const unsigned char *p, std::size_t n) {
+                    for (std::size_t i = 0; i < n; ++i) {
+                      const unsigned char *rec = p + i * WallResultRecordSize;
+                      if (!finiteReals(rec + 1, 12, f)) return changed(ReasonBadValue);
+                      float w1 = conv<Scale>(getF32(rec + 1), f),
+                            w2 = conv<Scale>(getF32(rec + 5), f);
+                      float w3 = conv<Scale>(getF32(rec + 9), f),
+                            w4 = conv<Scale>(getF32(rec + 13), f);
+                      raise(mx.shear, w1);
+                      raise(mx.axial, w2);
+                      raise(mx.moment, w3);
+                      raise(mx.moment, w4);
+                      ++e;
+                      unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
+                      std::memset(out, 0, StrsRecordSize);
+                      putF32(out + 0, -w2);
+                      putF32(out + 4, -w1);
+                      putF32(out + 16, w3);
+                      putF32(out + 20, w2);
+                      putF32(out + 24, w1);
+                      putF32(out + 36, w4);
+                      putF32(out + 44, 0.0f);
+                    }
+                    return true;
+                  }))
+    return false;
+  at += std::uint64_t(c.L5) * WallResultRecordSize;
+  return true;
 }
 
-std::vector<SectionRecord> readSections(const unsigned char *d, std::size_t at, std::int32_t n) {
-  std::vector<SectionRecord> t(std::size_t(n) + 1);
-  for (std::int32_t i = 1; i <= n; ++i) {
-    const unsigned char *r = d + at + std::size_t(i - 1) * SectionRecordSize;
-    t[i].name = platform::cp932ToUtf8(getText(r + 1, 5));
-    t[i].raw.assign(r + 6, r + 26);
-  }
-  return t;
+// The section records, read again.
+bool readSections(const std::string &path, WindowedFile &file, std::uint64_t at, std::int32_t n,
+                  std::vector<SectionRecord> &t, UnpackResult &result) {
+  t.assign(std::size_t(n) + 1, SectionRecord{});
+  std::size_t i = 1;
+  return forRecords(path, file, at, std::uint64_t(n), SectionRecordSize, result,
+                    [&](const unsigned char *p, std::size_t count) {
+                      for (std::size_t j = 0; j < count; ++j, ++i) {
+                        const unsigned char *r = p + j * SectionRecordSize;
+                        t[i].name = platform::cp932ToUtf8(getText(r + 1, 5));
+                        t[i].raw.assign(r + 6, r + 26);
+                      }
+                      return true;
+                    });
 }
 
 } // namespace
 
 UnpackResult CheckResultDrawingFile(const std::string &path, DataKind kind) {
-  LoadedFile file;
+  WindowedFile file;
   ResultLayout layout;
   UnpackResult result;
-  if (!openDrawingFile(path, file, layout.control, result)) return result;
+  if (!openDrawingFile(path, file, layout.head, result)) return result;
   checkLayout(path, file, kind, layout, result);
   return result;
 }
 
 UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
-  LoadedFile file;
+  WindowedFile file;
   ResultLayout layout;
   UnpackResult result;
-  if (!openDrawingFile(path, file, layout.control, result)) return result;
+  if (!openDrawingFile(path, file, layout.head, result)) return result;
   if (!checkLayout(path, file, s.dataKind, layout, result)) return result;
+  // The first pass has read the whole file; unless it is all still in
+  // memory, the second reads it again.
+  if (!startSecondPass(path, file, layout.head, result)) return result;
 
-  const ControlRecord &c = layout.control;
-  const unsigned char *d = file.data();
+  const ControlRecord &c = layout.head.control;
   const std::int16_t unitCode = static_cast<std::int16_t>(c.L9);
-  const double f = forceFactor(c, d);
+  const double f = forceFactor(layout.head);
 
   auto failed = [&]() {
     invalidateWorkFiles(s);
@@ -337,7 +426,12 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
       s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
     return result;
   };
-  if (!writeModelWorkFiles(s, d, layout.model, result)) return failed();
+  // Read before anything is written: a file cut short since leaves the
+  // work folder as it was.
+  std::vector<SectionRecord> sections;
+  if (!readSections(path, file, layout.sections, c.L6, sections, result)) return result;
+  if (!writeModelWorkFiles(s, path, file, layout.head, layout.model, false, result))
+    return failed();
 
   ResultStore fresh;
   if (layout.perCase) {
@@ -346,25 +440,42 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
     Str2Writer str2;
     for (int k = 1; k <= c.L7; ++k) {
       const std::string str2Path = workFilePath(s, str2FileName(k));
+      const std::string dispPath = workFilePath(s, dispFileName(k));
       std::string error;
       if (!str2.create(str2Path, error)) {
         writeFailure(str2Path, error, result);
         return failed();
       }
+      ScratchFile disp;
+      if (!disp.create(dispPath, error)) {
+        writeFailure(dispPath, error, result);
+        return failed();
+      }
       CaseMaxima mx;
-      if (f != 1.0)
-        convertCase<true>(d, layout.caseStart[k], c, f, buf, str2, mx, fresh.MemberPointCounts[k]);
-      else
-        convertCase<false>(d, layout.caseStart[k], c, f, buf, str2, mx, fresh.MemberPointCounts[k]);
+      std::uint64_t at = layout.caseStart[k];
+      const bool converted = f != 1.0
+                                 ? convertCase<true>(path, file, at, c, f, buf, disp, dispPath,
+                                                     str2, mx, fresh.MemberPointCounts[k], result)
+                                 : convertCase<false>(path, file, at, c, f, buf, disp, dispPath,
+                                                      str2, mx, fresh.MemberPointCounts[k], result);
+      if (!converted) return failed();
+      // Point counts changed since the first pass move the next case.
+      if (at != layout.caseStart[k + 1]) {
+        result = unpackFailure(UnpackCode::Damaged, path, ReasonChanged);
+        return failed();
+      }
       if (!str2.finish(error)) {
         writeFailure(str2Path, error, result);
+        return failed();
+      }
+      if (!disp.finish(error)) {
+        writeFailure(dispPath, error, result);
         return failed();
       }
       fresh.CaseMaxDisplacement[k] = mx.disp;
       fresh.CaseMaxAxial[k] = mx.axial;
       fresh.CaseMaxShear[k] = mx.shear;
       fresh.CaseMaxMoment[k] = mx.moment;
-      if (c.L2 > 0 && !writeWorkFile(s, dispFileName(k), &buf.dispOut, 1, result)) return failed();
       if (!writeWorkFile(s, strsFileName(k), buf.strs.data(), buf.strs.size(), result))
         return failed();
     }
@@ -374,7 +485,7 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
   // Everything is written: the session takes the new data set's tables. A
   // file without per-case results leaves no case maxima or point counts:
   // those of a data set opened earlier would name case files that are gone.
-  s.model.SectionTable = readSections(d, layout.sections, c.L6);
+  s.model.SectionTable = std::move(sections);
   s.model.DataUnitCode = unitCode;
   takeCaseResults(s, fresh);
   return result;

@@ -156,6 +156,36 @@ int main(int argc, char **argv) {
     if (!putOwnWork(out, "stations", src + "/STATIONS.PLT")) return 1;
   }
 
+  // Drawing files longer than the memory they are read through: the reads
+  // move on through it, and the conversion reads the file a second time.
+  {
+    gen::FrameShape large;
+    large.baysX = 4;
+    large.baysY = 3;
+    large.storeys = 5;
+    large.cases = 12;
+    large.combinations = 2;
+    large.beamPoints = 21;
+    large.columnPoints = 21;
+    large.numbering = gen::Numbering::Gaps;
+    gen::Frame largeFrame;
+    gen::buildFrame(large, largeFrame);
+    gen::writePlt(src + "/LARGE.PLT", largeFrame);
+    gen::FrameShape modes;
+    modes.baysX = 10;
+    modes.baysY = 8;
+    modes.storeys = 20;
+    modes.modes = 150;
+    modes.numbering = gen::Numbering::Gaps;
+    gen::Frame modeFrame;
+    gen::buildFrame(modes, modeFrame);
+    gen::writePle(src + "/LARGE.PLE", modeFrame);
+    for (const char *name : {"/LARGE.PLT", "/LARGE.PLE"})
+      if (fs::file_size(src + name) <= data::WindowedFile::DefaultWindow) return 1;
+    put(out, "plt", "over_read_memory.plt", readAll(src + "/LARGE.PLT"));
+    put(out, "ple", "over_read_memory.ple", readAll(src + "/LARGE.PLE"));
+  }
+
   // The settings store as the program writes it.
   {
     fuzz::FuzzSession &f = fuzz::SessionForRun(data::DataKind::Result3D);

@@ -29,9 +29,13 @@ export UBSAN_OPTIONS=print_stacktrace=1
 pids=()
 for h in "${harnesses[@]}"; do
   mkdir -p "$build/corpus/$h"
+  # The drawing-file seeds hold files longer than the memory the unpackers
+  # read through; libFuzzer cuts seeds to 1 MiB unless told otherwise.
+  long=()
+  case $h in plt | ple) long=(-max_len=8388608) ;; esac
   # Leaks are not looked for (detect_leaks=0 above); without -detect_leaks=0
   # libFuzzer would still run again every input whose run kept memory.
-  "$build/fuzz/fuzz_$h" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -detect_leaks=0 \
+  "$build/fuzz/fuzz_$h" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -detect_leaks=0 "${long[@]}" \
     -artifact_prefix="$build/findings/$h-" "$build/corpus/$h" "$here/fuzz/corpus/$h" \
     >"$build/logs/$h.log" 2>&1 &
   pids+=($!)

@@ -111,7 +111,7 @@ TEST(FileOps, ALoadedFileHoldsExactlyTheBytesRead) {
       {"empty", written(0), true, ""},
       {"one byte", written(1), true, ""},
       {"odd size", written(1000003), true, ""},
-      // The memory of a larger file read before is kept and read into.
+      // After a larger file read before.
       {"after a larger file",
        [written](SessionFixture &fx) {
          {
@@ -233,9 +233,9 @@ TEST(FileOps, ALoadedFileEndsWhereTheFileEndedWhenOpened) {
 #endif
 #endif
 
-// The kept memory of a larger file is no licence to read past the bytes of
-// the file read into it: the sanitizer stops a read there as it would past
-// fresh memory.
+// The memory a file is read into is no licence to read past the bytes of
+// the file read so far, nor past its end, even after a larger file was read
+// before: the sanitizer stops a read there.
 TEST(FileOps, ReadingPastTheBytesOfAFileInKeptMemoryIsCaught) {
 #ifndef QORA_TEST_ASAN
   GTEST_SKIP() << "only the AddressSanitizer build can see it";
@@ -254,7 +254,7 @@ TEST(FileOps, ReadingPastTheBytesOfAFileInKeptMemoryIsCaught) {
   const volatile unsigned char *d = smaller.data();
   EXPECT_DEATH((void)d[smaller.size()], "use-after-poison");
   ASSERT_TRUE(smaller.ensure(2u << 20));
-  EXPECT_DEATH((void)d[2u << 20], "use-after-poison");
+  EXPECT_DEATH((void)d[2u << 20], "use-after-poison|heap-buffer-overflow");
   EXPECT_EQ(d[(2u << 20) - 1], 0x11);
 #endif
 }

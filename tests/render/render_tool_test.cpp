@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/print/pdf_words.h"
@@ -215,6 +216,35 @@ TEST_F(RenderTool, CaptionsAndCasesTheDataSetLacksEndWithAMessage) {
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
     EXPECT_TRUE(r.image.isNull()); // nothing written
+  }
+}
+
+// A drawing file that is a FIFO or a device is refused at once, with the
+// file and why, instead of waiting for a writer that never comes.
+TEST_F(RenderTool, ADrawingFileThatIsNoRegularFileIsRefusedAtOnce) {
+  const struct {
+    const char *name;
+    bool fifo; // else a link to a device
+  } table[] = {{"FIFO.PLT", true}, {"FIFO.PLE", true}, {"DEVICE.PLT", false}};
+  for (const auto &c : table) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = dir_ / c.name;
+    if (c.fifo)
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    else
+      fs::create_symlink("/dev/zero", path);
+    // Through the program's start-up, and through the frame-only open.
+    ToolRun drawn = render(c.name, "3d", {"変形図"});
+    const fs::path png = dir_ / "frame.png";
+    ToolRun frame = run(c.name, "3d", {"--frame-only", "--png", QString::fromStdString(png)});
+    fs::remove(path);
+    for (const ToolRun &r : {drawn, frame}) {
+      EXPECT_EQ(r.code, 1) << r.err;
+      EXPECT_NE(r.err.find(path.string()), std::string::npos) << r.err;
+      EXPECT_NE(r.err.find("通常のﾌｧｲﾙではありません"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(drawn.image.isNull());
+    EXPECT_FALSE(fs::exists(png));
   }
 }
 

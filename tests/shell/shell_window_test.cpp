@@ -530,7 +530,9 @@ TEST_F(ShellWindow, StartUpRefusalsSayWhy) {
        },
        {"CHECK.PLM"},
        false,
-       only("３Ｄ図化ファイルをオープンできません。", "ファイルオープンエラー")},
+       only("３Ｄ図化ファイルをオープンできません。\r\n" + pltPath() +
+                "\r\nファイルが途中で終わっています。",
+            "ファイルオープンエラー")},
       {"a result file on a full work folder, the next choice cancelled",
        DataKind::Result3D,
        failWorkFiles("write", "CONTROL.WOK", ENOSPC),
@@ -677,7 +679,8 @@ TEST_F(ShellWindow, CorruptDataFileIsReportedAndAnotherOneOpens) {
   dialogs.answers.push_back(pltPath());      // the retry
   ASSERT_TRUE(start());
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, "指定されたファイルをオープンできません");
+  EXPECT_EQ(messages.shown[0].text, "指定されたファイルをオープンできません\r\n" + pltPath("BAD") +
+                                        "\r\nファイルが途中で終わっています。");
   EXPECT_EQ(messages.shown[0].title, "ファイルオープンエラー");
   EXPECT_EQ(session->data.settings.DataName3D, "FRAME");
   EXPECT_EQ(session->OpenWindowCount, 1);
@@ -705,7 +708,8 @@ TEST_F(ShellWindow, FileOpenReplacesTheDataSetOnceAfterTheFirstGoodUnpack) {
   window->runCommand(CommandId::OpenFile);
   QApplication::processEvents();
   EXPECT_EQ(shownTexts(messages),
-            std::vector<std::string>{"指定されたファイルをオープンできません"});
+            std::vector<std::string>{"指定されたファイルをオープンできません\r\n" +
+                                     pltPath("BAD") + "\r\nファイルが途中で終わっています。"});
   EXPECT_EQ(session->OpenWindowCount, 1);
   EXPECT_EQ(session->HighestWindowSlot, 0);
   EXPECT_EQ(session->WindowSlots.size(), 1u);

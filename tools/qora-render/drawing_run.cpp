@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "data/file_names.h"
+#include "data/file_ops.h"
 #include "data/work_folder.h"
 #include "engine/session.h"
 #include "platform/file_dialog.h"
@@ -91,7 +92,9 @@ bool nameDataSet(const DrawingRequest &q, const Scratch &scratch, platform::Sett
   const std::string value =
       data::JoinDataFileValue(input.parent_path().string(), input.stem().string());
   if (!fs::is_regular_file(input, ec)) {
-    error = q.input + ": no such file or folder";
+    // A FIFO or a device is never opened: reading one could wait for ever.
+    error = q.input + (fs::exists(input, ec) ? ": " + std::string(data::TextNotRegularFile)
+                                             : std::string(": no such file or folder"));
     return false;
   }
   if (m && fs::is_regular_file(input.parent_path() / "MCAL.WOK", ec)) {
