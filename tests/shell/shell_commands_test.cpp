@@ -325,6 +325,10 @@ TEST_F(ShellCommands, CloseDuringTheStartUpDialogEndsTheRunThere) {
   EXPECT_FALSE(window->startUp());
   EXPECT_EQ(endCalls, 1);
   EXPECT_TRUE(fs::exists(appDir / "QORAWIN.INI"));
+  // The dialog gave its file all the same: what start-up went on to unpack
+  // is gone with the rest.
+  EXPECT_FALSE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+  EXPECT_FALSE(fs::exists(appDir / "temp" / "SETTEN.WOK"));
 }
 
 } // namespace
