@@ -1093,6 +1093,9 @@ bool MainWindow::SaveStateOnExit() {
 }
 
 void MainWindow::endAtOnce() {
+  // The command under the request may have ended the run itself (File >
+  // Open of a model that fails).
+  if (ended_) return;
   // Texts that still arrive would find nobody to run them.
   if (dde_) dde_->stop();
   if (SaveStateOnExit()) endProgram();
