@@ -361,7 +361,7 @@ TEST_F(EndToEnd, CloseSentTwiceWhileACommandWaitsInAMessageBoxEndsTheProgramClea
           << err.toStdString();
     ASSERT_TRUE(p->waitForFinished(20000));
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p->exitCode(), 0);
+    EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
 
     // The settings were written back and the INI file written.
     const std::string settings = readFile(root / "config" / "QoraWinVer5.0.ini");
