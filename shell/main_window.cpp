@@ -337,6 +337,8 @@ void MainWindow::moveEvent(QMoveEvent *e) {
 }
 
 bool MainWindow::startUp() {
+  // Start-up is a command of its own: its dialogs are modal steps too.
+  const ProgramEnd::Scope command(programEnd_);
   platform::MessageBoxes &msg = *session_.data.messages;
   // 1. The data kind; anything else ends the run without a word.
   calls::ReadDrawingType(session_);
@@ -456,12 +458,12 @@ bool MainWindow::startUp() {
   // 17. and 18.
   show();
   QApplication::processEvents();
-  if (ended_) return false; // closed or told to close while showing
+  if (ending()) return false; // closed or told to close while showing
   fitFrameToPlacement();
   bool opened = code(kind) > 9 ? OpenDataSetM(0) : OpenDataSet3D(0);
-  // A DDE "Close" that came while the start-up dialogs were open has already
-  // saved the state and ended the run.
-  if (ended_) return false;
+  // A DDE "Close" that came while the start-up dialogs were open ends the
+  // run as start-up returns.
+  if (ending()) return false;
   if (!opened) {
     // Nothing was opened: remove what this run may have unpacked, leave the
     // settings as the other programs wrote them.
@@ -563,6 +565,7 @@ void MainWindow::dispatchDrawingKind(const std::string &caption) {
 }
 
 void MainWindow::dispatchCommandWithDialogId(CommandId id, int dialogId) {
+  const ProgramEnd::Scope command(programEnd_);
   if (id == CommandId::GlobalAxes) {
     if (!engine::WindowSlotValid(session_, session_.CurrentWindow)) return;
     bindCurrentScreen();
@@ -614,6 +617,7 @@ void MainWindow::exportDxf() {
 // --- commands ---------------------------------------------------------------------------
 
 void MainWindow::runCommand(CommandId id) {
+  const ProgramEnd::Scope command(programEnd_);
   switch (id) {
   case CommandId::NewDrawing:
     newDrawing();
@@ -625,7 +629,7 @@ void MainWindow::runCommand(CommandId id) {
       OpenDataSet3D(1);
     return;
   case CommandId::ExitProgram:
-    if (SaveStateOnExit()) endProgram();
+    programEnd_.request();
     return;
   case CommandId::CascadeWindows:
     arrangeWindows(0);
@@ -658,7 +662,7 @@ void MainWindow::runCommand(CommandId id) {
     redraw();
     return;
   case CommandId::Close:
-    if (SaveStateOnExit()) endProgram();
+    programEnd_.request();
     return;
   default:
     break;
@@ -714,6 +718,7 @@ void MainWindow::showHelp(int which) {
 }
 
 void MainWindow::onToolbarButton(int button) {
+  const ProgramEnd::Scope command(programEnd_);
   platform::MessageBoxes &msg = *session_.data.messages;
   QAction *a = toolbarButton(button);
   if (button == 10 && session_.OpenWindowCount == 0) {
@@ -1007,7 +1012,7 @@ void MainWindow::drawingWindowClosing(DrawingWindow *w) {
 // --- DDE and shutdown -------------------------------------------------------------------
 
 void MainWindow::onDdeExecute(const std::string &text) {
-  if (ended_) return;
+  if (ending()) return;
   if (text == "Redraw")
     runCommand(CommandId::Redraw);
   else if (text == "Close")
@@ -1087,6 +1092,15 @@ bool MainWindow::SaveStateOnExit() {
   return true;
 }
 
+void MainWindow::endAtOnce() {
+  // The command under the request may have ended the run itself (File >
+  // Open of a model that fails).
+  if (ended_) return;
+  // Texts that still arrive would find nobody to run them.
+  if (dde_) dde_->stop();
+  if (SaveStateOnExit()) endProgram();
+}
+
 void MainWindow::endProgram() {
   ended_ = true;
   if (dde_) dde_->stop();
@@ -1139,7 +1153,7 @@ void MainWindow::closeEvent(QCloseEvent *e) {
     // Closed while the run is still starting: it ends there, as on "Close";
     // a hidden window left running would be a program nobody can end.
     e->accept();
-    if (SaveStateOnExit()) endProgram();
+    programEnd_.request();
     return;
   }
   if (!QueryUnload()) {

@@ -16,6 +16,7 @@
 #include "shell/command_id.h"
 #include "shell/command_registry.h"
 #include "shell/dialog_names.h"
+#include "shell/program_end.h"
 #include "shell/shell_host.h"
 #include "shell/wm_close_request.h"
 #include "shell/work_folder_lock.h"
@@ -49,10 +50,13 @@ public:
   // Start-up, in the order of the main window's load. False: the program
   // ends (the reason has been shown, or there is none to show).
   bool startUp();
-  // How the program ends "at once" (File > Exit, DDE "Close"). The default
-  // leaves the event loop; tests replace it.
+  // How the program ends "at once" (File > Exit, DDE "Close"), once no
+  // command is left in progress. The default leaves the event loop; tests
+  // replace it.
   void setEndProgram(std::function<void()> f) { endProgram_ = std::move(f); }
   bool ended() const { return ended_; }
+  // True from the request to end on, while a command still unwinds.
+  bool ending() const { return ended_ || programEnd_.requested(); }
   // Watches the window manager's close requests of this window on the X
   // server with these atoms (start-up does it on X11; tests give their own).
   void watchWindowManagerClose(WmCloseRequests::Atoms atoms);
@@ -129,6 +133,7 @@ private:
   void placeMainWindow();
   void fitFrameToPlacement();
   void endProgram();
+  void endAtOnce();   // SaveStateOnExit, then the end
   bool QueryUnload(); // true: the closing may go on
   void unloadAllWindows();
   void redraw();
@@ -171,6 +176,7 @@ private:
   QRect placement_; // the main window's outer frame as start-up places it
   bool frameFitted_ = false;
   std::function<void()> endProgram_;
+  ProgramEnd programEnd_{[this] { endAtOnce(); }};
   bool ended_ = false;
   bool stateSaved_ = false;
   bool startedUp_ = false;

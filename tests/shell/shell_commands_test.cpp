@@ -258,6 +258,37 @@ TEST_F(ShellCommands, FileOpenOfAFileWhoseModelFailsEndsTheRunWithTheStateSaved)
   EXPECT_EQ(session->OpenWindowCount, 0);
 }
 
+// Message boxes during which the package's input program sends "Close".
+class ClosingMessageBoxes : public platform::MessageBoxes {
+public:
+  std::function<void()> during;
+  std::vector<std::string> shown;
+  platform::Answer show(const std::string &text, const std::string &, platform::Buttons,
+                        platform::Icon) override {
+    shown.push_back(text);
+    if (during) during();
+    return platform::Answer::Ok;
+  }
+};
+
+TEST_F(ShellCommands, CloseWhileFileOpenSaysWhyTheModelFailsEndsTheRunOnce) {
+  startResult();
+  gen::Frame broken;
+  ASSERT_TRUE(gen::buildFrame({}, broken));
+  std::swap(broken.nodes[1].number, broken.nodes[2].number);
+  ASSERT_TRUE(gen::writePlt(pltPath("BROKEN"), broken));
+  ClosingMessageBoxes closing;
+  closing.during = [this] { window->onDdeExecute("Close"); };
+  session->data.messages = &closing;
+  dialogs.answers.push_back(pltPath("BROKEN"));
+  window->runCommand(CommandId::OpenFile);
+  session->data.messages = &messages;
+  ASSERT_FALSE(closing.shown.empty());
+  EXPECT_EQ(endCalls, 1);
+  EXPECT_TRUE(fs::exists(appDir / "QORAWIN.INI"));
+  EXPECT_FALSE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+}
+
 TEST_F(ShellCommands, ExitKeepsWhatAnotherProgramWroteAndCopiesItIntoTheIniFile) {
   startResult();
   // The package's input program names another file while this one runs.
@@ -325,6 +356,10 @@ TEST_F(ShellCommands, CloseDuringTheStartUpDialogEndsTheRunThere) {
   EXPECT_FALSE(window->startUp());
   EXPECT_EQ(endCalls, 1);
   EXPECT_TRUE(fs::exists(appDir / "QORAWIN.INI"));
+  // The dialog gave its file all the same: what start-up went on to unpack
+  // is gone with the rest.
+  EXPECT_FALSE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+  EXPECT_FALSE(fs::exists(appDir / "temp" / "SETTEN.WOK"));
 }
 
 } // namespace

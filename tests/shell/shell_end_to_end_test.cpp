@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sstream>
@@ -281,6 +282,103 @@ TEST_F(EndToEnd, TheMVariantOpensTheMInputKindAndEndsOnTerminate) {
   EXPECT_TRUE(noWorkFilesLeft());
   std::string settings = readFile(root / "config" / "QoraWinVer5.0.ini");
   EXPECT_NE(settings.find("3DDataFileName=" + dataValue("SAMPLE")), std::string::npos) << settings;
+}
+
+// The program as the user runs it, with its own message boxes and open
+// dialogs: a command waits in a message box when the input program sends
+// "Close", twice. The box closes, the command returns, and the program ends
+// with the state saved.
+TEST_F(EndToEnd, CloseSentTwiceWhileACommandWaitsInAMessageBoxEndsTheProgramCleanly) {
+  struct Case {
+    const char *name;
+    const char *program;
+    std::string settings;
+    // Writes the data set; after start-up, makes the Redraw show a message.
+    std::function<void()> before, breakRedraw;
+    // The input program's files, which outlive the program.
+    std::vector<const char *> kept;
+  };
+  const fs::path temp = root / "app" / "temp";
+  const QString plt = QString::fromStdString((root / "data" / "SAMPLE.PLT").string());
+  const Case cases[] = {
+      {"the model read of a Redraw stops at a node file cut short (M input)",
+       QORA_M,
+       "[Calcurate Condition]\nDrawingType=MInput\nSectionDesignType=3D1\n\n[Data File]\n"
+       "STR1FileName=" +
+           dataValue("SAMPLE") + "\n",
+       [&] {
+         ASSERT_EQ(run(QORA_GEN, {"plt", plt, "--numbering", "gaps"}), 0);
+       },
+       [&] { std::ofstream(temp / "SETTEN.WOK", std::ios::trunc).close(); },
+       {}},
+      {"a Redraw finds the load file gone (3D input)",
+       QORA_3D,
+       "[Calcurate Condition]\nDrawingType=3DInput\n",
+       [&] {
+         ASSERT_EQ(
+             run(QORA_GEN, {"input", QString::fromStdString(temp.string()), "--numbering", "gaps"}),
+             0);
+       },
+       [&] { fs::remove(temp / "LOADC.WOK"); },
+       {"CONTROLI.WOK", "SETTENI.WOK", "BEAMI.WOK"}},
+      {"a Redraw under the start-up open dialog says the drawing buttons do nothing (3D result)",
+       QORA_3D,
+       "[Calcurate Condition]\nDrawingType=3DResult\n\n[Data File]\n3DDataFileName=" +
+           dataValue("SAMPLE") + "\n",
+       [&] {
+         ASSERT_EQ(run(QORA_GEN, {"plt", plt, "--numbering", "gaps"}), 0);
+       },
+       [] {},
+       {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root / "app");
+    fs::remove_all(root / "data");
+    fs::create_directories(temp);
+    fs::create_directories(root / "data");
+    c.before();
+    // What is in the work folder before the run is the input program's.
+    const std::vector<std::string> before = workFileNames();
+    writeSettings(c.settings);
+    const std::string written = readFile(root / "config" / "QoraWinVer5.0.ini");
+    env.remove("QORA_TEST_NONINTERACTIVE"); // real boxes and dialogs
+    QProcess *p = launch(c.program);
+    ASSERT_TRUE(waitForSocket()) << p->readAllStandardError().toStdString();
+    c.breakRedraw();
+
+    // The Redraw is taken first and shows its box; each "Close" comes while
+    // it waits there, or finds the program already gone.
+    EXPECT_EQ(run(QORA_SEND, {"Redraw"}), 0);
+    EXPECT_EQ(run(QORA_SEND, {"Close"}), 0);
+    QByteArray err;
+    const int second = run(QORA_SEND, {"Close"}, &err);
+    EXPECT_TRUE(second == 0 || second == 1) << second;
+    // Refused, it says why.
+    if (second == 1)
+      EXPECT_TRUE(err.contains("no drawing program is listening") ||
+                  err.contains("did not acknowledge \"Close\""))
+          << err.toStdString();
+    ASSERT_TRUE(p->waitForFinished(20000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+
+    // The settings were written back and the INI file written.
+    const std::string settings = readFile(root / "config" / "QoraWinVer5.0.ini");
+    EXPECT_NE(settings, written);
+    EXPECT_NE(settings.find("[3DDrawingParameter]"), std::string::npos) << settings;
+    const std::string ini = readFile(root / "app" / "QORAWIN.INI");
+    EXPECT_EQ(ini.rfind("[Data File]\r\n", 0), 0u) << ini;
+    EXPECT_NE(ini.find("DrawingType = "), std::string::npos) << ini;
+    // The run's work files are gone, the input program's stay; nothing is
+    // left of the run.
+    for (const std::string &name : workFileNames())
+      EXPECT_TRUE(std::binary_search(before.begin(), before.end(), name)) << name;
+    for (const char *f : c.kept)
+      EXPECT_TRUE(fs::exists(temp / f)) << f;
+    EXPECT_FALSE(fs::exists(temp / "QoraPlot.lock"));
+    EXPECT_FALSE(fs::exists(socketFile()));
+  }
 }
 
 TEST_F(EndToEnd, ABadSettingEndsTheProgramWithTheMessage) {

@@ -1709,6 +1709,9 @@ QLocalSocket *sendDde(const fs::path &runDir, const char *text) {
   return s;
 }
 
+// "Close" comes in the event loop of whatever box or dialog is open; the
+// program ends once the command that opened them has returned, every one of
+// them closed as cancelled, never under a command still at work.
 TEST_F(ShellWindow, DdeCloseEndsTheProgramWhateverIsOpen) {
   struct Row {
     const char *name;
@@ -1744,11 +1747,13 @@ TEST_F(ShellWindow, DdeCloseEndsTheProgramWhateverIsOpen) {
       if (!m) return {};
       return qobject_cast<QMessageBox *>(m) ? "message box" : m->windowTitle().toStdString();
     };
-    std::string openAtEnd;
+    std::string openAtEnd = "not ended";
+    int dialogIdAtEnd = -1;
     bool savedAtEnd = false;
     window->setEndProgram([&] {
       ++endCalls;
       openAtEnd = shownOnTop();
+      dialogIdAtEnd = session->DialogId;
       savedAtEnd =
           fs::exists(appDir / "QORAWIN.INI") && !fs::exists(appDir / "temp" / "CONTROL.WOK") &&
           platform::SettingsStore("QoraWinVer5.0").get("3DDrawingParameter", "BeamColor") ==
@@ -1779,10 +1784,175 @@ TEST_F(ShellWindow, DdeCloseEndsTheProgramWhateverIsOpen) {
     window->runCommand(CommandId::IsolatedNodes);
     driver.stop();
     EXPECT_EQ(endCalls, 1);
-    EXPECT_EQ(openAtEnd, r.onTop);
+    EXPECT_EQ(openAtEnd, "");
+    EXPECT_EQ(dialogIdAtEnd, 0) << "the option dialog's command was still at work";
     EXPECT_TRUE(savedAtEnd);
     session->data.messages = &messages;
   }
+}
+
+// Real message boxes that note, as each one returns into the command that
+// showed it, whether the run had already ended under that command.
+class NotingMessageBoxes : public platform::MessageBoxes {
+public:
+  NotingMessageBoxes(const MainWindow &window, fs::path workFile)
+      : window_(window), workFile_(std::move(workFile)), boxes_("Qora3dPlot", nullptr) {}
+  void setParent(QWidget *parent) { boxes_.setParent(parent); }
+  platform::Answer show(const std::string &text, const std::string &title,
+                        platform::Buttons buttons, platform::Icon icon) override {
+    const platform::Answer a = boxes_.show(text, title, buttons, icon);
+    returned.push_back({text, window_.ended(), fs::exists(workFile_)});
+    return a;
+  }
+  struct Returned {
+    std::string text;
+    bool ended, workFileThere;
+  };
+  std::vector<Returned> returned;
+
+private:
+  const MainWindow &window_;
+  fs::path workFile_;
+  platform::QtMessageBoxes boxes_;
+};
+
+// Real open dialogs that note what each one gave back.
+class NotingFileDialogs : public platform::FileDialogs {
+public:
+  std::optional<std::string> getOpenFileName(const platform::FileDialogRequest &r) override {
+    answers.push_back(dialogs.getOpenFileName(r));
+    return answers.back();
+  }
+  std::optional<std::string> getSaveFileName(const platform::FileDialogRequest &r) override {
+    return dialogs.getSaveFileName(r);
+  }
+  platform::QtFileDialogs dialogs;
+  std::vector<std::optional<std::string>> answers;
+};
+
+// Runs `command` as the program runs its commands, from its own event loop,
+// with the program's own end (no stand-in): returns the loop's exit code.
+// `tick` plays the user and the input program every few milliseconds; a
+// run that never ends is left with -1 after a good while.
+int runAsTheProgram(const std::function<void()> &command, const std::function<void()> &tick) {
+  int ticks = 0;
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    if (++ticks > 3000) {
+      if (QWidget *top = QApplication::activeModalWidget()) top->close();
+      QCoreApplication::exit(-1);
+      return;
+    }
+    tick();
+  });
+  driver.start(10);
+  QTimer::singleShot(0, command);
+  const int code = QCoreApplication::exec();
+  driver.stop();
+  return code;
+}
+
+TEST_F(ShellWindow, CloseSentTwiceDuringTheMessageBoxOfARedrawEndsTheRunWhenTheRedrawHasReturned) {
+  ASSERT_TRUE(startOnFrame());
+  const fs::path control = appDir / "temp" / "CONTROL.WOK";
+  ASSERT_TRUE(fs::exists(control));
+  window->setEndProgram({});
+  NotingMessageBoxes boxes(*window, control);
+  boxes.setParent(window.get());
+  session->data.messages = &boxes;
+  // The input program rewrites the nodes and asks for a redraw: the model
+  // read of the redraw stops at the file with its message.
+  std::ofstream(appDir / "temp" / "SETTEN.WOK", std::ios::trunc).close();
+  bool closeSent = false, redrawReturned = false, endedAfterRedraw = false;
+  const int code = runAsTheProgram(
+      [&] {
+        window->runCommand(CommandId::Redraw);
+        redrawReturned = true;
+        endedAfterRedraw = window->ended();
+      },
+      [&] {
+        if (!closeSent && qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+          sendDde(runDir, "Close");
+          sendDde(runDir, "Close");
+          closeSent = true;
+        }
+      });
+  session->data.messages = &messages;
+  EXPECT_EQ(code, 0);
+  ASSERT_TRUE(closeSent);
+  // The box returned into a redraw that still had its data set; the run
+  // ended as the redraw returned, once.
+  ASSERT_FALSE(boxes.returned.empty());
+  for (const auto &r : boxes.returned) {
+    SCOPED_TRACE(r.text);
+    EXPECT_FALSE(r.ended) << "the run ended under the redraw";
+    EXPECT_TRUE(r.workFileThere) << "the work files went under the redraw";
+  }
+  EXPECT_TRUE(redrawReturned);
+  EXPECT_TRUE(endedAfterRedraw);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(fs::exists(appDir / "QORAWIN.INI"));
+  EXPECT_FALSE(fs::exists(control));
+  EXPECT_FALSE(fs::exists(appDir / "temp" / "SETTEN.WOK"));
+  EXPECT_FALSE(fs::exists(ddeSocketPathIn(ddeFolderUnder(runDir.string()))));
+  platform::SettingsStore saved("QoraWinVer5.0");
+  EXPECT_EQ(saved.get("3DDrawingParameter", "BeamColor"), "Yellow");
+  EXPECT_EQ(saved.get("Data File", "3DDataFileName"),
+            data::JoinDataFileValue(dataDir.string(), "FRAME"));
+}
+
+// File > Open of a file that does not unpack: its message box is open when
+// "Close" comes. The retry dialog that follows closes as soon as it shows,
+// and the run saves the data set in use, not the file that failed.
+TEST_F(ShellWindow, CloseDuringFileOpenClosesTheRetryDialogAndSavesTheDataSetInUse) {
+  ASSERT_TRUE(startOnFrame());
+  writeTruncated(pltPath(), pltPath("BAD"), 300);
+  const fs::path control = appDir / "temp" / "CONTROL.WOK";
+  window->setEndProgram({});
+  NotingMessageBoxes boxes(*window, control);
+  boxes.setParent(window.get());
+  NotingFileDialogs openDialogs;
+  openDialogs.dialogs.setParent(window.get());
+  session->data.messages = &boxes;
+  session->data.fileDialogs = &openDialogs;
+  int fileDialogsAnswered = 0;
+  bool closeSent = false;
+  const int code = runAsTheProgram([&] { window->runCommand(CommandId::OpenFile); },
+                                   [&] {
+                                     QWidget *top = QApplication::activeModalWidget();
+                                     if (auto *d = qobject_cast<QFileDialog *>(top);
+                                         d && d->isVisible() && fileDialogsAnswered == 0) {
+                                       ++fileDialogsAnswered;
+                                       d->selectFile(QString::fromStdString(pltPath("BAD")));
+                                       if (auto *b = d->findChild<QDialogButtonBox *>())
+                                         b->button(QDialogButtonBox::Open)->click();
+                                     } else if (!closeSent && qobject_cast<QMessageBox *>(top)) {
+                                       sendDde(runDir, "Close");
+                                       closeSent = true;
+                                     }
+                                   });
+  session->data.messages = &messages;
+  session->data.fileDialogs = &dialogs;
+  EXPECT_EQ(code, 0);
+  ASSERT_TRUE(closeSent);
+  ASSERT_EQ(boxes.returned.size(), 1u);
+  EXPECT_EQ(boxes.returned[0].text, "指定されたファイルをオープンできません");
+  EXPECT_FALSE(boxes.returned[0].ended) << "the run ended under File > Open";
+  // The retry dialog came up and went without an answer from the user.
+  ASSERT_EQ(openDialogs.answers.size(), 2u);
+  EXPECT_EQ(openDialogs.answers[1], std::nullopt);
+  EXPECT_EQ(fileDialogsAnswered, 1);
+  EXPECT_TRUE(window->ended());
+  EXPECT_FALSE(fs::exists(control));
+  platform::SettingsStore saved("QoraWinVer5.0");
+  EXPECT_EQ(saved.get("Data File", "3DDataFileName"),
+            data::JoinDataFileValue(dataDir.string(), "FRAME"));
+  std::ifstream in(appDir / "QORAWIN.INI", std::ios::binary);
+  const std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(ini.find("3DDataFileName = " + data::JoinDataFileValue(dataDir.string(), "FRAME")),
+            std::string::npos)
+      << ini;
 }
 
 } // namespace
