@@ -708,8 +708,8 @@ TEST_F(ShellWindow, FileOpenReplacesTheDataSetOnceAfterTheFirstGoodUnpack) {
   window->runCommand(CommandId::OpenFile);
   QApplication::processEvents();
   EXPECT_EQ(shownTexts(messages),
-            std::vector<std::string>{"指定されたファイルをオープンできません\r\n" +
-                                     pltPath("BAD") + "\r\nファイルが途中で終わっています。"});
+            std::vector<std::string>{"指定されたファイルをオープンできません\r\n" + pltPath("BAD") +
+                                     "\r\nファイルが途中で終わっています。"});
   EXPECT_EQ(session->OpenWindowCount, 1);
   EXPECT_EQ(session->HighestWindowSlot, 0);
   EXPECT_EQ(session->WindowSlots.size(), 1u);
@@ -1937,7 +1937,10 @@ TEST_F(ShellWindow, CloseDuringFileOpenClosesTheRetryDialogAndSavesTheDataSetInU
   EXPECT_EQ(code, 0);
   ASSERT_TRUE(closeSent);
   ASSERT_EQ(boxes.returned.size(), 1u);
-  EXPECT_EQ(boxes.returned[0].text, "指定されたファイルをオープンできません");
+  // The fixed text, then the file and why it could not be opened.
+  EXPECT_EQ(boxes.returned[0].text.rfind("指定されたファイルをオープンできません\r\n", 0), 0u)
+      << boxes.returned[0].text;
+  EXPECT_NE(boxes.returned[0].text.find("BAD.PLT"), std::string::npos) << boxes.returned[0].text;
   EXPECT_FALSE(boxes.returned[0].ended) << "the run ended under File > Open";
   // The retry dialog came up and went without an answer from the user.
   ASSERT_EQ(openDialogs.answers.size(), 2u);
