@@ -183,7 +183,9 @@ TEST(DefaultStyles, LineStyleResetAndRepeatedResets) {
   output::ResetFontDefaults(twice);
   for (const auto &e : output::DisplayElementTable) {
     EXPECT_EQ(output::ElementColour(e, once), output::ElementColour(e, twice));
-    if (e.style) EXPECT_EQ(e.style(once).FontSize, e.style(twice).FontSize);
+    if (e.style) {
+      EXPECT_EQ(e.style(once).FontSize, e.style(twice).FontSize);
+    }
   }
 }
 

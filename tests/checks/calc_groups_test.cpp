@@ -119,7 +119,9 @@ TEST_F(CalcGroupLayer, EmptyListsDrawNothingAndPrintingWithoutColourIsBlack) {
   const auto calls = draw(LayerRenderer::CalcMemberGroups, DevicePrinter);
   ASSERT_EQ(only(calls, Kind::Text).size(), 2u);
   for (const auto &c : calls)
-    if (c.kind == Kind::Text || c.kind == Kind::Line) EXPECT_EQ(c.colour, 0u);
+    if (c.kind == Kind::Text || c.kind == Kind::Line) {
+      EXPECT_EQ(c.colour, 0u);
+    }
   EXPECT_EQ(only(calls, Kind::Text)[1].labelFont->weight, 700);
   EXPECT_EQ(s.draw.TextAlignCode, 11);
 }

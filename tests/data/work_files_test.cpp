@@ -175,7 +175,9 @@ TEST(FileOps, ALoadedFileReadsAsFarAsItIsAsked) {
   for (const Step &step : steps) {
     SCOPED_TRACE(step.end);
     EXPECT_EQ(file.ensure(step.end), step.there);
-    if (step.there) EXPECT_GE(file.size(), step.end);
+    if (step.there) {
+      EXPECT_GE(file.size(), step.end);
+    }
     EXPECT_LE(file.size(), bytes.size());
     EXPECT_TRUE(std::equal(file.data(), file.data() + file.size(), bytes.begin()));
     EXPECT_EQ(file.readError(), "");

@@ -307,9 +307,10 @@ TEST_P(Placement, AxialLabelsReadTheColumnForceWithItsSign) {
         best = d, label = &t;
     EXPECT_NEAR(std::strtod(label->text.c_str(), nullptr), c.force, 0.051) << label->text;
     for (const Column &other : columns)
-      if (other.number != c.number)
+      if (other.number != c.number) {
         EXPECT_LT(best, std::hypot(label->x1 - other.middle.x, label->y1 - other.middle.y))
             << other.number;
+      }
   }
 }
 

@@ -309,7 +309,9 @@ TEST(GenNumbers, ColumnMomentsAreDrawnAlikeInBothElevations) {
       for (bool my : {false, true}) {
         Drawn d = drawnColumn(header(g, b, 1), my);
         EXPECT_LT(d.j, 0.0) << my;
-        if (b.storey == 1) EXPECT_GT(d.i, 0.0) << my;
+        if (b.storey == 1) {
+          EXPECT_GT(d.i, 0.0) << my;
+        }
       }
   }
 }
@@ -377,7 +379,9 @@ TEST(GenNumbers, EndMomentsOfColumnsAndWallsBalanceTheirShear) {
         SCOPED_TRACE(f.cases[k - 1].name + " " + kinds[kind].name + " storey " +
                      std::to_string(storey));
         seen[kind] = kinds[kind].members(r, plane, storey, k);
-        if (kind == 0) ASSERT_FALSE(seen[kind].empty());
+        if (kind == 0) {
+          ASSERT_FALSE(seen[kind].empty());
+        }
         for (const Ends &e : seen[kind]) {
           ASSERT_GT(std::fabs(e.shear), 1e-3);
           EXPECT_NEAR(e.foot + e.head, -e.shear * h, 1e-3 * (1 + std::fabs(e.shear * h)));

@@ -285,8 +285,9 @@ TEST_F(FrameFixture, DxfOfBadInputIsCompleteAndFinite) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "H-?"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "\x91\xe8?"), lines.end());
   std::string python = testing_util::PythonWithEzdxf();
-  if (!python.empty())
+  if (!python.empty()) {
     EXPECT_NE(testing_util::EzdxfSummary(python, path).find("ok\n"), std::string::npos);
+  }
   fs::remove(path);
 }
 

@@ -130,7 +130,9 @@ TEST_F(Forms, PrintDialogShowsTheWholeDataTitleWrappedInsideItsFrame) {
       joined += line;
     EXPECT_EQ(joined.remove(QLatin1Char(' ')).toStdString(),
               QString::fromStdString(expected).remove(QLatin1Char(' ')).toStdString());
-    if (c.lines) EXPECT_EQ(lines.size(), c.lines) << label->text().toStdString();
+    if (c.lines) {
+      EXPECT_EQ(lines.size(), c.lines) << label->text().toStdString();
+    }
     const QFontMetrics metrics(label->font());
     for (const QString &line : lines)
       EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width())
@@ -269,9 +271,10 @@ TEST_P(PrintDialogText, CaptionsShowWhole) {
     }
     EXPECT_TRUE(inside.contains(r)) << name << " lies outside the dialog";
     for (QPushButton *b : dialog->findChildren<QPushButton *>())
-      if (b->isVisible())
+      if (b->isVisible()) {
         EXPECT_FALSE(b->geometry().intersects(r))
             << name << " lies under " << b->objectName().toStdString();
+      }
   }
 }
 

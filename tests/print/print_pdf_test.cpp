@@ -647,8 +647,9 @@ TEST_F(PdfPrint, APdfWhoseFolderCannotBeFlushedIsPrintedAndSaysSo) {
     EXPECT_NE(bytes, earlier);
     EXPECT_NE(bytes.find("%%EOF"), std::string::npos);
     const QString toText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (!toText.isEmpty())
+    if (!toText.isEmpty()) {
       EXPECT_EQ(QProcess::execute(toText, {QString::fromStdString(pdf), QStringLiteral("-")}), 0);
+    }
     std::vector<std::string> names;
     for (const auto &e : fs::directory_iterator(folder))
       names.push_back(e.path().filename().string());

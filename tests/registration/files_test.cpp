@@ -235,7 +235,9 @@ TEST_P(DamagedFiles, RecallAndDeleteSayWhatIsWrongAndChangeNothing) {
   EXPECT_FALSE(DeleteDrawingRegistration(fx.s, state, 2));
   EXPECT_FALSE(fx.boxes.shown.empty());
   EXPECT_EQ(exists(p.ent), entThere);
-  if (entThere) EXPECT_EQ(readBytes(p.ent), ent);
+  if (entThere) {
+    EXPECT_EQ(readBytes(p.ent), ent);
+  }
   EXPECT_EQ(readBytes(p.en2), en2);
 }
 

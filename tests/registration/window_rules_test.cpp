@@ -247,11 +247,14 @@ TEST_P(OldReaders, SetTheWindowByTheirOwnRules) {
   EXPECT_EQ(engine::GridCell(fx->s.FrameRangeGrids[0][1], 0, 0), c.gridsRefilled ? 4 : 0);
   EXPECT_EQ(fx->s.SectionNameOptions[0][0], 1);
   EXPECT_EQ(view().SectionNames.Shown[0], c.generation == G::Current ? 1 : 0);
-  if (c.kind == DataKind::InputM)
+  if (c.kind == DataKind::InputM) {
     EXPECT_EQ(view().CalcLabelModes, c.calcModesTaken ? (std::array<std::int16_t, 2>{1, 1})
                                                       : (std::array<std::int16_t, 2>{0, 0}));
+  }
   const bool mKind = c.kind == DataKind::InputM || c.kind == DataKind::ResultM;
-  if (mKind) EXPECT_EQ(fx->s.SupportOptions[0].Range[1], c.supportsTaken ? 9 : 0);
+  if (mKind) {
+    EXPECT_EQ(fx->s.SupportOptions[0].Range[1], c.supportsTaken ? 9 : 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, OldReaders, ::testing::ValuesIn(OldCases),

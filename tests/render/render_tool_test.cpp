@@ -285,7 +285,9 @@ TEST_F(RenderTool, PdfIsThePrintedPageWithTitleFigureNameAndCaseLine) {
     for (const auto &w : words)
       all += w.text + "\n";
     EXPECT_TRUE(testing_util::HasWord(words, titleWord)) << titleWord << "\n" << all;
-    if (*c.figure) EXPECT_TRUE(testing_util::HasWord(words, c.figure)) << all;
+    if (*c.figure) {
+      EXPECT_TRUE(testing_util::HasWord(words, c.figure)) << all;
+    }
     // The case line's words in a row, as printed.
     bool caseLine = false;
     for (std::size_t i = 0; i + c.caseLine.size() <= words.size() && !caseLine; ++i) {

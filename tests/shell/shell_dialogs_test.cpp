@@ -194,7 +194,9 @@ TEST_F(ShellDialogs, EveryDialogIsShownWhereTheRuleOfItsIdPutsIt) {
     ASSERT_FALSE(shown.isNull()) << "the dialog did not come";
     // The direction choice is as high as its form, less the title bar and
     // borders that the window system adds.
-    if (r.dialogId == 24) EXPECT_EQ(clientHeight, (4305 - 400) * 96 / 1440);
+    if (r.dialogId == 24) {
+      EXPECT_EQ(clientHeight, (4305 - 400) * 96 / 1440);
+    }
 
     const QRect screen = window->screen()->geometry();
     const QRect main = window->frameGeometry();

@@ -33,7 +33,9 @@ TEST(RangeField, LeavingTheFieldChecksAndShortensTheText) {
     SCOPED_TRACE(std::string("displayed '") + c.displayed + "' accepted '" + c.accepted + "'");
     const RangeFieldCheck r = CheckRangeFieldText(c.displayed, c.accepted);
     EXPECT_EQ(r.accepted, c.ok);
-    if (c.ok) EXPECT_EQ(r.text, c.result);
+    if (c.ok) {
+      EXPECT_EQ(r.text, c.result);
+    }
   }
 }
 
