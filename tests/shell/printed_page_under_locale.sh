@@ -118,6 +118,9 @@ printf '[Calcurate Condition]\nDrawingType=3DResult\n\n[Data File]\n3DDataFileNa
   "$work/data\\FRAME101" >"$work/config/QoraWinVer5.0.ini"
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" QORA_APP_FOLDER="$work/app"
 unset QORA_TEST_NONINTERACTIVE
+# No print server, so no printer: the page goes to a PDF file even on a
+# machine that has one set up.
+export CUPS_SERVER="$work/run/no-print-server"
 LC_ALL=de_DE.UTF-8 "$program" >"$work/program.log" 2>&1 &
 pid=$!
 
