@@ -6,7 +6,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho
       qt6-translations-l10n python3 python3-ezdxf poppler-utils clang-14 libclang-rt-14-dev
-      xvfb xauth openbox x11-utils locales libc-l10n)
+      xvfb xauth openbox x11-utils xdotool locales libc-l10n)
 if (($#)); then pkgs=("$@"); fi
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then as_root=(sudo); fi

@@ -3,6 +3,7 @@
 # required; where they are (the CI run), the run fails and says which.
 #   tools_required.sh ezdxf DXF_TEST_PROGRAM
 #   tools_required.sh xcb SOURCE_DIR
+#   tools_required.sh window-tools PRINTED_PAGE_TEST ARGS...
 set -uo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -46,6 +47,35 @@ CML
   cat "$work/required.log"
   [ "$status" -ne 0 ] || fail "configuring without libxcb succeeded where it is required"
   grep -q 'libxcb not found' "$work/required.log" || fail "the failure does not name libxcb"
+  ;;
+window-tools)
+  # The printed-page check with one of the tools it drives the program with
+  # left out of PATH: skipped where the tools are not required, failed with
+  # the tool's name where they are.
+  test=$2
+  shift 2
+  # What the check looks for before it starts, and what it looks with.
+  needed=(Xvfb openbox xprop xwininfo xdotool pdftotext locale grep)
+  for tool in xdotool Xvfb openbox; do
+    rm -rf "$work/bin"
+    mkdir "$work/bin"
+    for n in "${needed[@]}"; do
+      [ "$n" = "$tool" ] && continue
+      p=$(command -v "$n") || fail "$n is needed to try the check without $tool"
+      ln -s "$p" "$work/bin/$n"
+    done
+    PATH="$work/bin" QORA_REQUIRE_TOOLS=1 "$BASH" "$test" "$@" >"$work/out" 2>&1
+    status=$?
+    cat "$work/out"
+    [ "$status" -ne 0 ] && [ "$status" -ne 77 ] ||
+      fail "the printed-page check did not fail without $tool where it is required"
+    grep -q "$tool .*is missing" "$work/out" || fail "the failure does not name $tool"
+    [ "$(grep -c 'is missing' "$work/out")" -eq 1 ] || fail "the failure names more than $tool"
+    env -u QORA_REQUIRE_TOOLS PATH="$work/bin" "$BASH" "$test" "$@" >"$work/out" 2>&1
+    status=$?
+    cat "$work/out"
+    [ "$status" -eq 77 ] || fail "without $tool the printed-page check was not skipped (status $status)"
+  done
   ;;
 *)
   fail "unknown check $1"
