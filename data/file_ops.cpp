@@ -311,11 +311,14 @@ bool WindowedFile::changedSinceOpened() const {
 
 const unsigned char *WindowedFile::readAt(std::uint64_t at, std::size_t count) {
   if (fd_ < 0 || count > window_ || at > length_ || count > length_ - at) return nullptr;
-  // Bytes read on from what is held join it while the whole fits the
-  // window (a file no longer than the window is read once); else what is
-  // held from `at` on moves to the front.
+  // A file no longer than the window is read once: bytes read on join what
+  // is held. From a longer one, what is held from `at` on moves to the front
+  // and the rest is read after it: the reader walks on through the same few
+  // hundred kilobytes, which stay in the processor's cache, instead of
+  // through the whole window.
   const std::uint64_t held = start_ + filled_;
-  if (at < start_ || at > held || at + count - start_ > window_) {
+  const bool keepAll = length_ <= window_;
+  if (at < start_ || at > held || (!keepAll && at != start_) || at + count - start_ > window_) {
     if (at >= start_ && at < held) {
       std::memmove(memory_.get(), memory_.get() + (at - start_), std::size_t(held - at));
       filled_ = std::size_t(held - at);
@@ -324,11 +327,13 @@ const unsigned char *WindowedFile::readAt(std::uint64_t at, std::size_t count) {
     }
     start_ = at;
   }
-  // Small at first: a file whose first bytes are wrong costs no more.
+  // Small at first: a file whose first bytes are wrong costs no more. Once
+  // those have been asked for, the whole window at once: growing by steps
+  // would copy what is held and touch fresh memory at every step.
   const std::size_t need = std::size_t(at - start_) + count;
   if (need > capacity_) {
     const std::size_t grown = std::size_t(std::min<std::uint64_t>(
-        length_, std::max(need, std::min(window_, 2 * capacity_ + (64 << 10)))));
+        length_, std::max(need, capacity_ == 0 ? std::size_t(64) << 10 : window_)));
     auto memory = std::make_unique_for_overwrite<unsigned char[]>(grown);
     if (filled_ > 0) std::memcpy(memory.get(), memory_.get(), filled_);
     memory_ = std::move(memory);

@@ -5,7 +5,8 @@
 namespace qora::data {
 namespace {
 
-constexpr std::size_t BufferRecords = 512; // about 560 KB
+// About 2.2 MB: the file system takes fewer, larger writes for less.
+constexpr std::size_t BufferRecords = 2048;
 constexpr std::size_t RowSize = 4 * Str2Columns;
 
 } // namespace

@@ -2,9 +2,9 @@
 // The STR2 file of one case, written while the beams' records are made:
 // record e at 1092 (e - 1), zeros in the records of beams without points,
 // nothing after the last beam that has points. The records pass through a
-// small buffer that stays in the processor's cache instead of the whole file
-// being laid out in memory first: these files are most of the bytes an open
-// writes, and mostly zeros.
+// buffer of a few megabytes, written in large pieces, instead of the whole
+// file being laid out in memory first: these files are most of the bytes an
+// open writes, and mostly zeros.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -227,6 +227,47 @@ TEST(FileOps, ALoadedFileEndsWhereTheFileEndedWhenOpened) {
   EXPECT_EQ(file.readError(), "");
 }
 
+// A file read through a window, as the drawing-file checks walk it: batches
+// one after the other, records that run past what is held, a step back, a
+// span as long as the window. Every span holds the file's own bytes, with a
+// window shorter than the file as with one that holds it whole.
+TEST(FileOps, AWindowedFileGivesTheFilesBytesHoweverItIsWalked) {
+  SessionFixture fx;
+  const std::string path = fx.folder.file("FRAME101.PLT");
+  Bytes bytes(1000003);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<unsigned char>((i * 131) ^ (i >> 9));
+  writeFile(path, bytes);
+  struct Ask {
+    std::uint64_t at;
+    std::size_t count;
+  };
+  constexpr std::size_t Window = 300007;
+  const Ask walk[] = {
+      {0, 100},       {100, 65536},     {65636, 65536},  {131172, 200000}, // batches
+      {331100, 1092}, {331172, 2000},   {333172, 70000}, {400000, 64},     // over the end held
+      {100, 5000},    {399000, Window}, {699007, 1},     {699008, 300000}, // back, window long
+      {999000, 1003}, {0, Window},      {500000, 123457}};
+  for (const std::size_t window : {Window, std::size_t(2) << 20}) {
+    SCOPED_TRACE(window);
+    WindowedFile file(window);
+    std::string error;
+    ASSERT_TRUE(file.open(path, error)) << error;
+    EXPECT_EQ(file.length(), bytes.size());
+    for (const Ask &ask : walk) {
+      SCOPED_TRACE(ask.at);
+      const unsigned char *p = file.bytes(ask.at, ask.count);
+      ASSERT_NE(p, nullptr);
+      EXPECT_TRUE(std::equal(p, p + ask.count, bytes.begin() + std::ptrdiff_t(ask.at)));
+    }
+    // Past the end, or more than the window: nothing, and no read error.
+    EXPECT_EQ(file.bytes(999000, 1004), nullptr);
+    EXPECT_EQ(file.bytes(0, window + 1), nullptr);
+    EXPECT_EQ(file.readError(), "");
+    EXPECT_EQ(file.holdsAll(), window > bytes.size());
+  }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 #define QORA_TEST_ASAN 1
 #elif defined(__has_feature)
