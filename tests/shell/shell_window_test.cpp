@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocalSocket>
 #include <QMdiArea>
@@ -1921,12 +1922,28 @@ TEST_F(ShellWindow, CloseDuringFileOpenClosesTheRetryDialogAndSavesTheDataSetInU
   const int code = runAsTheProgram([&] { window->runCommand(CommandId::OpenFile); },
                                    [&] {
                                      QWidget *top = QApplication::activeModalWidget();
+                                     // Answer again on the next tick until the dialog has
+                                     // gone (its name box may not have taken the name
+                                     // yet); the retry dialog after the Close is left
+                                     // alone.
                                      if (auto *d = qobject_cast<QFileDialog *>(top);
-                                         d && d->isVisible() && fileDialogsAnswered == 0) {
-                                       ++fileDialogsAnswered;
-                                       d->selectFile(QString::fromStdString(pltPath("BAD")));
-                                       if (auto *b = d->findChild<QDialogButtonBox *>())
-                                         b->button(QDialogButtonBox::Open)->click();
+                                         d && d->isVisible() && !closeSent) {
+                                       fileDialogsAnswered = 1;
+                                       // Answered from the event loop, not from within
+                                       // this tick, so that the dialog's own loop is
+                                       // running when it is told to close.
+                                       QTimer::singleShot(0, d, [this, d] {
+                                         const QString bad = QString::fromStdString(pltPath("BAD"));
+                                         d->selectFile(bad);
+                                         // The whole path in the name box: what is typed
+                                         // there wins over the selection.
+                                         if (auto *edit = d->findChild<QLineEdit *>("fileNameEdit"))
+                                           edit->setText(bad);
+                                         if (auto *b = d->findChild<QDialogButtonBox *>()) {
+                                           QPushButton *open = b->button(QDialogButtonBox::Open);
+                                           if (open) open->click();
+                                         }
+                                       });
                                      } else if (!closeSent && qobject_cast<QMessageBox *>(top)) {
                                        sendDde(runDir, "Close");
                                        closeSent = true;
