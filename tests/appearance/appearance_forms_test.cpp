@@ -40,6 +40,20 @@ QApplication &app() {
   return *a;
 }
 
+// Shows the editor, its colour dialog keeping the colour it is given, on the
+// node-number row.
+void ShowOnNodeNumbers(output::frmFontColor &form, platform::MessageBoxes &messages) {
+  form.setMessages(&messages);
+  form.setColourDialog([](data::DisplayColor current, QWidget *) {
+    return std::optional<data::DisplayColor>(current);
+  });
+  form.show();
+  const int row = form.Combo1()->findText("節点番号");
+  ASSERT_GE(row, 0);
+  form.Combo1()->setCurrentIndex(row);
+  form.Combo1_Click(row);
+}
+
 TEST(LayerForm, GridEditsReachTheNamesAndTheSaveDialog) {
   app();
   engine::Session s;
@@ -167,15 +181,7 @@ TEST_P(FontDialogSize, TypedOrPickedSizeReachesTheSettings) {
   st.NodeStyle.FontName = c.face;
   platform::ScriptedMessageBoxes messages;
   output::frmFontColor form(st, data::DataKind::Result3D, true);
-  form.setMessages(&messages);
-  form.setColourDialog([](data::DisplayColor current, QWidget *) {
-    return std::optional<data::DisplayColor>(current);
-  });
-  form.show();
-  const int row = form.Combo1()->findText("節点番号");
-  ASSERT_GE(row, 0);
-  form.Combo1()->setCurrentIndex(row);
-  form.Combo1_Click(row);
+  ASSERT_NO_FATAL_FAILURE(ShowOnNodeNumbers(form, messages));
 
   QString face, boxAfter, sampleSize;
   QStringList styles;
@@ -271,15 +277,7 @@ TEST(FontColorForm, StyleFieldShowsTheStyleInTheFontDialogsWords) {
     st.NodeStyle.FontItalic = 0;
     platform::ScriptedMessageBoxes messages;
     output::frmFontColor form(st, data::DataKind::Result3D, true);
-    form.setMessages(&messages);
-    form.setColourDialog([](data::DisplayColor current, QWidget *) {
-      return std::optional<data::DisplayColor>(current);
-    });
-    form.show();
-    const int row = form.Combo1()->findText("節点番号");
-    ASSERT_GE(row, 0);
-    form.Combo1()->setCurrentIndex(row);
-    form.Combo1_Click(row);
+    ASSERT_NO_FATAL_FAILURE(ShowOnNodeNumbers(form, messages));
     auto *style = form.findChild<QLabel *>("Label10");
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(style->text(), QString::fromUtf8(r.bold ? "標準" : "太字"));

@@ -162,16 +162,7 @@ TEST_F(ShellDialogs, EveryDialogIsShownWhereTheRuleOfItsIdPutsIt) {
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.name);
-    TearDown();
-    SetUp();
-    writeDataSet(r.kind);
-    if (r.kind == data::DataKind::EigenResult3D)
-      dialogs.answers.push_back((dataDir / "FRAME.PLE").string());
-    else if (r.kind == data::DataKind::ResultM)
-      dialogs.answers.push_back((dataDir / "CHECK.PLM").string());
-    else
-      dialogs.answers.push_back(pltPath());
-    ASSERT_TRUE(start());
+    ASSERT_TRUE(startAfreshOn(r.kind));
     window->move(40, 30);
     window->resize(900, 650);
     QApplication::processEvents();
@@ -264,12 +255,7 @@ TEST_F(ShellDialogs, ReturnInTheNumberBoxConfirmsAndEscapeCancels) {
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.name);
-    TearDown();
-    SetUp();
-    writeDataSet(r.kind);
-    dialogs.answers.push_back(
-        r.kind == data::DataKind::EigenResult3D ? (dataDir / "FRAME.PLE").string() : pltPath());
-    ASSERT_TRUE(start());
+    ASSERT_TRUE(startAfreshOn(r.kind));
     const std::string before = r.stored(*session);
     ASSERT_NE(before, r.typed);
     messages.shown.clear();
@@ -346,16 +332,7 @@ TEST_F(ShellDialogs, EveryDialogOpensWithTheTextOfItsFocusedBoxSelected) {
   std::set<std::string> checked; // dialogs that opened with a filled box in focus
   for (const Row &r : rows) {
     SCOPED_TRACE(r.drawingKind ? r.drawingKind : commandName(r.command));
-    TearDown();
-    SetUp();
-    writeDataSet(r.kind);
-    if (r.kind == data::DataKind::EigenResult3D)
-      dialogs.answers.push_back((dataDir / "FRAME.PLE").string());
-    else if (r.kind == data::DataKind::ResultM)
-      dialogs.answers.push_back((dataDir / "CHECK.PLM").string());
-    else
-      dialogs.answers.push_back(pltPath());
-    ASSERT_TRUE(start());
+    ASSERT_TRUE(startAfreshOn(r.kind));
 
     std::set<QDialog *> seen;
     std::set<QString> titles;
@@ -420,12 +397,7 @@ TEST_F(ShellDialogs, OneReturnInTheFactorBoxConfirmsTheScale) {
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.name);
-    TearDown();
-    SetUp();
-    writeDataSet(r.kind);
-    dialogs.answers.push_back(
-        r.kind == data::DataKind::EigenResult3D ? (dataDir / "FRAME.PLE").string() : pltPath());
-    ASSERT_TRUE(start());
+    ASSERT_TRUE(startAfreshOn(r.kind));
     messages.shown.clear();
 
     bool typedIn = false, inFactorBox = false, closedByOneReturn = false;

@@ -116,6 +116,19 @@ void ShellFixture::runCommandAnswering(CommandId command,
   window->runCommand(command);
 }
 
+bool ShellFixture::startAfreshOn(data::DataKind kind) {
+  TearDown();
+  SetUp();
+  writeDataSet(kind);
+  if (kind == data::DataKind::EigenResult3D)
+    dialogs.answers.push_back((dataDir / "FRAME.PLE").string());
+  else if (kind == data::DataKind::ResultM)
+    dialogs.answers.push_back((dataDir / "CHECK.PLM").string());
+  else
+    dialogs.answers.push_back(pltPath());
+  return start();
+}
+
 bool ShellFixture::startOnFrame() {
   writeDataSet(data::DataKind::Result3D);
   dialogs.answers.push_back(pltPath());

@@ -38,6 +38,9 @@ protected:
   // first drawing window at 600 x 450, both at the top left: pictures and
   // placements then do not depend on the screen.
   bool startOnFrame();
+  // Ends the run of the test so far and starts afresh on a sample data set of
+  // `kind`, the open dialog answered with its drawing file.
+  bool startAfreshOn(data::DataKind kind);
   // Runs `command` on the main window and hands each modal dialog that is
   // up to `answer`, again every millisecond until it goes: a chain runs its
   // next dialog inside the previous one's OK, so the watch goes on from a
