@@ -1,7 +1,7 @@
 // The open as the user meets it: a fresh process of the render tool opening
 // the generated benchmark frame (5000 nodes, 18000 members) and drawing its
 // first window, frame only, against the floor program in the same run: a
-// fresh process that reads the drawing file through a small buffer and
+// fresh process that reads the drawing file through a 2 MiB buffer and
 // writes as many bytes into as many fresh files as the open writes work
 // files. Each round runs both on the frame with one case and with 10 cases,
 // the order reversed from round to round, so that neither always meets the

@@ -1,9 +1,10 @@
 // qora-open-floor DRAWING SIZE...: the least an open of a drawing file can
-// cost, as a process of its own. It reads DRAWING once through a small
-// buffer and writes files of the given sizes (those of the work files the
-// open writes) into a fresh folder under the system's temporary folder,
-// from the bytes it has read; the folder is removed at exit, as the render
-// tool removes its work folder. Nothing is checked, converted or flushed.
+// cost, as a process of its own. It reads DRAWING once through a buffer of
+// 2 MiB (less than the open holds of it) and writes files of the given
+// sizes (those of the work files the open writes) into a fresh folder under
+// the system's temporary folder, from the bytes it has read; the folder is
+// removed at exit, as the render tool removes its work folder. Nothing is
+// checked, converted or flushed.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -55,7 +56,9 @@ int main(int argc, char **argv) {
 
   const int in = ::open(argv[1], O_RDONLY | O_CLOEXEC);
   if (in < 0) return fail(argv[1]);
-  static char buffer[1 << 16];
+  // Writes as large as the open's own: with 64 KiB pieces the kernel's cost
+  // per call made the floor twice as slow as the open writing the same bytes.
+  static char buffer[1 << 21];
   std::size_t held = 0; // bytes of the last read, written again once the file is read
   bool atEnd = false;
   auto readMore = [&]() -> bool {
