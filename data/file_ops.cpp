@@ -269,10 +269,6 @@ bool LoadedFile::open(const std::string &path, std::string &error) {
   return false;
 }
 
-} // namespace qora::data
-
-namespace qora::data {
-
 WindowedFile::~WindowedFile() {
   if (fd_ >= 0) ::close(fd_);
 }

@@ -78,18 +78,26 @@ bool checkCounts(const std::string &path, const ControlRecord &c, bool sectionsR
   return false;
 }
 
+namespace {
+// The loader's check of a batch of node records, as the first pass makes it
+// and the second makes it again while copying: false with `result` set to
+// Damaged and the node to mend, as the loader names it.
+auto nodeCheck(const std::string &path, bool shortForm, UnpackResult &result) {
+  return [&path, shortForm, &result](const unsigned char *p, std::size_t n) {
+    const std::string bad = CheckNodeCoordinates(p, std::int32_t(n), shortForm);
+    if (bad.empty()) return true;
+    result = unpackFailure(UnpackCode::Damaged, path, bad);
+    result.cause = bad;
+    return false;
+  };
+}
+} // namespace
+
 bool checkNodes(const std::string &path, WindowedFile &file, std::uint64_t at, std::int32_t count,
                 bool shortForm, UnpackResult &result) {
   const std::size_t size = shortForm ? NodeRecordShortSize : NodeRecordSize;
   return forRecords(path, file, at, std::uint64_t(count), size, result,
-                    [&](const unsigned char *p, std::size_t n) {
-                      const std::string bad = CheckNodeCoordinates(p, std::int32_t(n), shortForm);
-                      if (bad.empty()) return true;
-                      result = unpackFailure(UnpackCode::Damaged, path, bad);
-                      // The node to mend, as the loader names it.
-                      result.cause = bad;
-                      return false;
-                    });
+                    nodeCheck(path, shortForm, result));
 }
 
 bool writeWorkFile(DataSession &s, std::string_view name, const ByteSpan *spans, std::size_t count,
@@ -129,17 +137,11 @@ bool writeModelWorkFiles(DataSession &s, const std::string &path, WindowedFile &
                          UnpackResult &result) {
   const std::size_t nodeSize = shortForm ? NodeRecordShortSize : NodeRecordSize;
   const ModelForm &form = shortForm ? ShortModelForm : LongModelForm;
-  auto nodesStillRight = [&](const unsigned char *p, std::size_t n) {
-    const std::string bad = CheckNodeCoordinates(p, std::int32_t(n), shortForm);
-    if (bad.empty()) return true;
-    result = unpackFailure(UnpackCode::Damaged, path, bad);
-    result.cause = bad;
-    return false;
-  };
   auto asRead = [](const unsigned char *, std::size_t) { return true; };
   return writeWorkFile(s, ControlWorkFile, head.bytes, ControlFileSize, result) &&
          copyRecords(workFilePath(s, NodeWorkFile), path, file, m.nodes,
-                     (m.beams - m.nodes) / nodeSize, nodeSize, result, nodesStillRight) &&
+                     (m.beams - m.nodes) / nodeSize, nodeSize, result,
+                     nodeCheck(path, shortForm, result)) &&
          copyRecords(workFilePath(s, BeamWorkFile), path, file, m.beams,
                      (m.trusses - m.beams) / form.beam, form.beam, result, asRead) &&
          copyRecords(workFilePath(s, TrussWorkFile), path, file, m.trusses,
