@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <unistd.h>
+#include <utility>
 
 #include "data/model_loader.h"
 #include "data/settings_drawing.h"
@@ -160,25 +161,31 @@ void DrawScreen(RenderSession &r) {
   engine::RefreshView(r.session);
 }
 
-std::vector<std::string> PaperNames() {
-  std::vector<std::string> names;
+namespace {
+// Every paper the PDF printer's set-up offers, in both orientations (1
+// portrait, 2 landscape), by its name on the command line.
+std::vector<std::pair<std::string, Paper>> offeredPapers() {
+  std::vector<std::pair<std::string, Paper>> papers;
   std::vector<std::int32_t> codes;
   output::QtPrinterObject::pdfWriter().supportedPaperCodes(codes);
   for (std::int32_t code : codes)
     if (const char *label = output::PrinterPaperLabel(code))
-      for (const char *orientation : OrientationNames)
-        names.push_back(lower(label) + "-" + orientation);
+      for (std::int32_t o = 1; o <= 2; ++o)
+        papers.push_back({lower(label) + "-" + OrientationNames[o - 1], Paper{code, o}});
+  return papers;
+}
+} // namespace
+
+std::vector<std::string> PaperNames() {
+  std::vector<std::string> names;
+  for (const auto &[name, paper] : offeredPapers())
+    names.push_back(name);
   return names;
 }
 
 std::optional<Paper> PaperByName(const std::string &name) {
-  std::vector<std::int32_t> codes;
-  output::QtPrinterObject::pdfWriter().supportedPaperCodes(codes);
-  for (std::int32_t code : codes) {
-    const char *label = output::PrinterPaperLabel(code);
-    for (std::int32_t o = 1; label && o <= 2; ++o)
-      if (name == lower(label) + "-" + OrientationNames[o - 1]) return Paper{code, o};
-  }
+  for (const auto &[offered, paper] : offeredPapers())
+    if (offered == name) return paper;
   return std::nullopt;
 }
 
