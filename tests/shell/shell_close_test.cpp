@@ -175,6 +175,41 @@ TEST_F(ShellClose, RefusedShutdownFocusesTheDialogThatIsOpen) {
   EXPECT_EQ(endCalls, 0);
 }
 
+// The ticks of the test's 10 ms timer are counted turns of whatever event
+// loop runs, not time: the program closes what is open at a "Close" within
+// a few turns. A run the program leaves open is ended by the test's fallback
+// long after; the fallback notes that it fired, and a test that needed it
+// fails.
+constexpr int CloseTicks = 100;
+constexpr int FallbackTicks = 1000;
+
+// Plays the user and the input program on every tick, in whatever event loop
+// runs, from start() on. After FallbackTicks it stops playing, closes what is
+// still open and runs `fallback` on every further tick.
+class Driver {
+public:
+  explicit Driver(std::function<void()> tick, std::function<void()> fallback = {})
+      : tick_(std::move(tick)), fallback_(std::move(fallback)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (++ticks > FallbackTicks) {
+        fallbackFired = true;
+        if (QWidget *top = QApplication::activeModalWidget()) top->close();
+        if (fallback_) fallback_();
+        return;
+      }
+      tick_();
+    });
+  }
+  void start() { timer_.start(10); }
+  void stop() { timer_.stop(); }
+  int ticks = 0;
+  bool fallbackFired = false;
+
+private:
+  QTimer timer_;
+  std::function<void()> tick_, fallback_;
+};
+
 // "Close" comes in the event loop of whatever box or dialog is open; the
 // program ends once the command that opened them has returned, every one of
 // them closed as cancelled, never under a command still at work.
@@ -226,29 +261,26 @@ TEST_F(ShellClose, DdeCloseEndsTheProgramWhateverIsOpen) {
               "Yellow";
     });
     enum { Opening, Closing, Done } step = Opening;
-    int ticks = 0;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
+    int closeTick = -1;
+    Driver driver([&] {
       QWidget *top = QApplication::activeModalWidget();
-      ++ticks;
       if (step == Opening && top) {
         r.open();
         step = Closing;
-        ticks = 0;
       } else if (step == Closing && top && shownOnTop() == r.onTop) {
         sendDde(runDir, "Close");
+        closeTick = driver.ticks;
         step = Done;
-        ticks = 0;
-      } else if (step == Done && top && (endCalls > 0 || ticks > 500)) {
-        // Ended (or never will while this is open): clear the screen.
-        top->close();
-      } else if (step == Closing && ticks > 500 && top) {
-        top->close();
       }
     });
-    driver.start(10);
+    driver.start();
     window->runCommand(CommandId::IsolatedNodes);
     driver.stop();
+    const int returnTick = driver.ticks;
+    EXPECT_FALSE(driver.fallbackFired) << "the test, not the program, closed what was open";
+    ASSERT_GE(closeTick, 0) << "never came to the Close";
+    // Every box and dialog returned because of the Close, within a few turns.
+    EXPECT_LE(returnTick - closeTick, CloseTicks);
     EXPECT_EQ(endCalls, 1);
     EXPECT_EQ(openAtEnd, "");
     EXPECT_EQ(dialogIdAtEnd, 0) << "the option dialog's command was still at work";
@@ -258,35 +290,41 @@ TEST_F(ShellClose, DdeCloseEndsTheProgramWhateverIsOpen) {
 }
 
 // Real message boxes that note, as each one returns into the command that
-// showed it, whether the run had already ended under that command.
+// showed it, whether the run had already ended under that command, and the
+// driver's tick.
 class NotingMessageBoxes : public platform::MessageBoxes {
 public:
-  NotingMessageBoxes(const MainWindow &window, fs::path workFile)
-      : window_(window), workFile_(std::move(workFile)), boxes_("Qora3dPlot", nullptr) {}
+  NotingMessageBoxes(const MainWindow &window, fs::path workFile, const Driver &driver)
+      : window_(window), workFile_(std::move(workFile)), driver_(driver),
+        boxes_("Qora3dPlot", nullptr) {}
   void setParent(QWidget *parent) { boxes_.setParent(parent); }
   platform::Answer show(const std::string &text, const std::string &title,
                         platform::Buttons buttons, platform::Icon icon) override {
     const platform::Answer a = boxes_.show(text, title, buttons, icon);
-    returned.push_back({text, window_.ended(), fs::exists(workFile_)});
+    returned.push_back({text, window_.ended(), fs::exists(workFile_), driver_.ticks});
     return a;
   }
   struct Returned {
     std::string text;
     bool ended, workFileThere;
+    int tick;
   };
   std::vector<Returned> returned;
 
 private:
   const MainWindow &window_;
   fs::path workFile_;
+  const Driver &driver_;
   platform::QtMessageBoxes boxes_;
 };
 
-// Real open dialogs that note what each one gave back.
+// Real open dialogs that note what each one gave back, and the driver's tick.
 class NotingFileDialogs : public platform::FileDialogs {
 public:
+  explicit NotingFileDialogs(const Driver &driver) : driver_(driver) {}
   std::optional<std::string> getOpenFileName(const platform::FileDialogRequest &r) override {
     answers.push_back(dialogs.getOpenFileName(r));
+    ticks.push_back(driver_.ticks);
     return answers.back();
   }
   std::optional<std::string> getSaveFileName(const platform::FileDialogRequest &r) override {
@@ -294,24 +332,18 @@ public:
   }
   platform::QtFileDialogs dialogs;
   std::vector<std::optional<std::string>> answers;
+  std::vector<int> ticks;
+
+private:
+  const Driver &driver_;
 };
 
 // Runs `command` as the program runs its commands, from its own event loop,
-// with the program's own end (no stand-in): returns the loop's exit code.
-// `tick` plays the user and the input program every few milliseconds; a
-// run that never ends is left with -1 after a good while.
-int runAsTheProgram(const std::function<void()> &command, const std::function<void()> &tick) {
-  int ticks = 0;
-  QTimer driver;
-  QObject::connect(&driver, &QTimer::timeout, [&] {
-    if (++ticks > 3000) {
-      if (QWidget *top = QApplication::activeModalWidget()) top->close();
-      QCoreApplication::exit(-1);
-      return;
-    }
-    tick();
-  });
-  driver.start(10);
+// with the program's own end (no stand-in), `driver` playing the user and
+// the input program: returns the loop's exit code. A driver for this ends
+// the loop in its fallback.
+int runAsTheProgram(Driver &driver, const std::function<void()> &command) {
+  driver.start();
   QTimer::singleShot(0, command);
   const int code = QCoreApplication::exec();
   driver.stop();
@@ -323,34 +355,39 @@ TEST_F(ShellClose, CloseSentTwiceDuringTheMessageBoxOfARedrawEndsTheRunWhenTheRe
   const fs::path control = appDir / "temp" / "CONTROL.WOK";
   ASSERT_TRUE(fs::exists(control));
   window->setEndProgram({});
-  NotingMessageBoxes boxes(*window, control);
-  boxes.setParent(window.get());
-  session->data.messages = &boxes;
-  // The input program rewrites the nodes and asks for a redraw: the model
-  // read of the redraw stops at the file with its message.
-  std::ofstream(appDir / "temp" / "SETTEN.WOK", std::ios::trunc).close();
   bool closeSent = false, redrawReturned = false, endedAfterRedraw = false;
-  const int code = runAsTheProgram(
-      [&] {
-        window->runCommand(CommandId::Redraw);
-        redrawReturned = true;
-        endedAfterRedraw = window->ended();
-      },
+  int closeTick = -1;
+  Driver driver(
       [&] {
         if (!closeSent && qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
           sendDde(runDir, "Close");
           sendDde(runDir, "Close");
           closeSent = true;
+          closeTick = driver.ticks;
         }
-      });
+      },
+      [] { QCoreApplication::exit(-1); });
+  NotingMessageBoxes boxes(*window, control, driver);
+  boxes.setParent(window.get());
+  session->data.messages = &boxes;
+  // The input program rewrites the nodes and asks for a redraw: the model
+  // read of the redraw stops at the file with its message.
+  std::ofstream(appDir / "temp" / "SETTEN.WOK", std::ios::trunc).close();
+  const int code = runAsTheProgram(driver, [&] {
+    window->runCommand(CommandId::Redraw);
+    redrawReturned = true;
+    endedAfterRedraw = window->ended();
+  });
   session->data.messages = &messages;
+  EXPECT_FALSE(driver.fallbackFired) << "the test, not the program, closed what was open";
   EXPECT_EQ(code, 0);
   ASSERT_TRUE(closeSent);
-  // The box returned into a redraw that still had its data set; the run
-  // ended as the redraw returned, once.
+  // The box returned because of the Close, into a redraw that still had its
+  // data set; the run ended as the redraw returned, once.
   ASSERT_FALSE(boxes.returned.empty());
   for (const auto &r : boxes.returned) {
     SCOPED_TRACE(r.text);
+    EXPECT_LE(r.tick - closeTick, CloseTicks);
     EXPECT_FALSE(r.ended) << "the run ended under the redraw";
     EXPECT_TRUE(r.workFileThere) << "the work files went under the redraw";
   }
@@ -376,46 +413,47 @@ TEST_F(ShellClose, CloseDuringFileOpenClosesTheRetryDialogAndSavesTheDataSetInUs
   writeTruncated(pltPath(), pltPath("BAD"), 300);
   const fs::path control = appDir / "temp" / "CONTROL.WOK";
   window->setEndProgram({});
-  NotingMessageBoxes boxes(*window, control);
+  int fileDialogsAnswered = 0;
+  bool closeSent = false;
+  int closeTick = -1;
+  Driver driver(
+      [&] {
+        QWidget *top = QApplication::activeModalWidget();
+        // Answer again on the next tick until the dialog has gone (its name
+        // box may not have taken the name yet); the retry dialog after the
+        // Close is left alone.
+        if (auto *d = qobject_cast<QFileDialog *>(top); d && d->isVisible() && !closeSent) {
+          fileDialogsAnswered = 1;
+          // Answered from the event loop, not from within this tick, so that
+          // the dialog's own loop is running when it is told to close.
+          QTimer::singleShot(0, d, [this, d] {
+            const QString bad = QString::fromStdString(pltPath("BAD"));
+            d->selectFile(bad);
+            // The whole path in the name box: what is typed there wins over
+            // the selection.
+            if (auto *edit = d->findChild<QLineEdit *>("fileNameEdit")) edit->setText(bad);
+            if (auto *b = d->findChild<QDialogButtonBox *>()) {
+              QPushButton *open = b->button(QDialogButtonBox::Open);
+              if (open) open->click();
+            }
+          });
+        } else if (!closeSent && qobject_cast<QMessageBox *>(top)) {
+          sendDde(runDir, "Close");
+          closeSent = true;
+          closeTick = driver.ticks;
+        }
+      },
+      [] { QCoreApplication::exit(-1); });
+  NotingMessageBoxes boxes(*window, control, driver);
   boxes.setParent(window.get());
-  NotingFileDialogs openDialogs;
+  NotingFileDialogs openDialogs(driver);
   openDialogs.dialogs.setParent(window.get());
   session->data.messages = &boxes;
   session->data.fileDialogs = &openDialogs;
-  int fileDialogsAnswered = 0;
-  bool closeSent = false;
-  const int code = runAsTheProgram([&] { window->runCommand(CommandId::OpenFile); },
-                                   [&] {
-                                     QWidget *top = QApplication::activeModalWidget();
-                                     // Answer again on the next tick until the dialog has
-                                     // gone (its name box may not have taken the name
-                                     // yet); the retry dialog after the Close is left
-                                     // alone.
-                                     if (auto *d = qobject_cast<QFileDialog *>(top);
-                                         d && d->isVisible() && !closeSent) {
-                                       fileDialogsAnswered = 1;
-                                       // Answered from the event loop, not from within
-                                       // this tick, so that the dialog's own loop is
-                                       // running when it is told to close.
-                                       QTimer::singleShot(0, d, [this, d] {
-                                         const QString bad = QString::fromStdString(pltPath("BAD"));
-                                         d->selectFile(bad);
-                                         // The whole path in the name box: what is typed
-                                         // there wins over the selection.
-                                         if (auto *edit = d->findChild<QLineEdit *>("fileNameEdit"))
-                                           edit->setText(bad);
-                                         if (auto *b = d->findChild<QDialogButtonBox *>()) {
-                                           QPushButton *open = b->button(QDialogButtonBox::Open);
-                                           if (open) open->click();
-                                         }
-                                       });
-                                     } else if (!closeSent && qobject_cast<QMessageBox *>(top)) {
-                                       sendDde(runDir, "Close");
-                                       closeSent = true;
-                                     }
-                                   });
+  const int code = runAsTheProgram(driver, [&] { window->runCommand(CommandId::OpenFile); });
   session->data.messages = &messages;
   session->data.fileDialogs = &dialogs;
+  EXPECT_FALSE(driver.fallbackFired) << "the test, not the program, closed what was open";
   EXPECT_EQ(code, 0);
   ASSERT_TRUE(closeSent);
   ASSERT_EQ(boxes.returned.size(), 1u);
@@ -424,9 +462,12 @@ TEST_F(ShellClose, CloseDuringFileOpenClosesTheRetryDialogAndSavesTheDataSetInUs
       << boxes.returned[0].text;
   EXPECT_NE(boxes.returned[0].text.find("BAD.PLT"), std::string::npos) << boxes.returned[0].text;
   EXPECT_FALSE(boxes.returned[0].ended) << "the run ended under File > Open";
-  // The retry dialog came up and went without an answer from the user.
+  EXPECT_LE(boxes.returned[0].tick - closeTick, CloseTicks);
+  // The retry dialog came up after the box and went at once, without an
+  // answer from the user.
   ASSERT_EQ(openDialogs.answers.size(), 2u);
   EXPECT_EQ(openDialogs.answers[1], std::nullopt);
+  EXPECT_LE(openDialogs.ticks[1] - closeTick, CloseTicks);
   EXPECT_EQ(fileDialogsAnswered, 1);
   EXPECT_TRUE(window->ended());
   EXPECT_FALSE(fs::exists(control));
