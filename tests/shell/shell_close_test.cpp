@@ -1,10 +1,11 @@
 // The end of the program: the closing refused while a dialog is open, every
-// way out saving the state, and the DDE "Close" that comes while boxes and
-// dialogs are open.
+// way out saving the state, the DDE "Close" that comes while boxes and
+// dialogs are open, and the texts and senders that come as the program ends.
 #include "shell_fixture.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <optional>
 
 #include "data/file_names.h"
+#include "dde_senders.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "shell/dde_address.h"
@@ -173,6 +175,72 @@ TEST_F(ShellClose, RefusedShutdownFocusesTheDialogThatIsOpen) {
             "図化プログラムを終了する前にこの画面を閉じてください。");
   EXPECT_EQ(focused, "frmJisu");
   EXPECT_EQ(endCalls, 0);
+}
+
+// Texts that come while the program ends find nobody to run them: after the
+// end, and while the end waits for the command under which "Close" came. A
+// Redraw that ran would stop at the node file with its message.
+TEST_F(ShellClose, DdeTextsArrivingWhileTheProgramEndsAreIgnored) {
+  for (bool underACommand : {false, true}) {
+    SCOPED_TRACE(underACommand ? "under a command" : "after the end");
+    TearDown();
+    SetUp();
+    endCalls = 0;
+    ASSERT_TRUE(startOnFrame());
+    std::ofstream(appDir / "temp" / "SETTEN.WOK", std::ios::trunc).close();
+    messages.shown.clear();
+    bool endedUnderTheCommand = true;
+    const auto texts = [this] {
+      window->onDdeExecute("Close");
+      for (const char *t : {"Redraw", "Close", "Redraw"})
+        window->onDdeExecute(t);
+    };
+    if (underACommand) {
+      window->commands().set(CommandId::FrameDiagram, [&](ShellHost &) {
+        texts();
+        endedUnderTheCommand = window->ended();
+      });
+      window->dispatchDrawingKind("架構図");
+      EXPECT_FALSE(endedUnderTheCommand);
+    } else {
+      texts();
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_TRUE(window->ended());
+    EXPECT_TRUE(fs::exists(appDir / "QORAWIN.INI"));
+  }
+}
+
+// Several senders send "Close" at once while the program is idle, all of
+// them before its event loop turns: the program ends once, every sender is
+// answered, and Qt has nothing to say on stderr. A sender that sends again
+// once the program has gone is refused at once.
+TEST_F(ShellClose, EveryCloseSentAtOnceIsAnsweredAndTheProgramEndsOnce) {
+  for (int senders : {2, 4}) {
+    SCOPED_TRACE(senders);
+    TearDown();
+    SetUp();
+    endCalls = 0;
+    ASSERT_TRUE(startOnFrame());
+    const std::string socket = ddeSocketPathIn(ddeFolderUnder(runDir.string()));
+    QtWarnings warnings;
+    std::vector<int> fds;
+    for (int i = 0; i < senders; ++i) {
+      fds.push_back(connectAndWrite(socket, "Close\n"));
+      ASSERT_GE(fds.back(), 0) << i;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    for (int i = 0; i < senders; ++i)
+      EXPECT_EQ(answerTo(fds[std::size_t(i)]), "ok\n") << "sender " << i;
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_TRUE(fs::exists(appDir / "QORAWIN.INI"));
+    EXPECT_FALSE(fs::exists(socket));
+    EXPECT_EQ(connectAndWrite(socket, "Close\n"), -1);
+    EXPECT_EQ(QtWarnings::seen(), std::vector<std::string>{});
+  }
 }
 
 // The ticks of the test's 10 ms timer are counted turns of whatever event
