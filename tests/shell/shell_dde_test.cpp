@@ -1,5 +1,6 @@
 // The DDE texts other than "Close": the ones that are ignored, and "Redraw",
-// which reads the model and the loads again and redraws every window.
+// which reads the model and the loads again and redraws every window, and
+// leaves a window the result caches it had.
 #include "shell_fixture.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "engine/projection.h"
 #include "shell/drawing_window.h"
 #include "shell/picture_box.h"
+#include "tools/qora-render/dialog_answers.h"
 
 namespace qora::shell::testing {
 namespace {
@@ -229,6 +231,42 @@ TEST_F(ShellDde, RedrawRereadsTheLoadsOfEveryWindowAndKeepsTheCurrentOne) {
   // The tables of the old files are not taken for the new ones.
   EXPECT_EQ(session->ForcedDisplacementsRead, 0);
   EXPECT_EQ(session->TemperatureLoadsRead, 0);
+}
+
+// A Redraw fits the result caches a window has read to the model read again;
+// a window that never read one holds none after it, as before.
+TEST_F(ShellDde, RedrawLeavesNoResultCacheInAWindowThatNeverReadOne) {
+  writeDataSet(DataKind::Result3D);
+  dialogs.answers.push_back(pltPath());
+  ASSERT_TRUE(start());
+  window->runCommand(CommandId::NewDrawing);
+  ASSERT_EQ(session->HighestWindowSlot, 1);
+  // Rows of window `w`'s caches: displacements, reactions, stresses.
+  const auto rows = [this](int w) {
+    const data::ResultStore &r = session->data.results;
+    auto size = [w](const auto &cache) {
+      return std::size_t(w) < cache.size() ? cache[std::size_t(w)].size() : 0u;
+    };
+    return std::array<std::size_t, 3>{size(r.DisplacementCache), size(r.ReactionCache),
+                                      size(r.StressCache)};
+  };
+  // The new window shows the moment diagram, with every dialog's default
+  // answer: it reads its stresses and nothing else.
+  {
+    render::DialogAnswers answers(*session, std::nullopt);
+    window->dispatchDrawingKind("モーメント図");
+    QApplication::processEvents();
+    ASSERT_EQ(answers.failure(), "");
+  }
+  const std::size_t elements = std::size_t(session->data.model.MemberTotal) + 1;
+  const std::array<std::size_t, 3> none{}, stresses{0, 0, elements};
+  ASSERT_EQ(rows(1), stresses);
+  ASSERT_EQ(rows(0), none);
+
+  window->onDdeExecute("Redraw");
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+  EXPECT_EQ(rows(0), none);
+  EXPECT_EQ(rows(1), stresses);
 }
 
 } // namespace
