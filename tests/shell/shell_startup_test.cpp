@@ -5,8 +5,8 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QMdiSubWindow>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
