@@ -1,5 +1,6 @@
 #include "shell/dde_server.h"
 
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -11,6 +12,10 @@ namespace qora::shell {
 namespace {
 // An execute text is short; anything longer is not one of ours.
 constexpr qsizetype MaxCommandBytes = 256;
+// How long a stopping server waits, all told, for the texts of senders that
+// have connected but whose text it has not read yet: a sender writes its text
+// as soon as it is connected.
+constexpr int StopAnswerMs = 1000;
 } // namespace
 
 DdeServer::DdeServer(QObject *parent) : QObject(parent) {}
@@ -51,6 +56,12 @@ DdeServer::StartResult DdeServer::start(const std::string &path, std::string *er
 
 void DdeServer::stop() {
   if (!server_) return;
+  // Nothing is run from here on: the program is going away.
+  queue_.clear();
+  // No sender finds the socket any more; the ones that have already reached
+  // it are answered, so that none waits in vain or reads an empty answer.
+  QLocalServer::removeServer(QString::fromStdString(path_));
+  answerSendersLeft();
   server_->close();
   delete server_;
   server_ = nullptr;
@@ -59,6 +70,41 @@ void DdeServer::stop() {
   // stand-in under /tmp would otherwise stay behind).
   std::error_code ec;
   std::filesystem::remove(std::filesystem::path(path_).parent_path(), ec);
+}
+
+void DdeServer::answerSendersLeft() {
+  disconnect(server_, nullptr, this, nullptr);
+  // The connections the system still holds for the server, taken now.
+  do {
+    while (server_->hasPendingConnections())
+      server_->nextPendingConnection();
+  } while (server_->waitForNewConnection(0));
+  const QDeadlineTimer deadline(StopAnswerMs);
+  for (QLocalSocket *s : server_->findChildren<QLocalSocket *>(Qt::FindDirectChildrenOnly)) {
+    // Read here, not in the handlers, which would queue the text.
+    disconnect(s, nullptr, this, nullptr);
+    if (s->property("qoraDone").toBool() || !s->isOpen()) continue;
+    s->setProperty("qoraDone", true);
+    QByteArray text = s->property("qoraBuf").toByteArray();
+    while (!text.contains('\n') && text.size() <= MaxCommandBytes) {
+      if (s->bytesAvailable() > 0)
+        text += s->readAll();
+      else if (s->state() != QLocalSocket::ConnectedState ||
+               !s->waitForReadyRead(int(deadline.remainingTime())))
+        break;
+    }
+    // A whole text is accepted, and not run; anything else is dropped as it
+    // would have been.
+    const qsizetype end = text.indexOf('\n');
+    const bool whole =
+        end >= 0 ? end <= MaxCommandBytes : !text.isEmpty() && text.size() <= MaxCommandBytes;
+    if (whole && s->state() == QLocalSocket::ConnectedState) {
+      s->write("ok\n");
+      s->flush();
+      if (s->bytesToWrite() > 0) s->waitForBytesWritten(int(deadline.remainingTime()));
+    }
+    s->abort();
+  }
 }
 
 void DdeServer::onNewConnection() {
@@ -102,7 +148,8 @@ void DdeServer::onClientGone(QLocalSocket *s) {
   // sent the whole text; there is nobody left to acknowledge it to.
   if (s->property("qoraDone").toBool()) return;
   s->setProperty("qoraDone", true);
-  QByteArray line = s->property("qoraBuf").toByteArray() + s->readAll();
+  QByteArray line = s->property("qoraBuf").toByteArray();
+  if (s->isOpen()) line += s->readAll();
   if (line.isEmpty() || line.size() > MaxCommandBytes || line.contains('\n')) return;
   if (line.endsWith('\r')) line.chop(1);
   queue_.push_back(line.toStdString());

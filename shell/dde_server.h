@@ -4,7 +4,8 @@
 // gets "ok" back once the text has been accepted. Texts are handed to the
 // handler one at a time: a text that arrives while another is being handled
 // (a message box of the first runs its own event loop) waits its turn,
-// unless it is one that must not wait (ending the program).
+// unless it is one that must not wait (ending the program). A sender that has
+// reached the socket is answered also when the server stops under it.
 #include <QObject>
 #include <deque>
 #include <functional>
@@ -34,13 +35,16 @@ public:
   // also while another text is being handled.
   void setUrgent(std::function<bool(const std::string &)> urgent) { urgent_ = std::move(urgent); }
   const std::string &path() const { return path_; }
-  // Stops listening and removes the socket file.
+  // Stops listening and removes the socket file. Senders that have reached
+  // the socket already are answered; their texts, and those still waiting,
+  // are not run.
   void stop();
 
 private:
   void onNewConnection();
   void onReadyRead(QLocalSocket *s);
   void onClientGone(QLocalSocket *s);
+  void answerSendersLeft();
   void accept(QLocalSocket *s, std::string text);
   void runQueue();
 

@@ -1,6 +1,7 @@
 // The local socket of the DDE commands: texts arrive whole and in order, one
 // at a time even when a handler runs an event loop of its own, garbage is
-// dropped, and a live server is seen by a second one.
+// dropped, every sender is answered also when the server stops under it, and
+// a live server is seen by a second one.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLocalSocket>
@@ -10,12 +11,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "dde_senders.h"
 #include "shell/dde_address.h"
 #include "shell/dde_server.h"
 
 namespace {
 namespace fs = std::filesystem;
 using qora::shell::DdeServer;
+using qora::shell::testing::answerTo;
+using qora::shell::testing::connectAndWrite;
+using qora::shell::testing::QtWarnings;
 
 QCoreApplication &app() {
   static int argc = 1;
@@ -131,6 +136,38 @@ TEST_F(Dde, TextsArriveWholeAndGarbageIsDropped) {
   }
   spin(100);
   EXPECT_EQ(got, (std::vector<std::string>{"Redraw", "Close ", "Close"}));
+}
+
+// The program stops its server as it ends on the first "Close". Senders that
+// connected before that, and those whose text it had not read yet, are
+// answered all the same; their texts are not run, and Qt has nothing to say.
+TEST_F(Dde, EverySenderIsAnsweredWhenTheServerStopsOnTheFirstClose) {
+  for (int senders : {2, 5}) {
+    SCOPED_TRACE(senders);
+    QtWarnings warnings;
+    DdeServer server;
+    ASSERT_EQ(server.start(path), DdeServer::StartResult::Listening);
+    server.setUrgent([](const std::string &t) { return t == "Close"; });
+    std::vector<std::string> run;
+    server.setHandler([&](const std::string &t) {
+      run.push_back(t);
+      if (t == "Close") server.stop();
+    });
+    // All of them connect and write before the server's event loop turns.
+    std::vector<int> fds;
+    for (int i = 0; i < senders; ++i) {
+      fds.push_back(connectAndWrite(path, "Close\n"));
+      ASSERT_GE(fds.back(), 0) << i;
+    }
+    spin(200);
+    for (int i = 0; i < senders; ++i)
+      EXPECT_EQ(answerTo(fds[std::size_t(i)]), "ok\n") << "sender " << i;
+    EXPECT_EQ(run, std::vector<std::string>{"Close"});
+    EXPECT_FALSE(fs::exists(path));
+    // Nobody listens any more: a sender is refused at once, not left waiting.
+    EXPECT_EQ(connectAndWrite(path, "Close\n"), -1);
+    EXPECT_EQ(QtWarnings::seen(), std::vector<std::string>{});
+  }
 }
 
 TEST_F(Dde, ASecondServerSeesTheFirstAndAStaleFileIsReplaced) {

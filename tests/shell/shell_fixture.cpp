@@ -1,5 +1,7 @@
 #include "shell_fixture.h"
 
+#include <QLocalSocket>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <cstdlib>
@@ -7,6 +9,7 @@
 #include <unistd.h>
 
 #include "data/file_names.h"
+#include "shell/dde_address.h"
 #include "shell/drawing_window.h"
 
 namespace qora::shell::testing {
@@ -21,6 +24,32 @@ QApplication &app() {
     return new QApplication(argc, argv);
   }();
   return *a;
+}
+
+std::vector<std::string> shownTexts(const platform::ScriptedMessageBoxes &m) {
+  std::vector<std::string> out;
+  for (const auto &s : m.shown)
+    out.push_back(s.text);
+  return out;
+}
+
+int subWindowCount(const MainWindow &w) {
+  return int(w.mdiArea()->subWindowList().size());
+}
+
+void writeTruncated(const std::string &from, const std::string &to, std::uintmax_t bytes) {
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+  fs::resize_file(to, bytes);
+}
+
+QLocalSocket *sendDde(const fs::path &runDir, const char *text) {
+  auto *s = new QLocalSocket;
+  QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+  s->connectToServer(QString::fromStdString(ddeSocketPathIn(ddeFolderUnder(runDir.string()))));
+  s->write(text);
+  s->write("\n");
+  s->flush();
+  return s;
 }
 
 void ShellFixture::SetUp() {
@@ -114,6 +143,25 @@ void ShellFixture::runCommandAnswering(CommandId command,
   };
   QTimer::singleShot(0, &guard, tick);
   window->runCommand(command);
+}
+
+void ShellFixture::forEveryDataKind(const std::function<void(int kind)> &check) {
+  const std::pair<data::DataKind, const char *> kinds[] = {
+      {data::DataKind::Input3D, nullptr},
+      {data::DataKind::Result3D, "FRAME.PLT"},
+      {data::DataKind::EigenResult3D, "FRAME.PLE"},
+      {data::DataKind::InputM, nullptr},
+      {data::DataKind::ResultM, "CHECK.PLM"}};
+  for (auto [kind, answer] : kinds) {
+    TearDown();
+    SetUp();
+    endCalls = 0;
+    writeDataSet(kind);
+    if (answer) dialogs.answers.push_back((dataDir / answer).string());
+    ASSERT_TRUE(start());
+    check(code(kind));
+    window.reset();
+  }
 }
 
 bool ShellFixture::startAfreshOn(data::DataKind kind) {

@@ -11,14 +11,27 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/settings_store.h"
 #include "shell/main_window.h"
 #include "tools/gen/frame_gen.h"
 
+class QLocalSocket;
+
 namespace qora::shell::testing {
 
 QApplication &app();
+
+// The texts of the message boxes shown so far, in order.
+std::vector<std::string> shownTexts(const platform::ScriptedMessageBoxes &m);
+// The drawing windows in the main window's MDI area.
+int subWindowCount(const MainWindow &w);
+// A copy of `from` cut to `bytes`.
+void writeTruncated(const std::string &from, const std::string &to, std::uintmax_t bytes);
+// Sends an execute text over the program's socket as qora-send does, without
+// waiting for the answer: the program handles it in whatever event loop runs.
+QLocalSocket *sendDde(const std::filesystem::path &runDir, const char *text);
 
 // The push button of `dialog` whose text is `text` (UTF-8), or nullptr.
 QPushButton *buttonLabelled(QDialog &dialog, const char *text);
@@ -46,6 +59,9 @@ protected:
   // next dialog inside the previous one's OK, so the watch goes on from a
   // fresh timer each time and sees nested dialogs too.
   void runCommandAnswering(CommandId command, const std::function<void(QDialog &)> &answer);
+  // Starts the program afresh on a data set of each data kind and runs
+  // `check` on it.
+  void forEveryDataKind(const std::function<void(int kind)> &check);
 
   std::filesystem::path root, dataDir, appDir, configDir, runDir;
   std::unique_ptr<platform::SettingsStore> store;
