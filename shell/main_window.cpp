@@ -526,6 +526,7 @@ void MainWindow::closeDataSet() {
   dataSetOpen_ = false;
   mnuFileNo_[0]->setEnabled(false);
   RebuildDrawingKindList();
+  frmDrawKind_->hide();
 }
 
 void MainWindow::openFirstWindow() {
