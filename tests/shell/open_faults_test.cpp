@@ -40,6 +40,27 @@ std::map<std::string, std::string> filesIn(const fs::path &folder) {
   return files;
 }
 
+// Message boxes and file dialogs that pass on to the scripted ones and count
+// those shown under the hourglass pointer.
+struct PointerWatch : platform::MessageBoxes, platform::FileDialogs {
+  PointerWatch(platform::MessageBoxes &m, platform::FileDialogs &d) : messages(m), dialogs(d) {}
+  platform::Answer show(const std::string &text, const std::string &title,
+                        platform::Buttons buttons, platform::Icon icon) override {
+    underHourglass += QApplication::overrideCursor() != nullptr;
+    return messages.show(text, title, buttons, icon);
+  }
+  std::optional<std::string> getOpenFileName(const platform::FileDialogRequest &r) override {
+    underHourglass += QApplication::overrideCursor() != nullptr;
+    return dialogs.getOpenFileName(r);
+  }
+  std::optional<std::string> getSaveFileName(const platform::FileDialogRequest &r) override {
+    return dialogs.getSaveFileName(r);
+  }
+  platform::MessageBoxes &messages;
+  platform::FileDialogs &dialogs;
+  int underHourglass = 0;
+};
+
 class OpenFaults : public ShellFixture {
 protected:
   // Ends the run so far and starts from nothing.
@@ -298,6 +319,49 @@ TEST_F(OpenFaults, FoldersLeftByAnEndedOpenGoAndLinksAreNotFollowed) {
     EXPECT_EQ(session->OpenWindowCount, 1);
     EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
     EXPECT_EQ(filesIn(elsewhere), kept);
+  }
+}
+
+// Whatever became of the open, the pointer is the default one in every box
+// and dialog on the way and after the open.
+TEST_F(OpenFaults, ThePointerIsTheDefaultInEveryBoxAndAfterEveryOpen) {
+  startWithOther();
+  gen::Frame broken;
+  ASSERT_TRUE(gen::buildFrame({}, broken));
+  std::swap(broken.nodes[1].number, broken.nodes[2].number);
+  ASSERT_TRUE(gen::writePlt(pltPath("BROKEN"), broken));
+  PointerWatch watch(messages, dialogs);
+  session->data.messages = &watch;
+  session->data.fileDialogs = &watch;
+  struct Case {
+    const char *name;
+    std::vector<std::optional<std::string>> answers;
+    int rule; // 0 none, 1 memory runs out, 2 a move and its move back fail
+  };
+  const Case cases[] = {
+      {"a refused model, then the good file", {pltPath("BROKEN"), pltPath("OTHER")}, 0},
+      {"a refused model, then no file", {pltPath("BROKEN"), std::nullopt}, 0},
+      {"memory running out", {pltPath("OTHER"), std::nullopt}, 1},
+      {"a move and its move back failing", {pltPath("OTHER")}, 2},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FileFaults faults;
+    int renames = 0;
+    faults.failWhen([&](const FileFaults::Call &call) -> int {
+      if (c.rule == 1 && call.what == "read" && call.path == pltPath("OTHER"))
+        throw std::bad_alloc();
+      if (c.rule == 2 && call.what == "rename" && ++renames >= 3) return EROFS;
+      return 0;
+    });
+    messages.shown.clear();
+    for (const auto &a : c.answers)
+      dialogs.answers.push_back(a);
+    window->runCommand(CommandId::OpenFile);
+    EXPECT_TRUE(dialogs.answers.empty());
+    EXPECT_FALSE(messages.shown.empty());
+    EXPECT_EQ(watch.underHourglass, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
 }
 
