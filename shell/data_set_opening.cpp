@@ -277,7 +277,12 @@ bool DataSetOpening::openM(int mode) {
     std::string path = data::DataFilePath(data::TrimBlanks(st.DataFolder3D),
                                           data::TrimBlanks(st.DataName3D), "PLT");
     if (!calls::FileExists(path)) {
-      msg.show("ＱＯＲＡ／３Ｄ図化ファイル" + path + "が存在しません。");
+      const std::string cause = notAFileCause(path);
+      if (cause.empty())
+        msg.show("ＱＯＲＡ／３Ｄ図化ファイル" + path + "が存在しません。");
+      else
+        msg.show("３Ｄ図化ファイルをオープンできません。\r\n" + path + "\r\n" + cause,
+                 std::string(data::UnpackFailureTitle));
       return false;
     }
     if (kind == DataKind::ResultM) {
@@ -288,7 +293,10 @@ bool DataSetOpening::openM(int mode) {
         r = calls::ShowOpenDialogWithFile(session_, dialogFilter_, "plm", dialogTitle_,
                                           st.DataFolderM, st.DataNameM);
       } else {
-        msg.show("検定値ファイル" + plm + "が存在しません。ファイルを選択してください。");
+        const std::string cause = notAFileCause(plm);
+        msg.show(cause.empty()
+                     ? "検定値ファイル" + plm + "が存在しません。ファイルを選択してください。"
+                     : data::fileErrorMessage(plm, cause, TextChooseFile));
         r = calls::ShowOpenDialog(session_, dialogFilter_, "plm", dialogTitle_);
       }
       if (!r) return false;

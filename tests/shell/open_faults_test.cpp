@@ -396,6 +396,33 @@ TEST_F(OpenFaults, WhatIsNoFileIsToldWithItsPathOnce) {
       EXPECT_EQ(session->OpenWindowCount, 1);
     }
 
+    {
+      SCOPED_TRACE(::testing::Message() << c.name << " named as the 3D file of the M kind");
+      afresh();
+      writeDataSet(DataKind::InputM);
+      const fs::path odd = dataDir / "ODD.PLT";
+      c.make(odd);
+      writeSetting("Data File", "STR1FileName", data::JoinDataFileValue(dataDir.string(), "ODD"));
+      EXPECT_FALSE(start(Variant::M));
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].text,
+                "３Ｄ図化ファイルをオープンできません。\r\n" + odd.string() + "\r\n" + c.cause);
+      EXPECT_EQ(messages.shown[0].title, "ファイルオープンエラー");
+    }
+    {
+      SCOPED_TRACE(::testing::Message() << c.name << " named as the check file");
+      afresh();
+      writeDataSet(DataKind::ResultM);
+      const fs::path odd = dataDir / "ODD.PLM";
+      c.make(odd);
+      writeSetting("Data File", "MDataFileName", data::JoinDataFileValue(dataDir.string(), "ODD"));
+      dialogs.answers.push_back((dataDir / "CHECK.PLM").string());
+      EXPECT_TRUE(start(Variant::M));
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].text,
+                odd.string() + "\r\n" + c.cause + "\r\nファイルを選択してください。");
+    }
+
     SCOPED_TRACE(::testing::Message() << c.name << " chosen in File > Open");
     afresh();
     writeDataSet(DataKind::Result3D);
