@@ -18,12 +18,16 @@ struct Session;
 
 namespace qora::shell {
 
+class BusyCursor;
+
 // What an opening asks of the main window.
 struct DataSetWindows {
   std::function<bool()> loadsOffered; // whether the input kind's loads are read
   std::function<void()> closeAll;     // every drawing window unloaded, the slots released
   std::function<void()> openFirst;    // the drawing-kind list, the menus, the window of slot 0
-  std::function<void()> endRun;       // the run ends as from File > Exit, the state saved
+  // The data set in use closed: no window, no model, the menus as with no
+  // data set, nothing read from the work folder until another one opens.
+  std::function<void()> closeDataSet;
 };
 
 class DataSetOpening {
@@ -42,10 +46,31 @@ public:
   bool settingsLoaded() const { return settingsLoaded_; }
 
 private:
-  // Unpacks the drawing file at `path` beside the data set in use and, when
-  // the whole file has unpacked, puts it in place of that one; otherwise the
-  // data set in use is left as it was.
-  data::UnpackResult replaceDataSet3D(const std::string &path);
+  // What one try of File > Open did to the data set in use.
+  struct Replacement {
+    bool replaced = false; // the new data set took its place
+    bool closed = false;   // it could not be put back and was closed
+  };
+  using Unpack = std::function<data::UnpackResult(const std::string &path, bool &stop)>;
+
+  bool startUp3D();
+  bool fileOpen3D();
+  // Start-up: the drawing file that the settings name, confirmed, or another
+  // one chosen. False on a cancel or a refused file.
+  bool chooseStartUpFile3D(std::string &path);
+  // File > Open: a file of more than 2 bytes chosen. False on a cancel.
+  bool chooseFileToOpen(std::string &folder, std::string &name, std::string &path);
+  // The open dialog without a preset file into `folder` and `name`.
+  bool chooseInto(const char *ext, std::string &folder, std::string &name);
+  // Unpacks the result file at `path` until one unpacks: each failure is
+  // told and another file asked for. False on a cancel, or after a failure
+  // for which `unpack` set `stop`.
+  bool unpackUntilOneOpens(std::string &path, BusyCursor &busy, const Unpack &unpack);
+  // Unpacks the drawing file at `path` beside the data set in use, checks
+  // its model and, when all of that succeeded, puts it in place of that one;
+  // otherwise the data set in use is left as it was, or closed when it
+  // could not be put back (`done.closed`).
+  data::UnpackResult replaceDataSet3D(const std::string &path, Replacement &done);
 
   engine::Session &session_;
   DataSetWindows windows_;

@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "data/file_names.h"
+#include "data/staged_data_set.h"
 #include "data/work_folder.h"
 #include "engine/default_view.h"
 #include "engine/dxf_entities.h"
@@ -28,6 +29,7 @@
 #include "platform/app_folder.h"
 #include "platform/qt/place_on_show.h"
 #include "shell/about_box.h"
+#include "shell/busy_cursor.h"
 #include "shell/button_tip.h"
 #include "shell/data_set_opening.h"
 #include "shell/dde_address.h"
@@ -157,9 +159,7 @@ MainWindow::MainWindow(engine::Session &session, Variant variant, std::string dd
     engine::ReleaseWindowSlot(session_, -1);
   };
   windows.openFirst = [this] { openFirstWindow(); };
-  windows.endRun = [this] {
-    if (SaveStateOnExit()) endProgram();
-  };
+  windows.closeDataSet = [this] { closeDataSet(); };
   opening_ = std::make_unique<DataSetOpening>(session_, std::move(windows), OpenDialogFilter,
                                               OpenDialogTitle);
   if (auto atoms = WmCloseRequests::x11Atoms()) watchWindowManagerClose(*atoms);
@@ -353,6 +353,7 @@ bool MainWindow::startUp() {
   std::string error;
   const std::string workFolder =
       data::WorkFolderPath(data::StripTrailingBackslash(platform::applicationFolder()));
+  bool locked = false;
   switch (workLock_.take(workFolder, &error)) {
   case WorkFolderLock::Result::HeldByOtherCopy:
     msg.show("既に図化プログラムが起動しています。", "プログラムの起動確認");
@@ -362,6 +363,7 @@ bool MainWindow::startUp() {
                  error.c_str());
     break;
   case WorkFolderLock::Result::Taken:
+    locked = true;
     break;
   }
   dde_ = new DdeServer(this);
@@ -396,6 +398,9 @@ bool MainWindow::startUp() {
       std::int32_t(std::lround(tppX * 32767)), std::int32_t(std::lround(tppX * -32768)),
       std::int32_t(std::lround(tppY * 32767)), std::int32_t(std::lround(tppY * -32768))};
   calls::CreateWorkFolder(session_);
+  // What a run that ended during File > Open left; only with the lock held
+  // are they surely no other copy's.
+  if (locked) data::RemoveStagingFolders(session_.data);
 
   // 7. The filter of the open dialog.
   switch (kind) {
@@ -504,13 +509,6 @@ void MainWindow::unloadAllWindows() {
   mdi_->closeAllSubWindows();
 }
 
-namespace {
-struct BusyCursor {
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-} // namespace
-
 bool MainWindow::OpenDataSet3D(int mode) {
   return opening_->open3D(mode);
 }
@@ -519,7 +517,21 @@ bool MainWindow::OpenDataSetM(int mode) {
   return opening_->openM(mode);
 }
 
+void MainWindow::closeDataSet() {
+  unloadAllWindows();
+  engine::ReleaseWindowSlot(session_, -1);
+  ClearModelData();
+  // No new drawing until another data set opens: it would read the work
+  // folder, which this one no longer describes.
+  dataSetOpen_ = false;
+  mnuFileNo_[0]->setEnabled(false);
+  RebuildDrawingKindList();
+  frmDrawKind_->hide();
+}
+
 void MainWindow::openFirstWindow() {
+  dataSetOpen_ = true;
+  mnuFileNo_[0]->setEnabled(true);
   RebuildDrawingKindList();
   session_.MouseMode = 0;
   setToolbarButtonPressed(7, false);
@@ -671,6 +683,7 @@ void MainWindow::runCommand(CommandId id) {
 }
 
 void MainWindow::newDrawing() {
+  if (!dataSetOpen_) return;
   platform::MessageBoxes &msg = *session_.data.messages;
   if (session_.OpenWindowCount > 0) {
     if (auto *w = drawingWindow(session_.CurrentWindow);
@@ -1093,8 +1106,6 @@ bool MainWindow::SaveStateOnExit() {
 }
 
 void MainWindow::endAtOnce() {
-  // The command under the request may have ended the run itself (File >
-  // Open of a model that fails).
   if (ended_) return;
   // Texts that still arrive would find nobody to run them.
   if (dde_) dde_->stop();

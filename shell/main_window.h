@@ -141,6 +141,7 @@ private:
   void updateCurrentPicture();
   void exportDxf();
   void openFirstWindow(); // the common end of every data-set opening
+  void closeDataSet();    // windows, model and menus as with no data set
   void newDrawing();
   void showHelp(int which);
   bool reloadModelChecked();
@@ -180,6 +181,7 @@ private:
   bool ended_ = false;
   bool stateSaved_ = false;
   bool startedUp_ = false;
+  bool dataSetOpen_ = false;
 };
 
 } // namespace qora::shell

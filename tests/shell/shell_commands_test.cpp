@@ -242,7 +242,7 @@ TEST_F(ShellCommands, FileOpenGivenUpKeepsTheOpenDataSetsNames) {
   EXPECT_EQ(window->drawingWindow(1)->subWindow()->windowTitle().toStdString(), "FRAME : 2");
 }
 
-TEST_F(ShellCommands, FileOpenOfAFileWhoseModelFailsEndsTheRunWithTheStateSaved) {
+TEST_F(ShellCommands, FileOpenOfAFileWhoseModelFailsKeepsTheDataSetInUse) {
   startResult();
   // Node numbers out of order: the file unpacks, the model is refused.
   gen::Frame broken;
@@ -250,12 +250,13 @@ TEST_F(ShellCommands, FileOpenOfAFileWhoseModelFailsEndsTheRunWithTheStateSaved)
   std::swap(broken.nodes[1].number, broken.nodes[2].number);
   ASSERT_TRUE(gen::writePlt(pltPath("BROKEN"), broken));
   dialogs.answers.push_back(pltPath("BROKEN"));
+  dialogs.answers.push_back(std::nullopt); // no other file
   window->runCommand(CommandId::OpenFile);
   ASSERT_FALSE(messages.shown.empty());
-  EXPECT_EQ(endCalls, 1);
-  EXPECT_TRUE(fs::exists(appDir / "QORAWIN.INI"));
-  EXPECT_FALSE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
-  EXPECT_EQ(session->OpenWindowCount, 0);
+  EXPECT_EQ(endCalls, 0);
+  EXPECT_TRUE(fs::exists(appDir / "temp" / "CONTROL.WOK"));
+  EXPECT_EQ(session->OpenWindowCount, 1);
+  EXPECT_EQ(session->data.settings.DataName3D, "FRAME");
 }
 
 // Message boxes during which the package's input program sends "Close".

@@ -381,6 +381,44 @@ TEST_F(EndToEnd, CloseSentTwiceWhileACommandWaitsInAMessageBoxEndsTheProgramClea
   }
 }
 
+// A run killed while File > Open had its staging folders in the work folder,
+// one of them a link to a folder of the user's: the next run removes them as
+// it starts, and leaves that folder as it was.
+TEST_F(EndToEnd, FoldersOfAnOpenKilledOnTheWayGoAtTheNextStart) {
+  ASSERT_EQ(run(QORA_GEN, {"plt", QString::fromStdString((root / "data" / "SAMPLE.PLT").string())}),
+            0);
+  writeSettings("[Calcurate Condition]\nDrawingType=3DResult\n\n[Data File]\n3DDataFileName=" +
+                dataValue("SAMPLE") + "\n");
+  const fs::path temp = root / "app" / "temp";
+  const fs::path users = root / "data" / "drawings";
+  fs::create_directories(users);
+  std::ofstream(users / "PLAN.DXF") << "the user's";
+
+  QProcess *killed = launch(QORA_3D);
+  ASSERT_TRUE(waitForSocket()) << killed->readAllStandardError().toStdString();
+  // The open under way: a file unpacked, a work file set aside, and a link
+  // where a folder is expected.
+  fs::create_directories(temp / "open");
+  fs::copy_file(temp / "SETTEN.WOK", temp / "open" / "SETTEN.WOK");
+  fs::create_directories(temp / "previous");
+  fs::copy_file(temp / "BEAM.WOK", temp / "previous" / "BEAM.WOK");
+  fs::create_directory_symlink(users, temp / "open" / "LINK");
+  ::kill(pid_t(killed->processId()), SIGKILL);
+  ASSERT_TRUE(killed->waitForFinished(20000));
+  ASSERT_TRUE(fs::exists(temp / "previous" / "BEAM.WOK"));
+
+  QProcess *next = launch(QORA_3D);
+  ASSERT_TRUE(waitForSocket()) << next->readAllStandardError().toStdString();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(temp / "open")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(temp / "previous")));
+  EXPECT_EQ(readFile(users / "PLAN.DXF"), "the user's");
+  EXPECT_EQ(run(QORA_SEND, {"Close"}), 0);
+  ASSERT_TRUE(next->waitForFinished(20000));
+  EXPECT_EQ(next->exitCode(), 0);
+  EXPECT_TRUE(noWorkFilesLeft());
+  EXPECT_EQ(readFile(users / "PLAN.DXF"), "the user's");
+}
+
 TEST_F(EndToEnd, ABadSettingEndsTheProgramWithTheMessage) {
   writeSettings("[Calcurate Condition]\nDrawingType=3DResult\n\n[Data File]\n3DDataFileName=" +
                 dataValue("MISSING") + "\n");
