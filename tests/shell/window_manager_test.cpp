@@ -1,10 +1,12 @@
 // The program's windows under a window manager (openbox on an X server of the
 // test's own, see under_window_manager.sh). The frame the window manager puts
 // around each option dialog lands where the placement rule of its id puts it;
-// every dialog and message box, placed or not, can be neither minimised nor
-// maximised, nor resized but for the open and save dialogs, and a request to
-// minimise it leaves the program on the screen; it stays a modal dialog of the
-// window it came from: above the main window, focused, with its own title.
+// every dialog and message box, placed or not, and the windows that stay open
+// beside the main window can be neither minimised nor maximised, nor resized
+// but for the open and save dialogs, and a request to minimise one leaves the
+// program on the screen; a dialog stays a modal dialog of the window it came
+// from: above the main window, focused, with its own title. A walk through
+// every dialog of every command of both programs finds the same title bar.
 #include "output/qt/frm_font_color.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_message_boxes.h"
@@ -15,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +29,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 #include <xcb/xcb.h>
@@ -236,6 +240,10 @@ protected:
     SetUp();
     writeDataSet(kind);
     if (kind == data::DataKind::Result3D) dialogs.answers.push_back(pltPath());
+    if (kind == data::DataKind::EigenResult3D)
+      dialogs.answers.push_back((dataDir / "FRAME.PLE").string());
+    if (kind == data::DataKind::ResultM)
+      dialogs.answers.push_back((dataDir / "CHECK.PLM").string());
     if (!start(variant)) return false;
     window->move(40, 30);
     window->resize(900, 650);
@@ -527,6 +535,96 @@ TEST_F(WindowManager, ModelessWindowsHaveOnlyACloseButton) {
     opened->close();
     window.reset();
   }
+}
+
+// Every dialog that the drawing-kind items and the dialog commands of the
+// menus and the toolbar open, in both programs and for every data kind,
+// walked as a user confirms them one after another: none offers to be
+// minimised, maximised or resized.
+TEST_F(WindowManager, EveryDialogOfEveryCommandHasOnlyACloseButton) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under_window_manager.sh";
+  struct Row {
+    data::DataKind kind;
+    Variant variant;
+  };
+  const Row rows[] = {
+      {data::DataKind::Result3D, Variant::ThreeD}, {data::DataKind::EigenResult3D, Variant::ThreeD},
+      {data::DataKind::Input3D, Variant::ThreeD},  {data::DataKind::ResultM, Variant::M},
+      {data::DataKind::InputM, Variant::M},
+  };
+  const CommandId menuCommands[] = {
+      CommandId::PrintCurrentDrawing,   CommandId::DxfOutput,
+      CommandId::RegisterDrawings,      CommandId::DrawFromRegistration,
+      CommandId::ChangeColoursAndFonts, CommandId::ListColoursAndFonts,
+      CommandId::VersionInfo,           CommandId::ChangeViewPoint,
+      CommandId::SetDrawingRange,
+  };
+  std::set<std::string> walked;
+  for (const Row &r : rows) {
+    SCOPED_TRACE(std::string("data kind ") + std::to_string(int(r.kind)));
+    ASSERT_TRUE(startFramed(r.kind, r.variant)) << "the main window was not framed and active";
+    std::set<QString> seen; // in the command walked: a dialog met again is closed
+    int steps = 0;
+    bool measuring = false;
+    const auto answer = [&](QDialog &d) {
+      if (measuring) return;
+      const QString title = d.windowTitle();
+      if (++steps > 30 || !seen.insert(title).second) {
+        d.reject();
+        return;
+      }
+      SCOPED_TRACE(title.toStdString());
+      measuring = true;
+      const std::optional<Shown> shown =
+          shownOnceFramed(xcb_window_t(d.winId()), [](QRect) { return true; });
+      measuring = false;
+      EXPECT_TRUE(shown.has_value()) << "not framed";
+      if (shown) {
+        expectOnlyACloseButton(*shown, false);
+        EXPECT_TRUE(shown->focused) << "the dialog did not get the focus";
+      }
+      walked.insert(title.toStdString());
+      // The print dialog leads to its scale dialog; it never prints.
+      if (QPushButton *scale = buttonLabelled(d, "スケールの設定...")) {
+        scale->click();
+        return;
+      }
+      for (const char *ok : {"cmdOK", "btnOK"})
+        if (auto *b = d.findChild<QPushButton *>(ok); b && b->isEnabled()) {
+          b->click();
+          return;
+        }
+      d.reject();
+    };
+    const auto walk = [&](const std::function<void()> &run) {
+      seen.clear();
+      steps = 0;
+      QObject guard;
+      std::function<void()> tick = [&] {
+        QTimer::singleShot(1, &guard, tick);
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (d && d->isVisible()) answer(*d);
+      };
+      QTimer::singleShot(0, &guard, tick);
+      run();
+    };
+    for (QAction *item : window->popupMenu()->actions())
+      if (item->isEnabled() && !item->isSeparator()) {
+        SCOPED_TRACE(item->text().toStdString());
+        walk([item] { item->trigger(); });
+      }
+    for (CommandId command : menuCommands) {
+      SCOPED_TRACE(commandName(command));
+      walk([&] { window->runCommand(command); });
+    }
+    window.reset();
+  }
+  // The walk reached the dialogs of every family of data kinds.
+  for (const char *title :
+       {"応力表示形式", "表示色・フォント一覧", "バージョン情報", "印刷スケールの設定",
+        "計算次数指定", "荷重種別指定", "検定値の図化指定", "計算指定部材の図化条件",
+        "登録図化データによる作図", "視点変更"})
+    EXPECT_TRUE(walked.count(title)) << title << " was not met on the walk";
 }
 
 } // namespace
