@@ -178,8 +178,6 @@ void frmDrawOuryoku::confirm() {
 void frmDrawOuryoku::restoreDefaults() {
   SetDefaultLabelOptions(session_.data.settings);
   loadLabelOptions();
-  // Not placed by the dialog rule: shown over the main window, at its size.
-  platform::keepWhereShown(this);
 }
 
 bool frmDrawOuryoku::Run(engine::Session &session, const FormServices &services) {
