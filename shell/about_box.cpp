@@ -1,12 +1,12 @@
 #include "shell/about_box.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
+
+#include "platform/qt/place_on_show.h"
 
 namespace qora::shell {
 namespace {
@@ -61,10 +61,7 @@ AboutBox::AboutBox(const std::string &productLine, const std::string &programVer
   // Wide enough for the caption in the title bar.
   setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
   adjustSize();
-  if (QScreen *s = QGuiApplication::primaryScreen()) {
-    QRect r = s->geometry();
-    move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
-  }
+  platform::placeWhenShown(this, platform::centreOnScreen);
 }
 
 QString AboutBox::versionText() const {

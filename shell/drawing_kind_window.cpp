@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "platform/qt/close_button_only.h"
+
 namespace qora::shell {
 
 int twipsToPixels(int twips) {
@@ -34,6 +36,7 @@ DrawingKindWindow::DrawingKindWindow(QWidget *parent) : QWidget(parent, Qt::Tool
           [this](QListWidgetItem *it) { choose(it); });
   // The arrow keys move through the list; Enter chooses the current item.
   lstDrawKind_->installEventFilter(this);
+  platform::offerOnlyCloseButton(this);
 }
 
 bool DrawingKindWindow::eventFilter(QObject *watched, QEvent *event) {

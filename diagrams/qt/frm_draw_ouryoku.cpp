@@ -11,6 +11,7 @@
 
 #include "engine/session.h"
 #include "engine/window_slots.h"
+#include "platform/qt/place_on_show.h"
 
 namespace qora::diagrams {
 namespace {
@@ -103,6 +104,8 @@ frmDrawOuryoku::frmDrawOuryoku(engine::Session &session, FormServices services)
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
   connect(defaults, &QPushButton::clicked, this, [this] { restoreDefaults(); });
   loadLabelOptions();
+  // Not placed by the dialog rule: shown over the main window, at its size.
+  platform::keepWhereShown(this);
 }
 
 QRadioButton *frmDrawOuryoku::autoOption(LabelDiagram d, int i) const {

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "diagrams/chain_prepare.h"
@@ -29,10 +28,10 @@ frmJisu::frmJisu(engine::Session &session, FormServices services)
   row->addWidget(label);
   row->addWidget(txt1_);
   layout->addLayout(row);
-  QPushButton *ok = platform::addOkCancelRow(*this, layout, [this] { confirm(); }).ok;
-  // Enter in the box confirms the number typed: it reaches the dialog, whose
-  // default button is OK.
-  ok->setDefault(true);
+  platform::addOkCancelRow(*this, layout, [this] { confirm(); });
+  // Enter in the box confirms the number typed: with no next control the key
+  // goes on from the box to the dialog, which presses its default button, OK
+  // (the first of its buttons after the box).
   platform::attachNumericKeyFilter(txt1_, platform::NumericFilter::Digit, *session_.data.messages,
                                    nullptr);
 

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -39,10 +38,11 @@ frmZuScale::frmZuScale(engine::Session &session, FormServices services)
   factor->addWidget(txt1_);
   inner->addLayout(factor);
   layout->addWidget(frame);
-  QPushButton *ok = platform::addOkCancelRow(*this, layout, [this] { confirm(); }).ok;
+  platform::addOkCancelRow(*this, layout, [this] { confirm(); });
   // Enter in the factor box confirms the factor typed, as in the other
-  // one-number dialogs: it reaches the dialog, whose default button is OK.
-  ok->setDefault(true);
+  // one-number dialogs: with no next control the key goes on from the box to
+  // the dialog, which presses its default button, OK (the first of its
+  // buttons after the box).
   platform::attachNumericKeyFilter(txt1_, platform::NumericFilter::UnsignedReal,
                                    *session_.data.messages, nullptr);
 

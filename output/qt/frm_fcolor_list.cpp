@@ -1,13 +1,12 @@
 #include "output/qt/frm_fcolor_list.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "output/appearance_list.h"
+#include "platform/qt/place_on_show.h"
 
 namespace qora::output {
 
@@ -42,7 +41,8 @@ frmFColorList::frmFColorList(data::DataKind kind, const data::DrawingSettings &s
   layout->addWidget(ok, 0, Qt::AlignHCenter);
 
   FillColourFontList(kind, settings);
-  centreOnScreen();
+  adjustSize();
+  platform::placeWhenShown(this, platform::centreOnScreen);
 }
 
 void frmFColorList::FillColourFontList(data::DataKind kind, const data::DrawingSettings &settings) {
@@ -75,18 +75,6 @@ void frmFColorList::FillColourFontList(data::DataKind kind, const data::DrawingS
   for (int r = 0; r < grid_->rowCount(); ++r)
     height += grid_->rowHeight(r);
   grid_->setMinimumSize(width, height);
-}
-
-void frmFColorList::centreOnScreen() {
-  adjustSize();
-  const QScreen *screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  const QSize outer = frameGeometry().size();
-  // Centred; a dialog larger than the screen keeps its title bar reachable.
-  int left = area.x() + std::max(0, (area.width() - outer.width()) / 2);
-  int top = area.y() + std::max(0, (area.height() - outer.height()) / 2);
-  move(left, top);
 }
 
 } // namespace qora::output

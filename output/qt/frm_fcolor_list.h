@@ -23,7 +23,6 @@ public:
 
 private:
   void FillColourFontList(data::DataKind kind, const data::DrawingSettings &settings);
-  void centreOnScreen();
 
   QTableWidget *grid_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "output/qt/frm_print_layout.h"
 #include "output/qt/printer_hourglass.h"
 #include "output/qt/printer_object.h"
+#include "platform/qt/place_on_show.h"
 
 namespace qora::output {
 
@@ -87,6 +88,9 @@ frmPrinterSetC::frmPrinterSetC(PrinterObject &printer, platform::MessageBoxes *m
   cmbPrinterName_->addItem(QString::fromStdString(state_.printerName));
   cmbPrinterName_->setCurrentIndex(0);
   showState();
+  // Modeless from the File menu or modal from the print dialog, over the
+  // window it comes from.
+  platform::keepWhereShown(this);
 }
 
 void frmPrinterSetC::showState() {
@@ -129,6 +133,9 @@ frmPrinterSetC *frmPrinterSetC::showModeless(engine::Session &session, QWidget *
   d->setModal(false);
   open = d;
   d->show();
+  // Shown with the focus, as a dialog opened from a menu is; a window manager
+  // need not give it to a window that is not modal.
+  d->activateWindow();
   return d;
 }
 

@@ -1,10 +1,8 @@
 #include "output/qt/frm_scale.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "engine/session.h"
 #include "output/qt/frm_print_layout.h"
@@ -107,15 +105,7 @@ frmScale::frmScale(engine::Session &session, QWidget *parent) : QDialog(parent),
   connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
-  // Centred on the screen, by its frame.
-  platform::placeWhenShown(this, [](QWidget *dialog) {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect g = screen->geometry();
-    const QSize frame = dialog->size().grownBy(platform::dialogFrameMargins(dialog));
-    platform::moveFrameTo(dialog, QPoint(g.left() + g.width() / 2 - frame.width() / 2,
-                                         g.top() + g.height() / 2 - frame.height() / 2));
-  });
+  platform::placeWhenShown(this, platform::centreOnScreen);
 }
 
 void frmScale::attachFilters() {

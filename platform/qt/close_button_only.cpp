@@ -1,11 +1,16 @@
 #include "platform/qt/close_button_only.h"
 
+#include <QChildEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 #ifdef QORA_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
@@ -54,23 +59,103 @@ bool underOpenbox(xcb_connection_t *c) {
 }
 #endif
 
-} // namespace
-
-void offerOnlyCloseButton(QWidget *dialog) {
+// Under openbox: the toolbar type in front of the types the toolkit has set.
+// A window manager reads the type when it takes the window on, so this runs
+// once the native window exists and before it is mapped.
+void typeAsToolbarUnderOpenbox(QWidget *window) {
 #ifdef QORA_HAVE_XCB
   auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!dialog || !x11 || !x11->connection() || !dialog->testAttribute(Qt::WA_WState_Created))
-    return;
+  if (!x11 || !x11->connection() || !window->testAttribute(Qt::WA_WState_Created)) return;
   xcb_connection_t *c = x11->connection();
   if (!underOpenbox(c)) return;
-  const xcb_atom_t types[] = {atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
-                              atom(c, "_NET_WM_WINDOW_TYPE_DIALOG")};
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(dialog->winId()),
-                      atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2, types);
+  const auto w = xcb_window_t(window->winId());
+  const xcb_atom_t typeProperty = atom(c, "_NET_WM_WINDOW_TYPE");
+  const xcb_atom_t toolbar = atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR");
+  std::vector<xcb_atom_t> types{toolbar};
+  Reply<xcb_get_property_reply_t> set(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, typeProperty, XCB_ATOM_ATOM, 0, 32),
+                             nullptr),
+      &std::free);
+  if (set && set->format == 32) {
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(set.get()));
+    for (int i = 0; i < xcb_get_property_value_length(set.get()) / 4; ++i)
+      if (atoms[i] != toolbar) types.push_back(atoms[i]);
+  }
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, typeProperty, XCB_ATOM_ATOM, 32,
+                      std::uint32_t(types.size()), types.data());
   xcb_flush(c);
 #else
-  (void)dialog;
+  (void)window;
 #endif
+}
+
+// The window's flags with a title and a close button only; its type and
+// every other hint kept.
+Qt::WindowFlags closeButtonOnlyFlags(Qt::WindowFlags flags) {
+  return (flags & ~(Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                    Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint)) |
+         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+void setCloseButtonOnlyFlags(QWidget *window) {
+  const Qt::WindowFlags flags = closeButtonOnlyFlags(window->windowFlags());
+  if (flags == window->windowFlags()) return;
+  if (!window->testAttribute(Qt::WA_WState_Created)) {
+    window->setWindowFlags(flags);
+    return;
+  }
+  // Created already (a message box the toolkit opens): the native window
+  // takes the flags as they are, without being made anew.
+  window->overrideWindowFlags(flags);
+  if (QWindow *handle = window->windowHandle()) handle->setFlags(flags);
+}
+
+bool isDialogWindow(const QWidget *w) {
+  return w->isWindow() && (w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool);
+}
+
+// Lives as a child of the window, as long as it.
+class CloseButtonOnly : public QObject {
+public:
+  CloseButtonOnly(QWidget *window, bool itsDialogsToo)
+      : QObject(window), window_(window), itsDialogsToo_(itsDialogsToo) {
+    setObjectName(QStringLiteral("closeButtonOnly"));
+    setCloseButtonOnlyFlags(window);
+    window->installEventFilter(this);
+  }
+
+  static bool on(const QWidget *window) {
+    return window->findChild<QObject *>(QStringLiteral("closeButtonOnly"),
+                                        Qt::FindDirectChildrenOnly) != nullptr;
+  }
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched != window_) return false;
+    if (event->type() == QEvent::Show) {
+      // After the native window is made, before it is mapped.
+      setCloseButtonOnlyFlags(window_);
+      typeAsToolbarUnderOpenbox(window_);
+    } else if (itsDialogsToo_ && event->type() == QEvent::ChildPolished) {
+      // A child is polished as it is first shown, before its show event.
+      auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
+      if (child && isDialogWindow(child) && !on(child)) new CloseButtonOnly(child, true);
+    }
+    return false;
+  }
+
+private:
+  QWidget *window_;
+  bool itsDialogsToo_;
+};
+
+} // namespace
+
+void offerOnlyCloseButton(QWidget *window) {
+  if (window && !CloseButtonOnly::on(window)) new CloseButtonOnly(window, false);
+}
+
+void offerOnlyCloseButtonWithItsDialogs(QWidget *window) {
+  if (window && !CloseButtonOnly::on(window)) new CloseButtonOnly(window, true);
 }
 
 } // namespace qora::platform

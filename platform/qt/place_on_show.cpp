@@ -3,9 +3,12 @@
 #include "platform/qt/close_button_only.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace qora::platform {
 namespace {
@@ -17,22 +20,20 @@ QMargins &lastFrameMargins() {
   return margins;
 }
 
-// The box the dialog opens with the focus in shows its text selected. With no
-// focus set, the window gives it to the first control the Tab key reaches
-// once it is active; a box there takes it now, so that it opens selected.
-void selectOpeningText(QWidget *dialog) {
-  QWidget *first = dialog->focusWidget();
-  if (!first) {
-    for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain())
-      if ((w->focusPolicy() & Qt::TabFocus) && w->window() == dialog && w->isVisibleTo(dialog) &&
-          w->isEnabled()) {
-        first = w;
-        break;
-      }
-    if (!qobject_cast<QLineEdit *>(first)) return;
-    first->setFocus(Qt::TabFocusReason);
-  }
-  if (auto *box = qobject_cast<QLineEdit *>(first)) box->selectAll();
+// The box the dialog opens with the focus in shows its text selected, so
+// that typing replaces it. Where a focus box is set, the toolkit's dialog
+// selects its text itself as it is shown: the focus it gives counts as a
+// Tab. With none set, the box would get the focus only once the window is
+// active, as the focus of an activated window, which selects nothing: the
+// first control the Tab key reaches takes the focus now when it is a box.
+void focusOpeningBox(QWidget *dialog) {
+  if (dialog->focusWidget()) return;
+  for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->window() == dialog && w->isVisibleTo(dialog) &&
+        w->isEnabled()) {
+      if (qobject_cast<QLineEdit *>(w)) w->setFocus(Qt::TabFocusReason);
+      return;
+    }
 }
 
 // Lives as a child of the dialog until it has been placed by its frame.
@@ -49,8 +50,7 @@ public:
     if (watched == dialog_ && event->type() == QEvent::Show && !window_) {
       dialog_->removeEventFilter(this);
       dialog_->setFixedSize(dialog_->size());
-      offerOnlyCloseButton(dialog_);
-      selectOpeningText(dialog_);
+      focusOpeningBox(dialog_);
       place_(dialog_);
       window_ = dialog_->windowHandle();
       if (!window_) {
@@ -85,8 +85,7 @@ void placeWhenShown(QWidget *dialog, std::function<void(QWidget *)> place) {
     return;
   }
   // Neither minimised nor maximised: the dialog belongs to its command.
-  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint);
+  offerOnlyCloseButton(dialog);
   new PlaceOnShow(dialog, std::move(place));
 }
 
@@ -111,6 +110,15 @@ void moveFrameTo(QWidget *dialog, QPoint topLeft) {
   const QMargins m = dialogFrameMargins(dialog);
   const QPoint known = dialog->geometry().topLeft() - dialog->pos();
   dialog->move(topLeft + QPoint(m.left(), m.top()) - known);
+}
+
+void centreOnScreen(QWidget *dialog) {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect g = screen->geometry();
+  const QSize frame = dialog->size().grownBy(dialogFrameMargins(dialog));
+  moveFrameTo(dialog, QPoint(g.left() + std::max(0, g.width() / 2 - frame.width() / 2),
+                             g.top() + std::max(0, g.height() / 2 - frame.height() / 2)));
 }
 
 } // namespace qora::platform

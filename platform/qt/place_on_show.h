@@ -14,8 +14,8 @@ class QWidget;
 namespace qora::platform {
 
 // Also gives the dialog a title bar with only a close button and a fixed
-// size, as the option dialogs have, and selects the text of the box that has
-// the focus as it opens, so that typing replaces it.
+// size, as the option dialogs have, and opens it with the text of its focus
+// box selected, so that typing replaces it.
 void placeWhenShown(QWidget *dialog, std::function<void(QWidget *)> place);
 
 // The same for a dialog that stays where the toolkit shows it (over the
@@ -28,5 +28,9 @@ QMargins dialogFrameMargins(const QWidget *dialog);
 
 // Moves `dialog` so that the top-left corner of its frame lands at `topLeft`.
 void moveFrameTo(QWidget *dialog, QPoint topLeft);
+
+// A place for placeWhenShown: the dialog's frame centred on the screen; one
+// larger than the screen keeps its title bar on it.
+void centreOnScreen(QWidget *dialog);
 
 } // namespace qora::platform

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/qt/close_button_only.h"
+
 namespace qora::platform {
 
 QStringList qtNameFilters(const std::string &filter) {
@@ -48,6 +50,9 @@ std::optional<std::string> QtFileDialogs::run(const FileDialogRequest &r, bool s
       dialog.selectFile(info.fileName());
     }
   }
+  // Resizable, as a file dialog is, but neither minimised nor maximised; so
+  // are the message boxes it shows.
+  offerOnlyCloseButtonWithItsDialogs(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;

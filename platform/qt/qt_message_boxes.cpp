@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "platform/qt/close_button_only.h"
+
 namespace qora::platform {
 
 namespace {
@@ -57,6 +59,7 @@ Answer QtMessageBoxes::show(const std::string &text, const std::string &title, B
   for (const auto &[which, caption] : captions)
     if (QAbstractButton *b = box.button(which)) b->setText(QString::fromUtf8(caption));
   if (buttons == Buttons::Ok) box.setEscapeButton(QMessageBox::Ok);
+  offerOnlyCloseButton(&box);
   switch (box.exec()) {
   case QMessageBox::Yes:
     return Answer::Yes;

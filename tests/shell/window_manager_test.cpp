@@ -1,27 +1,35 @@
-// The option dialogs under a window manager (openbox on an X server of the
-// test's own, see under_window_manager.sh): the frame the window manager puts
-// around each dialog lands where the placement rule of its id puts it; the
-// dialog can be neither minimised, maximised nor resized, and stays a modal
-// dialog of the main window: above it, focused, with its own title. The
-// dialogs of the Option and File menus that no rule places (the DXF layer
-// names, the colour and font editor and its font dialog) have the same title
-// bar and fixed size.
+// The program's windows under a window manager (openbox on an X server of the
+// test's own, see under_window_manager.sh). The frame the window manager puts
+// around each option dialog lands where the placement rule of its id puts it;
+// every dialog and message box, placed or not, and the windows that stay open
+// beside the main window can be neither minimised nor maximised, nor resized
+// but for the open and save dialogs, and a request to minimise one leaves the
+// program on the screen; a dialog stays a modal dialog of the window it came
+// from: above the main window, focused, with its own title. A walk through
+// every dialog of every command of both programs finds the same title bar.
 #include "output/qt/frm_font_color.h"
+#include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_message_boxes.h"
 #include "shell_fixture.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 #include <xcb/xcb.h>
@@ -137,20 +145,181 @@ bool waitFor(const std::function<bool()> &done, int ms = 10000) {
   return true;
 }
 
-class WindowManager : public ShellFixture {};
+bool hiddenByTheWindowManager(xcb_window_t client) {
+  return holds(atomNames(client, "_NET_WM_STATE"), "_NET_WM_STATE_HIDDEN");
+}
+
+void sendToWindowManager(xcb_window_t client, const char *message,
+                         std::array<std::uint32_t, 5> data) {
+  xcb_connection_t *c = x11();
+  xcb_client_message_event_t e{};
+  e.response_type = XCB_CLIENT_MESSAGE;
+  e.format = 32;
+  e.window = client;
+  e.type = atom(message);
+  std::copy(data.begin(), data.end(), e.data.data32);
+  xcb_send_event(c, 0, rootWindow(),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char *>(&e));
+  xcb_flush(c);
+}
+
+// Asks the window manager to minimise `client`, as a minimise button, a
+// keyboard shortcut or a pager asks it, and then to keep it above the other
+// windows, which it grants: once that shows, the first request has been
+// dealt with too. Whether the program is still on the screen then: the main
+// window and `client` not hidden (openbox hides a window's whole family
+// when it minimises one of them).
+bool staysOnScreenWhenMinimised(xcb_window_t client, xcb_window_t mainWindow) {
+  constexpr std::uint32_t IconicState = 3, Add = 1, FromApplication = 1;
+  sendToWindowManager(client, "WM_CHANGE_STATE", {IconicState, 0, 0, 0, 0});
+  sendToWindowManager(client, "_NET_WM_STATE",
+                      {Add, atom("_NET_WM_STATE_ABOVE"), 0, FromApplication, 0});
+  const bool answered =
+      waitFor([&] { return holds(atomNames(client, "_NET_WM_STATE"), "_NET_WM_STATE_ABOVE"); });
+  EXPECT_TRUE(answered) << "the window manager did not answer";
+  return answered && !hiddenByTheWindowManager(mainWindow) && !hiddenByTheWindowManager(client);
+}
+
+// What the window manager shows of a window it has framed.
+struct Shown {
+  QRect frame;
+  std::vector<std::string> actions, state;
+  std::vector<xcb_window_t> transientFor, stacking;
+  QString title;
+  bool focused = false;
+};
+
+// Only a close button: the window manager offers neither to minimise nor to
+// maximise the window, nor to resize it unless it is `resizable`.
+void expectOnlyACloseButton(const Shown &s, bool resizable) {
+  EXPECT_TRUE(holds(s.actions, "_NET_WM_ACTION_CLOSE"));
+  EXPECT_TRUE(holds(s.actions, "_NET_WM_ACTION_MOVE"));
+  EXPECT_FALSE(holds(s.actions, "_NET_WM_ACTION_MINIMIZE"));
+  EXPECT_FALSE(holds(s.actions, "_NET_WM_ACTION_MAXIMIZE"));
+  EXPECT_FALSE(holds(s.actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+  EXPECT_FALSE(holds(s.actions, "_NET_WM_ACTION_MAXIMIZE_VERT"));
+  EXPECT_FALSE(holds(s.actions, "_NET_WM_ACTION_FULLSCREEN"));
+  if (!resizable) EXPECT_FALSE(holds(s.actions, "_NET_WM_ACTION_RESIZE"));
+}
+
+// Reads what the window manager shows of `client` once it has framed it;
+// `framed` says when it stands where it should.
+std::optional<Shown> shownOnceFramed(xcb_window_t client,
+                                     const std::function<bool(QRect)> &framed) {
+  Shown s;
+  std::optional<QRect> frame;
+  waitFor([&] {
+    frame = frameOf(client);
+    return frame && framed(*frame);
+  });
+  if (!frame) return std::nullopt;
+  s.frame = *frame;
+  s.focused = waitFor([&] {
+    const auto active = windows(rootWindow(), "_NET_ACTIVE_WINDOW");
+    return !active.empty() && active.front() == client;
+  });
+  s.actions = atomNames(client, "_NET_WM_ALLOWED_ACTIONS");
+  s.state = atomNames(client, "_NET_WM_STATE");
+  s.transientFor = windows(client, "WM_TRANSIENT_FOR");
+  s.stacking = windows(rootWindow(), "_NET_CLIENT_LIST_STACKING");
+  s.title = shownTitle(client);
+  return s;
+}
+
+std::ptrdiff_t stackingPlace(const Shown &s, xcb_window_t w) {
+  return std::find(s.stacking.begin(), s.stacking.end(), w) - s.stacking.begin();
+}
+
+class WindowManager : public ShellFixture {
+protected:
+  // Starts afresh on a data set of `kind` with the main window framed at a
+  // known place; the open dialog of a result is answered with its file.
+  bool startFramed(data::DataKind kind, Variant variant) {
+    TearDown();
+    SetUp();
+    writeDataSet(kind);
+    if (kind == data::DataKind::Result3D) dialogs.answers.push_back(pltPath());
+    if (kind == data::DataKind::EigenResult3D)
+      dialogs.answers.push_back((dataDir / "FRAME.PLE").string());
+    if (kind == data::DataKind::ResultM)
+      dialogs.answers.push_back((dataDir / "CHECK.PLM").string());
+    if (!start(variant)) return false;
+    window->move(40, 30);
+    window->resize(900, 650);
+    mainWindow = xcb_window_t(window->winId());
+    // Framed and active, as the user finds it: a window shown before the
+    // main window is activated would be covered by it (the drawing-kind list
+    // hides then).
+    return waitFor([&] {
+      return frameOf(mainWindow).has_value() && QApplication::activeWindow() == window.get();
+    });
+  }
+
+  xcb_window_t mainWindow = XCB_NONE;
+};
+
+// Which dialog is measured.
+using Match = std::function<bool(const QDialog &, const engine::Session &)>;
+
+Match titled(const char *title) {
+  return [title](const QDialog &d, const engine::Session &) {
+    return d.windowTitle() == QString::fromUtf8(title);
+  };
+}
+
+Match ofDialogId(int id) {
+  return [id](const QDialog &, const engine::Session &s) { return s.DialogId == id; };
+}
+
+template <class Dialog> Match a() {
+  return [](const QDialog &d, const engine::Session &) {
+    return qobject_cast<const Dialog *>(&d) != nullptr;
+  };
+}
+
+// On the way to the dialog measured: opens it from the dialog before it, and
+// says whether it did.
+using Lead = std::function<bool(QDialog &)>;
+
+Lead pressing(const char *button, std::function<void(QDialog &)> before = {}) {
+  return [button, before](QDialog &d) {
+    QPushButton *b = buttonLabelled(d, button);
+    if (!b) return false;
+    if (before) before(d);
+    b->click();
+    return true;
+  };
+}
+
+// The open dialog confirmed with the name of a file that does not exist: it
+// says so in a message box of its own.
+bool openingAMissingFile(QDialog &d) {
+  auto *files = qobject_cast<QFileDialog *>(&d);
+  if (!files) return false;
+  files->selectFile(QStringLiteral("MISSING.PLT"));
+  d.accept(); // the file dialog's own confirmation
+  return true;
+}
 
 TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemWithOnlyACloseButton) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under_window_manager.sh";
   enum Rule { ScreenCentre, BelowToolbar, WhereShown };
+  enum Owner { MainWindowOwns, LeadOwns, NoOwner };
+  // The dialogs the program shows itself with the toolkit's message boxes
+  // and file dialogs, rather than the test's scripted ones.
+  enum Boxes { Scripted, Real };
   struct Row {
     const char *name;
     CommandId command;
-    int dialogId;
+    Match measured;
     Rule rule;
-    const char *title = nullptr; // the dialog measured, when not the one of the id
-    const char *lead = nullptr;  // the button that opens it from the dialog before
+    Lead lead = {};
     data::DataKind kind = data::DataKind::Result3D;
-    std::function<void(QDialog &)> beforeLead = {};
+    Variant variant = Variant::ThreeD;
+    Owner owner = MainWindowOwns;
+    Boxes boxes = Scripted;
+    bool resizable = false;
   };
   // The editor's "変更..." opens the font dialog on a row with a font.
   const auto nodeNumberRow = [](QDialog &d) {
@@ -161,30 +330,94 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemWithOnlyACloseButton) 
     }
   };
   const Row rows[] = {
-      {"load-case choice", CommandId::LoadCaseChoice, 9, ScreenCentre},
-      {"register", CommandId::RegisterDrawings, 18, BelowToolbar},
-      {"reaction directions", CommandId::ReactionDiagram, 24, BelowToolbar},
-      {"print scale", CommandId::PrintCurrentDrawing, 21, ScreenCentre, "印刷スケールの設定",
-       "スケールの設定..."},
-      {"DXF layer names", CommandId::DxfOutput, 0, WhereShown, "レイヤー名一覧", nullptr,
+      {"load-case choice", CommandId::LoadCaseChoice, ofDialogId(9), ScreenCentre},
+      {"register", CommandId::RegisterDrawings, ofDialogId(18), BelowToolbar},
+      {"reaction directions", CommandId::ReactionDiagram, ofDialogId(24), BelowToolbar},
+      {"print scale", CommandId::PrintCurrentDrawing, titled("印刷スケールの設定"), ScreenCentre,
+       pressing("スケールの設定..."), data::DataKind::Result3D, Variant::ThreeD, LeadOwns},
+      {"printer set-up of the print dialog", CommandId::PrintCurrentDrawing,
+       titled("プリンタの設定"), WhereShown, pressing("プリンタの設定(NT)"),
+       data::DataKind::Result3D, Variant::ThreeD, LeadOwns},
+      {"DXF layer names",
+       CommandId::DxfOutput,
+       titled("レイヤー名一覧"),
+       WhereShown,
+       {},
        data::DataKind::Input3D},
-      {"colour and font editor", CommandId::ChangeColoursAndFonts, 0, WhereShown,
-       "表示色・フォントの変更"},
-      {"font dialog", CommandId::ChangeColoursAndFonts, 0, WhereShown, "フォント", "変更...",
-       data::DataKind::Result3D, nodeNumberRow},
+      {"colour and font editor", CommandId::ChangeColoursAndFonts, titled("表示色・フォントの変更"),
+       WhereShown},
+      {"font dialog", CommandId::ChangeColoursAndFonts, titled("フォント"), WhereShown,
+       pressing("変更...", nodeNumberRow), data::DataKind::Result3D, Variant::ThreeD, LeadOwns},
+      {"named colours", CommandId::ChangeColoursAndFonts, titled("色の設定"), WhereShown,
+       pressing("変更..."), data::DataKind::Result3D, Variant::ThreeD, LeadOwns},
+      {"colour and font list",
+       CommandId::ListColoursAndFonts,
+       titled("表示色・フォント一覧"),
+       ScreenCentre,
+       {},
+       data::DataKind::Result3D,
+       Variant::ThreeD,
+       NoOwner},
+      {"stress label style", CommandId::StressLabelStyle, titled("応力表示形式"), WhereShown},
+      {"about box, 3D", CommandId::VersionInfo, titled("バージョン情報"), ScreenCentre},
+      {"about box, M",
+       CommandId::VersionInfo,
+       titled("バージョン情報"),
+       ScreenCentre,
+       {},
+       data::DataKind::InputM,
+       Variant::M},
+      {"message box",
+       CommandId::HelpContents,
+       a<QMessageBox>(),
+       WhereShown,
+       {},
+       data::DataKind::Result3D,
+       Variant::ThreeD,
+       MainWindowOwns,
+       Real},
+      {"message box, M",
+       CommandId::HelpContents,
+       a<QMessageBox>(),
+       WhereShown,
+       {},
+       data::DataKind::InputM,
+       Variant::M,
+       MainWindowOwns,
+       Real},
+      {"open dialog",
+       CommandId::OpenFile,
+       a<QFileDialog>(),
+       WhereShown,
+       {},
+       data::DataKind::Result3D,
+       Variant::ThreeD,
+       MainWindowOwns,
+       Real,
+       true},
+      {"message box of the open dialog", CommandId::OpenFile, a<QMessageBox>(), WhereShown,
+       openingAMissingFile, data::DataKind::Result3D, Variant::ThreeD, LeadOwns, Real},
+      {"save dialog",
+       CommandId::DxfOutput,
+       a<QFileDialog>(),
+       WhereShown,
+       {},
+       data::DataKind::Input3D,
+       Variant::ThreeD,
+       MainWindowOwns,
+       Real,
+       true},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.name);
-    TearDown();
-    SetUp();
-    writeDataSet(r.kind);
-    if (r.kind == data::DataKind::Result3D) dialogs.answers.push_back(pltPath());
-    ASSERT_TRUE(start());
-    window->move(40, 30);
-    window->resize(900, 650);
-    const auto mainWindow = xcb_window_t(window->winId());
-    ASSERT_TRUE(waitFor([&] { return frameOf(mainWindow).has_value(); }))
-        << "the main window was not framed";
+    ASSERT_TRUE(startFramed(r.kind, r.variant)) << "the main window was not framed and active";
+    platform::QtMessageBoxes realMessages("Qora3dPlot", window.get());
+    platform::QtFileDialogs realFileDialogs(window.get());
+    realFileDialogs.setUseQtDialog(true);
+    if (r.boxes == Real) {
+      session->data.messages = &realMessages;
+      session->data.fileDialogs = &realFileDialogs;
+    }
 
     const QRect screen = window->screen()->geometry();
     // Where the rule puts the dialog's frame, given its size.
@@ -201,13 +434,10 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemWithOnlyACloseButton) 
       return std::abs(a.x() - b.x()) <= 2 && std::abs(a.y() - b.y()) <= 2;
     };
 
-    std::optional<QRect> shown;
-    QPoint wanted;
-    std::vector<std::string> actions, state;
-    std::vector<xcb_window_t> transientFor, stacking;
+    std::optional<Shown> shown;
     xcb_window_t dialogWindow = XCB_NONE, leadWindow = XCB_NONE;
-    bool focused = false;
-    QString title, titleShown;
+    QString title;
+    bool onScreen = false;
     int steps = 0;
     // The dialogs that lead to the one measured are confirmed on the way.
     // The measuring waits run the event loop, whose timer would hand the
@@ -217,68 +447,184 @@ TEST_F(WindowManager, DialogFramesLandWhereTheRulePutsThemWithOnlyACloseButton) 
       if (measuring) return;
       if (++steps > 20) {
         d.reject();
-      } else if (!shown && (r.title ? d.windowTitle() == QString::fromUtf8(r.title)
-                                    : session->DialogId == r.dialogId)) {
+      } else if (!shown && r.measured(d, *session)) {
         // Mapped, framed by the window manager and put in place.
-        const auto client = xcb_window_t(d.winId());
+        dialogWindow = xcb_window_t(d.winId());
         measuring = true;
-        waitFor([&] {
-          shown = frameOf(client);
-          if (shown) wanted = expected(shown->size());
-          return shown && (r.rule == WhereShown || near(shown->topLeft(), wanted));
+        shown = shownOnceFramed(dialogWindow, [&](QRect frame) {
+          return r.rule == WhereShown || near(frame.topLeft(), expected(frame.size()));
         });
-        focused = waitFor([&] {
-          const auto active = windows(rootWindow(), "_NET_ACTIVE_WINDOW");
-          return !active.empty() && active.front() == client;
-        });
+        if (shown) onScreen = staysOnScreenWhenMinimised(dialogWindow, mainWindow);
         measuring = false;
-        dialogWindow = client;
-        actions = atomNames(client, "_NET_WM_ALLOWED_ACTIONS");
-        state = atomNames(client, "_NET_WM_STATE");
-        transientFor = windows(client, "WM_TRANSIENT_FOR");
-        stacking = windows(rootWindow(), "_NET_CLIENT_LIST_STACKING");
         title = d.windowTitle();
-        titleShown = shownTitle(client);
         d.reject();
-      } else if (QPushButton *lead = r.lead && !shown ? buttonLabelled(d, r.lead) : nullptr) {
-        leadWindow = xcb_window_t(d.winId());
-        if (r.beforeLead) r.beforeLead(d);
-        lead->click();
+      } else if (const auto opener = xcb_window_t(d.winId()); !shown && r.lead && r.lead(d)) {
+        leadWindow = opener;
       } else if (auto *ok = d.findChild<QPushButton *>("cmdOK")) {
         ok->click();
       } else {
         d.reject();
       }
     });
+    session->data.messages = &messages;
+    session->data.fileDialogs = &dialogs;
     ASSERT_TRUE(shown.has_value()) << "the dialog did not come or was not framed";
     if (r.rule != WhereShown) {
-      EXPECT_NEAR(shown->left(), wanted.x(), 2) << "frame width " << shown->width();
-      EXPECT_NEAR(shown->top(), wanted.y(), 2) << "frame height " << shown->height();
+      const QPoint wanted = expected(shown->frame.size());
+      EXPECT_NEAR(shown->frame.left(), wanted.x(), 2) << "frame width " << shown->frame.width();
+      EXPECT_NEAR(shown->frame.top(), wanted.y(), 2) << "frame height " << shown->frame.height();
     }
-    // Only a close button: the window manager offers neither to minimise nor
-    // to maximise the dialog, nor to resize it.
-    EXPECT_TRUE(holds(actions, "_NET_WM_ACTION_CLOSE"));
-    EXPECT_TRUE(holds(actions, "_NET_WM_ACTION_MOVE"));
-    EXPECT_FALSE(holds(actions, "_NET_WM_ACTION_MINIMIZE"));
-    EXPECT_FALSE(holds(actions, "_NET_WM_ACTION_MAXIMIZE"));
-    EXPECT_FALSE(holds(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
-    EXPECT_FALSE(holds(actions, "_NET_WM_ACTION_MAXIMIZE_VERT"));
-    EXPECT_FALSE(holds(actions, "_NET_WM_ACTION_RESIZE"));
+    expectOnlyACloseButton(*shown, r.resizable);
+    EXPECT_TRUE(onScreen) << "minimising the dialog took the program off the screen";
     // Still a modal dialog of the window it came from, above the main
     // window and focused, with its own title on the frame.
-    EXPECT_TRUE(holds(state, "_NET_WM_STATE_MODAL"));
-    EXPECT_EQ(transientFor, std::vector<xcb_window_t>{r.lead ? leadWindow : mainWindow});
-    const auto at = [&](xcb_window_t w) {
-      return std::find(stacking.begin(), stacking.end(), w) - stacking.begin();
-    };
-    EXPECT_LT(at(mainWindow), at(dialogWindow)) << "the dialog is not above the main window";
-    EXPECT_LT(at(dialogWindow), std::ptrdiff_t(stacking.size()));
-    EXPECT_TRUE(focused) << "the dialog did not get the focus";
-    EXPECT_TRUE(std::any_of(title.begin(), title.end(), [](QChar ch) { return ch >= u'\u3000'; }))
-        << title.toStdString();
-    EXPECT_EQ(titleShown, title);
+    EXPECT_TRUE(holds(shown->state, "_NET_WM_STATE_MODAL"));
+    // A dialog without an owner window belongs to the program as a whole.
+    const std::vector<xcb_window_t> owners[] = {
+        {mainWindow}, {leadWindow}, windows(mainWindow, "WM_CLIENT_LEADER")};
+    EXPECT_EQ(shown->transientFor, owners[r.owner]);
+    EXPECT_LT(stackingPlace(*shown, mainWindow), stackingPlace(*shown, dialogWindow))
+        << "the dialog is not above the main window";
+    EXPECT_LT(stackingPlace(*shown, dialogWindow), std::ptrdiff_t(shown->stacking.size()));
+    EXPECT_TRUE(shown->focused) << "the dialog did not get the focus";
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_EQ(shown->title, title);
     window.reset();
   }
+}
+
+// The windows that stay open beside the main window: the printer set-up of
+// the File menu and the drawing-kind list of the toolbar. They have only a
+// close button too, and minimising them leaves the program on the screen.
+TEST_F(WindowManager, ModelessWindowsHaveOnlyACloseButton) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under_window_manager.sh";
+  struct Row {
+    const char *name;
+    std::function<void(MainWindow &)> open;
+    const char *title;
+    data::DataKind kind = data::DataKind::Result3D;
+    Variant variant = Variant::ThreeD;
+  };
+  const auto command = [](CommandId id) { return [id](MainWindow &w) { w.runCommand(id); }; };
+  const auto drawingKindButton = [](MainWindow &w) { w.onToolbarButton(2); };
+  const Row rows[] = {
+      {"printer set-up", command(CommandId::PrinterSettings), "プリンタの設定"},
+      {"drawing-kind list, 3D", drawingKindButton, "図化選択"},
+      {"drawing-kind list, M", drawingKindButton, "図化選択", data::DataKind::InputM, Variant::M},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(startFramed(r.kind, r.variant)) << "the main window was not framed and active";
+    r.open(*window);
+    QWidget *opened = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == QString::fromUtf8(r.title)) opened = w;
+    ASSERT_NE(opened, nullptr) << "the window did not open";
+    const auto client = xcb_window_t(opened->winId());
+    const std::optional<Shown> shown = shownOnceFramed(client, [](QRect) { return true; });
+    ASSERT_TRUE(shown.has_value()) << "the window was not framed";
+    expectOnlyACloseButton(*shown, false);
+    EXPECT_TRUE(staysOnScreenWhenMinimised(client, mainWindow))
+        << "minimising the window took the program off the screen";
+    EXPECT_EQ(shown->transientFor, std::vector<xcb_window_t>{mainWindow});
+    EXPECT_FALSE(holds(shown->state, "_NET_WM_STATE_MODAL"));
+    EXPECT_LT(stackingPlace(*shown, mainWindow), stackingPlace(*shown, client))
+        << "the window is not above the main window";
+    EXPECT_TRUE(shown->focused) << "the window did not get the focus";
+    EXPECT_EQ(shown->title, QString::fromUtf8(r.title));
+    opened->close();
+    window.reset();
+  }
+}
+
+// Every dialog that the drawing-kind items and the dialog commands of the
+// menus and the toolbar open, in both programs and for every data kind,
+// walked as a user confirms them one after another: none offers to be
+// minimised, maximised or resized.
+TEST_F(WindowManager, EveryDialogOfEveryCommandHasOnlyACloseButton) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under_window_manager.sh";
+  struct Row {
+    data::DataKind kind;
+    Variant variant;
+  };
+  const Row rows[] = {
+      {data::DataKind::Result3D, Variant::ThreeD}, {data::DataKind::EigenResult3D, Variant::ThreeD},
+      {data::DataKind::Input3D, Variant::ThreeD},  {data::DataKind::ResultM, Variant::M},
+      {data::DataKind::InputM, Variant::M},
+  };
+  const CommandId menuCommands[] = {
+      CommandId::PrintCurrentDrawing,   CommandId::DxfOutput,
+      CommandId::RegisterDrawings,      CommandId::DrawFromRegistration,
+      CommandId::ChangeColoursAndFonts, CommandId::ListColoursAndFonts,
+      CommandId::VersionInfo,           CommandId::ChangeViewPoint,
+      CommandId::SetDrawingRange,
+  };
+  std::set<std::string> walked;
+  for (const Row &r : rows) {
+    SCOPED_TRACE(std::string("data kind ") + std::to_string(int(r.kind)));
+    ASSERT_TRUE(startFramed(r.kind, r.variant)) << "the main window was not framed and active";
+    std::set<QString> seen; // in the command walked: a dialog met again is closed
+    int steps = 0;
+    bool measuring = false;
+    const auto answer = [&](QDialog &d) {
+      if (measuring) return;
+      const QString title = d.windowTitle();
+      if (++steps > 30 || !seen.insert(title).second) {
+        d.reject();
+        return;
+      }
+      SCOPED_TRACE(title.toStdString());
+      measuring = true;
+      const std::optional<Shown> shown =
+          shownOnceFramed(xcb_window_t(d.winId()), [](QRect) { return true; });
+      measuring = false;
+      EXPECT_TRUE(shown.has_value()) << "not framed";
+      if (shown) {
+        expectOnlyACloseButton(*shown, false);
+        EXPECT_TRUE(shown->focused) << "the dialog did not get the focus";
+      }
+      walked.insert(title.toStdString());
+      // The print dialog leads to its scale dialog; it never prints.
+      if (QPushButton *scale = buttonLabelled(d, "スケールの設定...")) {
+        scale->click();
+        return;
+      }
+      for (const char *ok : {"cmdOK", "btnOK"})
+        if (auto *b = d.findChild<QPushButton *>(ok); b && b->isEnabled()) {
+          b->click();
+          return;
+        }
+      d.reject();
+    };
+    const auto walk = [&](const std::function<void()> &run) {
+      seen.clear();
+      steps = 0;
+      QObject guard;
+      std::function<void()> tick = [&] {
+        QTimer::singleShot(1, &guard, tick);
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (d && d->isVisible()) answer(*d);
+      };
+      QTimer::singleShot(0, &guard, tick);
+      run();
+    };
+    for (QAction *item : window->popupMenu()->actions())
+      if (item->isEnabled() && !item->isSeparator()) {
+        SCOPED_TRACE(item->text().toStdString());
+        walk([item] { item->trigger(); });
+      }
+    for (CommandId command : menuCommands) {
+      SCOPED_TRACE(commandName(command));
+      walk([&] { window->runCommand(command); });
+    }
+    window.reset();
+  }
+  // The walk reached the dialogs of every family of data kinds.
+  for (const char *title :
+       {"応力表示形式", "表示色・フォント一覧", "バージョン情報", "印刷スケールの設定",
+        "計算次数指定", "荷重種別指定", "検定値の図化指定", "計算指定部材の図化条件",
+        "登録図化データによる作図", "視点変更"})
+    EXPECT_TRUE(walked.count(title)) << title << " was not met on the walk";
 }
 
 } // namespace
