@@ -23,6 +23,7 @@
 #include "data/result_loaders.h"
 #include "data/unpack_result.h"
 #include "data/work_files.h"
+#include "tests/support/result_caches.h"
 #include "tools/gen/frame_gen.h"
 
 namespace {
@@ -226,7 +227,7 @@ void BM_LoadOneCaseResults(benchmark::State &state) {
       !qora::data::LoadModelFromWorkFiles(s).ok)
     return state.SkipWithError("unpack or load failed");
   s.results.startWindow(0);
-  s.results.sizeWindowCaches(0, s.model.NodeCount, s.model.MemberTotal);
+  qora::test_support::sizeWindowCaches(s.results, 0, s.model.NodeCount, s.model.MemberTotal);
   s.results.WindowCaseIds[0] = "1    ";
   for (auto _ : state) {
     bool ok = qora::data::ReadNodeDisplacements(s, 0).ok() &&

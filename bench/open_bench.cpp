@@ -1,13 +1,20 @@
 // The open as the user meets it: a fresh process of the render tool opening
 // the generated benchmark frame (5000 nodes, 18000 members) and drawing its
 // first window, frame only, against the floor program in the same run: a
-// fresh process that reads the drawing file through a 2 MiB buffer and
-// writes as many bytes into as many fresh files as the open writes work
-// files. Each round runs both on the frame with one case and with 10 cases,
-// the order reversed from round to round, so that neither always meets the
-// write-back of the other. What the nine extra cases cost is the 10-case
-// time less the one-case time, the same for the floor; `extra_cases_ratio`
-// is the median over the rounds of the first over the second. Run alone:
+// fresh process that reads the drawing file once through a 1 MiB buffer and
+// writes the bytes it read into as many fresh files, of the same sizes, as
+// the open writes work files. Each round runs both on the frame with one
+// case, with two cases and with 10 cases, the order reversed from round to
+// round, so that neither always meets the write-back of the other. What the
+// extra cases cost is the 10-case time less the time of the smaller frame,
+// the same for the floor; `extra_cases_ratio` (nine extra cases, over the
+// one-case frame) and `extra_cases_ratio_2` (eight, over the two-case frame,
+// whose drawing file is, like the 10-case one, longer than the window the
+// open reads it through, while the one-case file fits in it) are the median
+// over the rounds of the first over the median of the second, with a 95 %
+// interval from the rounds drawn again (`_low95`, `_high95`): a ratio taken
+// round by round divides by the floor's few tens of milliseconds and swings
+// with the machine's noise. Run alone:
 // qora-bench --benchmark_filter=OpenInFreshProcess
 #if defined(QORA_HAVE_GEN) && defined(QORA_OPEN_RENDER) && defined(QORA_OPEN_FLOOR)
 #include <benchmark/benchmark.h>
@@ -18,10 +25,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "data/data_session.h"
@@ -43,15 +52,16 @@ struct OpenFrame {
   bool ok = false;
 };
 
-// The two frames, written once into `folder`.
+// The three frames, written once into `folder`.
 struct OpenFrames {
   std::string folder;
-  OpenFrame one, ten;
+  OpenFrame one, two, ten;
   OpenFrames() {
     folder =
         (fs::temp_directory_path() / ("qora-bench-open-" + std::to_string(::getpid()))).string();
     fs::create_directories(folder + "/temp");
     make(one, 1, 0, "ONE");
+    make(two, 2, 0, "TWO");
     make(ten, 10, 4, "TEN");
   }
   ~OpenFrames() {
@@ -125,54 +135,113 @@ Run runFloor(const OpenFrame &f) {
   return runProcess(std::move(args));
 }
 
-double median(std::vector<double> v) {
+// The value below which the fraction `q` of `v` lies (linear between ranks).
+double quantile(std::vector<double> v, double q) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  const double at = q * double(v.size() - 1);
+  const std::size_t i = std::size_t(at);
+  if (i + 1 >= v.size()) return v.back();
+  return v[i] + (at - double(i)) * (v[i + 1] - v[i]);
 }
+double median(const std::vector<double> &v) {
+  return quantile(v, 0.5);
+}
+
+// The render tool and the floor on one frame in one round.
+struct Pair {
+  Run render, floor;
+};
+
+// What the extra cases of the 10-case frame over a smaller one cost the open
+// and the floor, round by round.
+struct ExtraCases {
+  std::vector<double> render, floor;
+  void add(const Pair &small, const Pair &ten) {
+    render.push_back(ten.render.seconds - small.render.seconds);
+    floor.push_back(ten.floor.seconds - small.floor.seconds);
+  }
+  // The median extra cost of the open over that of the floor. A floor that
+  // shows no extra cost gives the largest ratio.
+  static double ratio(const std::vector<double> &r, const std::vector<double> &f) {
+    const double floorExtra = median(f);
+    return floorExtra > 0 ? median(r) / floorExtra : std::numeric_limits<double>::infinity();
+  }
+  // The ratio's 95 % interval: the rounds drawn again at random, with
+  // repeats, as many times as below (a fixed seed, so a run repeats).
+  std::pair<double, double> interval() const {
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<std::size_t> pick(0, render.size() - 1);
+    std::vector<double> ratios, r(render.size()), f(floor.size());
+    for (int draw = 0; draw < 2000; ++draw) {
+      for (std::size_t i = 0; i < r.size(); ++i) {
+        const std::size_t k = pick(random);
+        r[i] = render[k], f[i] = floor[k];
+      }
+      ratios.push_back(ratio(r, f));
+    }
+    return {quantile(ratios, 0.025), quantile(ratios, 0.975)};
+  }
+  void report(benchmark::State &state, const std::string &suffix) const {
+    if (render.empty()) return;
+    const auto [low, high] = interval();
+    state.counters["extra_cases_ratio" + suffix] = ratio(render, floor);
+    state.counters["extra_cases_ratio" + suffix + "_low95"] = low;
+    state.counters["extra_cases_ratio" + suffix + "_high95"] = high;
+    state.counters["extra_cases_ms" + suffix] = median(render) * 1e3;
+    state.counters["extra_cases_floor_ms" + suffix] = median(floor) * 1e3;
+  }
+};
 
 void BM_OpenInFreshProcess(benchmark::State &state) {
   static OpenFrames frames;
-  const OpenFrame &one = frames.one, &ten = frames.ten;
-  if (!one.ok || !ten.ok) return state.SkipWithError("generator or unpack failed");
+  const OpenFrame *frame[3] = {&frames.one, &frames.two, &frames.ten};
+  for (const OpenFrame *f : frame)
+    if (!f->ok) return state.SkipWithError("generator or unpack failed");
   // One untimed round: the files were just written, and the programs not
   // yet run.
-  for (const Run &r : {runRender(one), runFloor(one), runRender(ten), runFloor(ten)})
-    if (!r.ok) return state.SkipWithError("a process failed");
-  std::vector<double> r1, r10, f1, f10, extraRender, extraFloor, ratio;
+  for (const OpenFrame *f : frame)
+    if (!runRender(*f).ok || !runFloor(*f).ok) return state.SkipWithError("a process failed");
+  std::vector<double> renderMs[3], floorMs[3];
+  ExtraCases overOne, overTwo;
   std::int64_t round = 0;
   for (auto _ : state) {
-    Run a, b, c, d; // render one, floor one, render ten, floor ten
+    Pair p[3]; // one, two, ten cases
     if (round++ % 2 == 0) {
-      a = runRender(one), b = runFloor(one), c = runRender(ten), d = runFloor(ten);
+      for (int i = 0; i < 3; ++i)
+        p[i].render = runRender(*frame[i]), p[i].floor = runFloor(*frame[i]);
     } else {
-      d = runFloor(ten), c = runRender(ten), b = runFloor(one), a = runRender(one);
+      for (int i = 2; i >= 0; --i)
+        p[i].floor = runFloor(*frame[i]), p[i].render = runRender(*frame[i]);
     }
-    if (!a.ok || !b.ok || !c.ok || !d.ok) {
+    bool ok = true;
+    for (const Pair &x : p)
+      ok = ok && x.render.ok && x.floor.ok;
+    if (!ok) {
       state.SkipWithError("a process failed");
       break;
     }
-    r1.push_back(a.seconds), f1.push_back(b.seconds);
-    r10.push_back(c.seconds), f10.push_back(d.seconds);
-    extraRender.push_back(c.seconds - a.seconds);
-    extraFloor.push_back(d.seconds - b.seconds);
-    // A round whose floor shows no extra cost counts, as the largest ratio.
-    ratio.push_back(d.seconds > b.seconds ? (c.seconds - a.seconds) / (d.seconds - b.seconds)
-                                          : std::numeric_limits<double>::infinity());
+    for (int i = 0; i < 3; ++i) {
+      renderMs[i].push_back(p[i].render.seconds * 1e3);
+      floorMs[i].push_back(p[i].floor.seconds * 1e3);
+    }
+    overOne.add(p[0], p[2]);
+    overTwo.add(p[1], p[2]);
   }
-  state.counters["extra_cases_ratio"] = median(ratio);
-  state.counters["extra_cases_ms"] = median(extraRender) * 1e3;
-  state.counters["extra_cases_floor_ms"] = median(extraFloor) * 1e3;
-  state.counters["render_1case_ms"] = median(r1) * 1e3;
-  state.counters["render_10case_ms"] = median(r10) * 1e3;
-  state.counters["floor_1case_ms"] = median(f1) * 1e3;
-  state.counters["floor_10case_ms"] = median(f10) * 1e3;
-  state.counters["work_files_10case"] = double(ten.sizes.size());
-  state.counters["work_mib_10case"] = double(ten.workBytes) / (1 << 20);
+  overOne.report(state, "");
+  overTwo.report(state, "_2");
+  const char *names[3] = {"1case", "2case", "10case"};
+  for (int i = 0; i < 3; ++i) {
+    state.counters[std::string("render_") + names[i] + "_ms"] = median(renderMs[i]);
+    state.counters[std::string("floor_") + names[i] + "_ms"] = median(floorMs[i]);
+    state.counters[std::string("drawing_mib_") + names[i]] =
+        double(fs::file_size(frame[i]->plt)) / (1 << 20);
+  }
+  state.counters["work_files_10case"] = double(frames.ten.sizes.size());
+  state.counters["work_mib_10case"] = double(frames.ten.workBytes) / (1 << 20);
 }
 
-BENCHMARK(BM_OpenInFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenInFreshProcess)->Unit(benchmark::kMillisecond)->Iterations(41);
 
 } // namespace
 

@@ -88,17 +88,6 @@ struct ResultStore {
     WindowCaseFileNumbers.resize(windowCount, 1);
     WindowCaseIds.resize(windowCount, NoCaseId);
   }
-  // A window's displacement, reaction and stress caches are sized to the
-  // model when a diagram first reads them (sizeRow), not when the window
-  // opens: a window that shows only the frame holds none. A cache not yet
-  // read draws as the zeros a cache sized at the opening would hold.
-  // This sizes all three at once, keeping the entries that remain.
-  void sizeWindowCaches(int slot, int nodeCount, int elementCount) {
-    if (slot < 0) return;
-    sizeRow(DisplacementCache, slot, nodeCount);
-    sizeRow(ReactionCache, slot, nodeCount);
-    sizeRow(StressCache, slot, elementCount);
-  }
   // A model read again: the caches that were read follow its counts.
   void followModel(int nodeCount, int elementCount) {
     followCount(DisplacementCache, nodeCount);
@@ -135,7 +124,10 @@ struct ResultStore {
   }
 
   // One of the three caches: the row of window `slot` (0 or more) sized to
-  // items 1..count, keeping the entries that remain.
+  // items 1..count, keeping the entries that remain. A diagram sizes its
+  // cache when it first reads it, not when the window opens: a window that
+  // shows only the frame holds none, and a cache not yet read draws as the
+  // zeros a cache sized at the opening would hold.
   template <class Row>
   std::vector<Row> &sizeRow(std::vector<std::vector<Row>> &cache, int slot, int count) {
     if (slot >= windowSlots()) resizeWindows(slot + 1);

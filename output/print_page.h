@@ -5,17 +5,12 @@
 // surface, x to the right and y downwards from the top left of the page.
 #include <array>
 #include <cstdint>
-#include <string>
-
-#include "engine/print_title_block.h"
 
 namespace qora::engine {
 struct Session;
 }
 
 namespace qora::output {
-
-using engine::CheckCaseNames;
 
 // Text of the scale failure under the automatic scale.
 inline constexpr const char *ScaleUndefinedMessage = "スケールが定義できません。";
@@ -41,11 +36,6 @@ std::array<float, 4> ComputePageFrame(const std::array<float, 2> &pageSize, floa
 // Offsets that put the centre of the view box on the centre of the frame.
 void ComputePrintOffsets(const std::array<float, 4> &viewBox, const std::array<float, 4> &frame,
                          float scale, float &offsetX, float &offsetY);
-
-using engine::IsLargePage;
-
-using engine::PrintCaseLineText;
-using engine::PrintCaseLineWanted;
 
 // Lays out the page on the printer surface (s.draw.printer): sets PageSize,
 // the frame (PrintAreaBox), PrintScale[1], the offsets, the title height

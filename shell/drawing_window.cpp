@@ -255,6 +255,7 @@ void DrawingWindow::runClosing() {
   if (closed_) return;
   closed_ = true;
   main_.drawingWindowClosing(this);
+  Picture1_->releasePicture();
   if (auto *sw = subWindow()) {
     sw->setAttribute(Qt::WA_DeleteOnClose);
     sw->close();
@@ -266,6 +267,7 @@ void DrawingWindow::closeEvent(QCloseEvent *e) {
   if (!closed_) {
     closed_ = true;
     main_.drawingWindowClosing(this);
+    Picture1_->releasePicture();
   }
   e->accept();
 }

@@ -17,12 +17,19 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {
 }
 
 const QImage &PictureBox::image() const {
-  return surface_->image();
+  static const QImage none;
+  return surface_ ? surface_->image() : none;
+}
+
+void PictureBox::releasePicture() {
+  surface_.reset();
+  band_ = Band::None;
 }
 
 PictureBox::~PictureBox() = default;
 
 QPointF PictureBox::toDrawing(QPointF px) const {
+  if (!surface_) return px;
   int w = surface_->pixelWidth(), h = surface_->pixelHeight();
   if (w == 0 || h == 0) return px;
   engine::UserScale u = surface_->userScale();
@@ -30,6 +37,7 @@ QPointF PictureBox::toDrawing(QPointF px) const {
 }
 
 QPointF PictureBox::toPixel(QPointF d) const {
+  if (!surface_) return d;
   engine::UserScale u = surface_->userScale();
   if (u.width == 0 || u.height == 0) return d;
   return {(d.x() - u.left) * surface_->pixelWidth() / u.width,
@@ -46,6 +54,7 @@ void PictureBox::setBand(Band kind, QPointF from, QPointF to) {
 void PictureBox::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
+  if (!surface_) return;
   p.drawImage(0, 0, surface_->image());
   if (band_ == Band::None) return;
   // The band inverts what lies under it, as a not-XOR pen would.
@@ -62,7 +71,7 @@ void PictureBox::resizeEvent(QResizeEvent *e) {
   QSize s = e->size().expandedTo(QSize(1, 1));
   // The picture keeps its user scale; the kept layers are drawn again by
   // the redraw that the resize handler asks for.
-  if (s.width() != surface_->pixelWidth() || s.height() != surface_->pixelHeight())
+  if (surface_ && (s.width() != surface_->pixelWidth() || s.height() != surface_->pixelHeight()))
     surface_->resize(s.width(), s.height());
   emit resized();
 }

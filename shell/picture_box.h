@@ -19,9 +19,14 @@ public:
   explicit PictureBox(QWidget *parent = nullptr);
   ~PictureBox() override;
 
-  // The screen surface; it owns the backing image.
+  // The screen surface; it owns the backing image. None once released.
   engine::PainterSurface *surface() const { return surface_.get(); }
   const QImage &image() const;
+  // The window is closing: the picture, its fonts and their text measures
+  // are given back now, not when the event loop next runs and deletes the
+  // window (File > Open closes every window and unpacks the next data set
+  // before it does). The box then shows white and draws nothing.
+  void releasePicture();
 
   // Drawing coordinates of a pixel position, by the surface's user scale.
   QPointF toDrawing(QPointF pixel) const;

@@ -6,6 +6,7 @@
 #include "data/unpack_eigen.h"
 #include "data/unpack_result.h"
 #include "fixture.h"
+#include "tests/support/result_caches.h"
 
 namespace qora::data::test {
 namespace {
@@ -157,7 +158,7 @@ TEST(ResultStoreWindows, GrowClearAndDiscardKeepOtherWindows) {
   rs.resizeWindows(3);
   for (int w = 0; w < 3; ++w) {
     rs.startWindow(w);
-    rs.sizeWindowCaches(w, 4, 2);
+    qora::test_support::sizeWindowCaches(rs, w, 4, 2);
     rs.DisplacementCache[w][1].x = float(w + 1);
     rs.ReactionCache[w][1].r[0] = float(w + 1);
   }

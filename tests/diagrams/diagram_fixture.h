@@ -5,6 +5,7 @@
 // registered. Drawn on recording surfaces.
 #include "diagrams/diagram_layers.h"
 #include "tests/layers/layer_fixture.h"
+#include "tests/support/result_caches.h"
 
 namespace diagrams_test {
 
@@ -41,7 +42,7 @@ protected:
     r.CaseMaxDisplacement[1] = maxDisplacement;
     const auto &m = s.data.model;
     r.MemberPointCounts[1].assign(std::size_t(m.MemberTotal) + 1, 0);
-    r.sizeWindowCaches(0, m.NodeCount, m.MemberTotal);
+    qora::test_support::sizeWindowCaches(r, 0, m.NodeCount, m.MemberTotal);
     r.WindowCaseFileNumbers[0] = 1;
     for (int e = 1; e <= m.MemberTotal; ++e)
       r.StressCache[0][e].element = e;

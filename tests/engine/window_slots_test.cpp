@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "tests/support/result_caches.h"
 
 namespace qora::engine {
 namespace {
@@ -249,7 +250,7 @@ void MarkSlot(Session &s, int slot) {
   r.WindowCaseFileNumbers[slot] = 3;
   if (s.data.dataKind != data::DataKind::Input3D) {
     // As the result loaders leave them.
-    r.sizeWindowCaches(slot, s.data.model.NodeCount, s.data.model.MemberTotal);
+    qora::test_support::sizeWindowCaches(r, slot, s.data.model.NodeCount, s.data.model.MemberTotal);
     r.DisplacementCache[slot][1].x = 1;
     r.StressCache[slot][1].forces[0] = 1;
     r.ReactionCache[slot][1].r[0] = 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/layer_registry.h"
+#include "engine/print_title_block.h"
 #include "output/print_page.h"
 #include "tests/print/print_fixture.h"
 
@@ -60,9 +61,9 @@ TEST(PrintGeometry, FrameAndOffsetsCentreTheDrawing) {
   // The centre of the box (2, 3.5) lands on the frame's centre (9.75, 13.85).
   EXPECT_NEAR(2 * 2.0f + ox, 9.75f, 1e-5);
   EXPECT_NEAR(-(3.5f * 2.0f) + oy, 13.85f, 1e-5);
-  EXPECT_FALSE(output::IsLargePage({70, 70}));
-  EXPECT_TRUE(output::IsLargePage({70.1f, 20}));
-  EXPECT_TRUE(output::IsLargePage({20, 83}));
+  EXPECT_FALSE(engine::IsLargePage({70, 70}));
+  EXPECT_TRUE(engine::IsLargePage({70.1f, 20}));
+  EXPECT_TRUE(engine::IsLargePage({20, 83}));
 }
 
 class PageLayout : public PrintFixture {
@@ -245,7 +246,7 @@ TEST_F(PageLayout, CaseLineTextsByDataKind) {
     s.data.dataKind = c.kind;
     s.data.model.BasicLoadCaseCount = std::int16_t(c.basic);
     s.data.results.WindowCaseFileNumbers[0] = std::int16_t(c.n);
-    EXPECT_EQ(output::PrintCaseLineText(s), c.text) << c.n;
+    EXPECT_EQ(engine::PrintCaseLineText(s), c.text) << c.n;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "registration/recall_drawing.h"
 #include "registration/register_drawing.h"
 #include "registration_fixture.h"
+#include "tests/support/result_caches.h"
 
 namespace qora::registration::test {
 namespace {
@@ -145,7 +146,8 @@ TEST(Recall, AWindowThatHasItsResultsReadsNothingAgain) {
   auto &rs = fx.s.data.results;
   rs.WindowResultLoaded[0] = {0, 1, 1, 1};
   // As the reads left them; a read would overwrite them.
-  rs.sizeWindowCaches(0, fx.s.data.model.NodeCount, fx.s.data.model.MemberTotal);
+  qora::test_support::sizeWindowCaches(rs, 0, fx.s.data.model.NodeCount,
+                                       fx.s.data.model.MemberTotal);
   rs.StressCache[0][1].element = -42;
   rs.DisplacementCache[0][1].x = 123.0f;
   int redraws = 0;

@@ -9,6 +9,7 @@
 
 #include "shell/drawing_window.h"
 #include "shell/picture_box.h"
+#include "tests/support/result_caches.h"
 #include "tools/qora-render/dialog_answers.h"
 
 namespace qora::shell::testing {
@@ -110,7 +111,7 @@ protected:
       // The same diagram in a window whose caches were sized at its opening.
       reopen();
       const data::ModelTables &m = session->data.model;
-      session->data.results.sizeWindowCaches(0, m.NodeCount, m.MemberTotal);
+      qora::test_support::sizeWindowCaches(session->data.results, 0, m.NodeCount, m.MemberTotal);
       const QImage sized = draw(d);
       ASSERT_EQ(lazy.size(), sized.size());
       EXPECT_TRUE(lazy != frame) << "the diagram was not drawn";
