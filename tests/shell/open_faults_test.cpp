@@ -79,13 +79,7 @@ protected:
   // cases, more bays).
   void startWithOther() {
     writeDataSet(DataKind::Result3D);
-    gen::FrameShape other;
-    other.baysX = 5;
-    other.cases = 3;
-    other.combinations = 1;
-    gen::Frame frame;
-    ASSERT_TRUE(gen::buildFrame(other, frame));
-    ASSERT_TRUE(gen::writePlt(pltPath("OTHER"), frame));
+    writeOtherPlt();
     dialogs.answers.push_back(pltPath());
     ASSERT_TRUE(start());
     window->runCommand(CommandId::NewDrawing);
@@ -231,10 +225,7 @@ TEST_F(OpenFaults, AModelTheLoaderRefusesKeepsTheDataSetInUse) {
   const int nodes = session->data.model.NodeCount;
   const auto inUse = filesIn(temp());
   // Node numbers out of order: the file unpacks, the loader refuses it.
-  gen::Frame broken;
-  ASSERT_TRUE(gen::buildFrame({}, broken));
-  std::swap(broken.nodes[1].number, broken.nodes[2].number);
-  ASSERT_TRUE(gen::writePlt(pltPath("BROKEN"), broken));
+  writeRefusedModelPlt();
   dialogs.answers.push_back(pltPath("BROKEN"));
   dialogs.answers.push_back(std::nullopt); // no other file
   window->runCommand(CommandId::OpenFile);
@@ -326,10 +317,7 @@ TEST_F(OpenFaults, FoldersLeftByAnEndedOpenGoAndLinksAreNotFollowed) {
 // and dialog on the way and after the open.
 TEST_F(OpenFaults, ThePointerIsTheDefaultInEveryBoxAndAfterEveryOpen) {
   startWithOther();
-  gen::Frame broken;
-  ASSERT_TRUE(gen::buildFrame({}, broken));
-  std::swap(broken.nodes[1].number, broken.nodes[2].number);
-  ASSERT_TRUE(gen::writePlt(pltPath("BROKEN"), broken));
+  writeRefusedModelPlt();
   PointerWatch watch(messages, dialogs);
   session->data.messages = &watch;
   session->data.fileDialogs = &watch;

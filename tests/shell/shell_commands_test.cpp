@@ -245,10 +245,7 @@ TEST_F(ShellCommands, FileOpenGivenUpKeepsTheOpenDataSetsNames) {
 TEST_F(ShellCommands, FileOpenOfAFileWhoseModelFailsKeepsTheDataSetInUse) {
   startResult();
   // Node numbers out of order: the file unpacks, the model is refused.
-  gen::Frame broken;
-  ASSERT_TRUE(gen::buildFrame({}, broken));
-  std::swap(broken.nodes[1].number, broken.nodes[2].number);
-  ASSERT_TRUE(gen::writePlt(pltPath("BROKEN"), broken));
+  writeRefusedModelPlt();
   dialogs.answers.push_back(pltPath("BROKEN"));
   dialogs.answers.push_back(std::nullopt); // no other file
   window->runCommand(CommandId::OpenFile);
@@ -274,10 +271,7 @@ public:
 
 TEST_F(ShellCommands, CloseWhileFileOpenSaysWhyTheModelFailsEndsTheRunOnce) {
   startResult();
-  gen::Frame broken;
-  ASSERT_TRUE(gen::buildFrame({}, broken));
-  std::swap(broken.nodes[1].number, broken.nodes[2].number);
-  ASSERT_TRUE(gen::writePlt(pltPath("BROKEN"), broken));
+  writeRefusedModelPlt();
   ClosingMessageBoxes closing;
   closing.during = [this] { window->onDdeExecute("Close"); };
   session->data.messages = &closing;

@@ -98,13 +98,8 @@ TEST_F(ShellFileOpen, FileOpenWritesEachWorkFileOnceAndLeavesOnlyTheNewDataSet) 
   gen::FrameShape shape;
   shape.numbering = gen::Numbering::Gaps;
   writeDataSet(DataKind::Result3D, shape);
-  gen::FrameShape fewerCases;
-  fewerCases.baysX = 5;
-  fewerCases.cases = 3;
-  fewerCases.combinations = 1;
   gen::Frame other;
-  ASSERT_TRUE(gen::buildFrame(fewerCases, other));
-  ASSERT_TRUE(gen::writePlt(pltPath("OTHER"), other));
+  writeOtherPlt(&other);
   dialogs.answers.push_back(pltPath());
   ASSERT_TRUE(start());
   const fs::path temp = appDir / "temp";
@@ -138,12 +133,6 @@ TEST_F(ShellFileOpen, FileOpenWritesEachWorkFileOnceAndLeavesOnlyTheNewDataSet) 
 TEST_F(ShellFileOpen, FileOpenWhoseWorkFileCannotBeWrittenKeepsTheDataSetInUseDrawable) {
   gen::FrameShape shape;
   shape.numbering = gen::Numbering::Gaps;
-  gen::FrameShape fewerCases;
-  fewerCases.baysX = 5;
-  fewerCases.cases = 3;
-  fewerCases.combinations = 1;
-  gen::Frame other;
-  ASSERT_TRUE(gen::buildFrame(fewerCases, other));
   const fs::path temp = appDir / "temp";
   const std::string names[] = {"CONTROL.WOK", "SETTEN.WOK", "BEAM.WOK",  "TRUSS.WOK",
                                "WALL.WOK",    "DISP1.WOK",  "STRS1.WOK", "STR21.WOK",
@@ -153,7 +142,7 @@ TEST_F(ShellFileOpen, FileOpenWhoseWorkFileCannotBeWrittenKeepsTheDataSetInUseDr
     TearDown();
     SetUp();
     writeDataSet(DataKind::Result3D, shape);
-    ASSERT_TRUE(gen::writePlt(pltPath("OTHER"), other));
+    writeOtherPlt();
     dialogs.answers.push_back(pltPath());
     ASSERT_TRUE(start());
     window->runCommand(CommandId::NewDrawing);

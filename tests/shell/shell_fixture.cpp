@@ -88,6 +88,24 @@ void ShellFixture::writeSetting(const std::string &section, const std::string &k
   ASSERT_TRUE(store->flush());
 }
 
+void ShellFixture::writeOtherPlt(gen::Frame *written, const std::string &name) {
+  gen::FrameShape shape;
+  shape.baysX = 5;
+  shape.cases = 3;
+  shape.combinations = 1;
+  gen::Frame frame;
+  ASSERT_TRUE(gen::buildFrame(shape, frame));
+  ASSERT_TRUE(gen::writePlt(pltPath(name), frame));
+  if (written) *written = std::move(frame);
+}
+
+void ShellFixture::writeRefusedModelPlt(const std::string &name) {
+  gen::Frame frame;
+  ASSERT_TRUE(gen::buildFrame({}, frame));
+  std::swap(frame.nodes[1].number, frame.nodes[2].number);
+  ASSERT_TRUE(gen::writePlt(pltPath(name), frame));
+}
+
 void ShellFixture::writeDataSet(data::DataKind kind, const gen::FrameShape &shape) {
   gen::Frame frame;
   ASSERT_TRUE(gen::buildFrame(shape, frame));

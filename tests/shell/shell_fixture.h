@@ -44,6 +44,13 @@ protected:
   // Writes a sample frame for `kind` and the settings that name it.
   void writeDataSet(data::DataKind kind, const gen::FrameShape &shape = {});
   void writeSetting(const std::string &section, const std::string &key, const std::string &value);
+  // Writes `name`.PLT beside FRAME: another data set, with more bays and
+  // fewer cases (3 load cases and one combination).
+  // `written`, when given, receives the frame.
+  void writeOtherPlt(gen::Frame *written = nullptr, const std::string &name = "OTHER");
+  // Writes `name`.PLT that unpacks whole but whose model the loader refuses
+  // (two node numbers out of order).
+  void writeRefusedModelPlt(const std::string &name = "BROKEN");
   // Creates the main window and runs start-up.
   bool start(Variant variant = Variant::ThreeD);
   std::string pltPath(const std::string &name = "FRAME") const;

@@ -200,7 +200,9 @@ void expectOnlyACloseButton(const Shown &s, bool resizable) {
   EXPECT_FALSE(holds(s.actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
   EXPECT_FALSE(holds(s.actions, "_NET_WM_ACTION_MAXIMIZE_VERT"));
   EXPECT_FALSE(holds(s.actions, "_NET_WM_ACTION_FULLSCREEN"));
-  if (!resizable) EXPECT_FALSE(holds(s.actions, "_NET_WM_ACTION_RESIZE"));
+  if (!resizable) {
+    EXPECT_FALSE(holds(s.actions, "_NET_WM_ACTION_RESIZE"));
+  }
 }
 
 // Reads what the window manager shows of `client` once it has framed it;
