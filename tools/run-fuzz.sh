@@ -32,9 +32,10 @@ listed() {
   return 1
 }
 problems=()
-for exe in "$build"/fuzz/fuzz_*; do
-  [[ -f $exe && -x $exe ]] || continue
-  h=${exe##*/fuzz_}
+# The harnesses the build defines now (not what an older build left behind).
+built=" $(ninja -C "$build" -t targets all |
+  sed -n 's|^fuzz/fuzz_\([A-Za-z0-9_]*\): CXX_EXECUTABLE.*|\1|p' | tr '\n' ' ')"
+for h in $built; do
   listed "$h" || problems+=("fuzz_$h is built but not in the list of tools/run-fuzz.sh")
 done
 harnesses=("$@")
@@ -44,7 +45,7 @@ for h in "${harnesses[@]}"; do
     problems+=("$h: no such harness (harnesses: ${all[*]})")
     continue
   fi
-  [[ -x $build/fuzz/fuzz_$h ]] || problems+=("fuzz_$h was not built (fuzz/CMakeLists.txt)")
+  [[ $built == *" $h "* ]] || problems+=("fuzz_$h is not built by fuzz/CMakeLists.txt")
   if [[ ! -d $here/fuzz/corpus/$h ]] || [[ -z $(ls -A "$here/fuzz/corpus/$h") ]]; then
     problems+=("fuzz_$h has no seed corpus in fuzz/corpus/$h/ (qora-fuzz-seeds writes it)")
   fi
