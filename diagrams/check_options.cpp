@@ -14,7 +14,6 @@
 namespace qora::diagrams {
 namespace {
 
-constexpr std::int16_t ListStateNone = 0;
 constexpr std::int16_t ListStateSet = 2;
 constexpr int CheckValuesLoaded = data::LoadedDisplacements; // flag 1 of the window
 

@@ -17,7 +17,6 @@ namespace qora::diagrams {
 namespace {
 
 constexpr std::int16_t ListedCode = 11;
-constexpr std::int16_t MemberModeNew = 1;
 constexpr std::int16_t MemberModeAll = 3;
 
 void markRange(std::vector<std::int16_t> &codes, int from, int to) {

@@ -120,7 +120,7 @@ public:
   std::string MainHelpFile, OverviewHelpFile;
   std::string OpenDialogFilter, OpenDialogTitle;
   std::array<std::int16_t, 11> MinimisedFlags{};
-  bool loadsOffered() const { return ProgramMajorMinor3D != DataVersion3D; }
+  bool loadsOffered() const override { return ProgramMajorMinor3D != DataVersion3D; }
 
 protected:
   void closeEvent(QCloseEvent *e) override;

@@ -2,9 +2,11 @@
 # Builds the libFuzzer harnesses of the file readers with clang 14 under
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-fuzz) and runs every
 # harness at once on its seed corpus for SECONDS (default 20). Fails when a
-# harness finds anything; the input that shows it is left in
+# harness finds anything, when one has no seed corpus, and when a harness is
+# built that the list below leaves out; the input that shows a finding is left in
 # build-fuzz/findings/. New inputs a run finds go to build-fuzz/corpus/, so
 # a longer run goes on from there.
+# QORA_WERROR=ON in the environment builds with warnings as errors (CI).
 #   tools/run-fuzz.sh [SECONDS] [HARNESS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,12 +18,41 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DQORA_FUZZ=ON "${launcher[@]}" >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++-14 -DQORA_FUZZ=ON -DQORA_WERROR="${QORA_WERROR:-OFF}" \
+  "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "$jobs" --target fuzz_all
 
+# Every harness fuzz/CMakeLists.txt builds, each with its seed corpus in
+# fuzz/corpus/NAME/. A harness left out of this list, or one without seeds,
+# fails the run rather than going unfuzzed.
+all=(plt ple input_work own_work load_work plm mcal settings entries)
+listed() {
+  local a
+  for a in "${all[@]}"; do [[ $a == "$1" ]] && return 0; done
+  return 1
+}
+problems=()
+# The harnesses the build defines now (not what an older build left behind).
+built=" $(ninja -C "$build" -t targets all |
+  sed -n 's|^fuzz/fuzz_\([A-Za-z0-9_]*\): CXX_EXECUTABLE.*|\1|p' | tr '\n' ' ')"
+for h in $built; do
+  listed "$h" || problems+=("fuzz_$h is built but not in the list of tools/run-fuzz.sh")
+done
 harnesses=("$@")
-if ((${#harnesses[@]} == 0)); then
-  for d in "$here"/fuzz/corpus/*/; do harnesses+=("$(basename "$d")"); done
+if ((${#harnesses[@]} == 0)); then harnesses=("${all[@]}"); fi
+for h in "${harnesses[@]}"; do
+  if ! listed "$h"; then
+    problems+=("$h: no such harness (harnesses: ${all[*]})")
+    continue
+  fi
+  [[ $built == *" $h "* ]] || problems+=("fuzz_$h is not built by fuzz/CMakeLists.txt")
+  if [[ ! -d $here/fuzz/corpus/$h ]] || [[ -z $(ls -A "$here/fuzz/corpus/$h") ]]; then
+    problems+=("fuzz_$h has no seed corpus in fuzz/corpus/$h/ (qora-fuzz-seeds writes it)")
+  fi
+done
+if ((${#problems[@]})); then
+  printf 'run-fuzz: %s\n' "${problems[@]}" >&2
+  exit 1
 fi
 mkdir -p "$build/findings" "$build/logs"
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1

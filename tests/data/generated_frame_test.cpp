@@ -283,7 +283,8 @@ TEST(GeneratedFrame, CutAtEveryRecordBoundaryOrFlippedNeverCrashes) {
 }
 
 // Under a load along x the walls in the x-z plane and the columns of a
-// storey carry its shear the same way: as unpacked and read by the shear and
+// storey carry its shear the same way, and so do those in the y-z plane
+// under a load along y: as unpacked and read by the shear and
 // moment pages (shear force 1 and moment 2 at end i), the walls show the
 // signs of the storey's columns taken together (their shears vary across the
 // plan where the walls off the centre line twist the storey).
@@ -301,23 +302,26 @@ TEST(GeneratedFrame, WallsReadWithTheSignsOfTheirStoreysColumns) {
   ResultStore &rs = fx.session.results;
   rs.startWindow(0);
   auto sign = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
-  for (int k : {3, 5}) { // Kx, Wx
+  for (int k : {3, 4, 5, 6}) { // Kx, Ky, Wx, Wy
+    // The columns' shear and moment of the plane of the load: slots 2, 5
+    // and 10 (Qy, Mz) along x, slots 3, 4 and 9 (Qz, My) along y.
+    const int plane = k % 2 == 1 ? 0 : 1, q = 1 + plane, mi = 4 - plane, mj = 9 - plane;
     rs.WindowCaseIds[0] = std::to_string(k);
     ASSERT_TRUE(LoadStressResults(fx.session, 0).ok());
     for (int storey = 1; storey <= shape.storeys; ++storey) {
       SCOPED_TRACE(frame.cases[k - 1].name + " storey " + std::to_string(storey));
-      double shear = 0, foot = 0, head = 0; // slots 2, 5 and 10
+      double shear = 0, foot = 0, head = 0;
       for (int b = 1; b <= m.BeamCount; ++b) {
         const gen::Beam &beam = frame.beams[std::size_t(b - 1)];
         if (beam.role != gen::MemberRole::Column || beam.storey != storey) continue;
         const auto &f = rs.StressCache[0][std::size_t(b)].forces;
-        shear += f[1], foot += f[4], head += f[9];
+        shear += f[q], foot += f[mi], head += f[mj];
       }
       ASSERT_NE(sign(shear), 0);
       int walls = 0;
       for (int w = 1; w <= m.WallCount; ++w) {
         const gen::Wall &wall = frame.walls[std::size_t(w - 1)];
-        if (wall.plane != 0 || wall.storey != storey) continue;
+        if (wall.plane != plane || wall.storey != storey) continue;
         ++walls;
         const auto &f = rs.StressCache[0][std::size_t(m.BeamCount + m.TrussCount + w)].forces;
         EXPECT_EQ(sign(f[1]), sign(shear)) << "wall " << m.WallTable[w].number;

@@ -322,10 +322,10 @@ TEST(GenNumbers, ColumnMomentsAreDrawnAlikeInBothElevations) {
 // moments, written as the moments acting on the member's ends, add up to
 // minus the shear at end i times the storey height, so the moment line drawn
 // from them passes through zero at mid-height. A wall holds no centre value;
-// the diagram draws 0 there. Under a load along x the walls and the columns
-// bend in the same plane with the same shear and moment slots, so the shear
-// page and the moment page show the walls with the signs of the storey's
-// columns.
+// the diagram draws 0 there. The walls in the plane of the load read with
+// the signs of the storey's columns in that plane, for loads along x (the
+// columns' Qy and Mz) and along y (their Qz and My), so the shear page and
+// the moment page show walls and columns bending the same way.
 TEST(GenNumbers, EndMomentsOfColumnsAndWallsBalanceTheirShear) {
   FrameShape shape;
   shape.cases = 7; // G P Kx Ky Wx Wy S
@@ -370,6 +370,7 @@ TEST(GenNumbers, EndMomentsOfColumnsAndWallsBalanceTheirShear) {
   };
   const double h = shape.storeyHeight;
   auto sign = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+  int wallsCompared[2] = {};
   for (int k : {3, 4, 5, 6}) {
     const int plane = (k == 3 || k == 5) ? 0 : 1;
     CaseResults r = caseResults(f, k);
@@ -389,10 +390,10 @@ TEST(GenNumbers, EndMomentsOfColumnsAndWallsBalanceTheirShear) {
           EXPECT_NEAR(e.centre, (e.foot - e.head) / 2, 1e-3);
         }
       }
-      if (plane != 0 || seen[1].empty()) continue;
       SCOPED_TRACE(f.cases[k - 1].name + " storey " + std::to_string(storey));
       // The columns' shears differ across the plan where the walls twist
-      // the storey; all together they carry the storey shear's way.
+      // the storey; all together they carry the storey shear's way, and the
+      // walls in the plane of the load read with their signs.
       Ends columns{};
       for (const Ends &c : seen[0])
         columns.shear += c.shear, columns.foot += c.foot, columns.head += c.head;
@@ -400,9 +401,13 @@ TEST(GenNumbers, EndMomentsOfColumnsAndWallsBalanceTheirShear) {
         EXPECT_EQ(sign(wall.shear), sign(columns.shear));
         EXPECT_EQ(sign(wall.foot), sign(columns.foot));
         EXPECT_EQ(sign(wall.head), sign(columns.head));
+        ++wallsCompared[plane];
       }
     }
   }
+  // Walls stand in both planes, so both directions of load were compared.
+  EXPECT_GT(wallsCompared[0], 0);
+  EXPECT_GT(wallsCompared[1], 0);
 }
 
 TEST(GenNumbers, LateralSwayIsLinearWithHeight) {

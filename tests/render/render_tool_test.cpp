@@ -219,6 +219,55 @@ TEST_F(RenderTool, CaptionsAndCasesTheDataSetLacksEndWithAMessage) {
   }
 }
 
+// Without --drawing the M variant opens a check file as the program does at
+// start-up, with its drawing file of the same name beside it: the frame as
+// the first window shows it (--frame-only) is the one a picked 架構図 draws,
+// and with every frame layer on the numbers and marks are added on it. A
+// check file without its drawing file is refused with the file it looked
+// for; the 3D variant takes no check file.
+TEST_F(RenderTool, CheckFileOpensWithoutADrawingPicked) {
+  const fs::path alone = dir_ / "alone";
+  fs::create_directories(alone);
+  fs::copy_file(dir_ / "FRAME.PLM", alone / "FRAME.PLM", fs::copy_options::overwrite_existing);
+  const ToolRun picked = render("FRAME.PLM", "m", {"架構図"});
+  ASSERT_EQ(picked.code, 0) << picked.err;
+  ASSERT_TRUE(drawnArea(picked.image).isValid());
+  const QStringList size = {"--size", QString("%1x%2").arg(Width).arg(Height)};
+  const struct {
+    const char *input, *variant;
+    QStringList args;
+    int code;
+    const char *words; // in what it says when it refuses
+  } table[] = {
+      {"FRAME.PLM", "m", {"--frame-only"}, 0, ""},
+      {"FRAME.PLM", "m", {}, 0, ""},
+      {"alone/FRAME.PLM", "m", {}, 1, "alone/FRAME.PLTが存在しません"},
+      {"FRAME.PLM", "3d", {}, 1, "not a drawing file"},
+  };
+  for (const auto &c : table) {
+    SCOPED_TRACE(std::string(c.input) + " " + c.variant + " " + c.args.join(" ").toStdString());
+    const fs::path png = dir_ / "check.png";
+    fs::remove(png);
+    ToolRun r = run(c.input, c.variant, c.args + size + QStringList{"--png", png.c_str()});
+    EXPECT_EQ(r.code, c.code) << r.err;
+    if (c.code != 0) {
+      EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
+      EXPECT_FALSE(fs::exists(png));
+      continue;
+    }
+    EXPECT_EQ(r.err.find("qora-render:"), std::string::npos) << r.err;
+    r.image.load(QString::fromStdString(png.string()));
+    r.image = r.image.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(r.image.size(), QSize(Width, Height));
+    if (c.args.contains("--frame-only")) {
+      EXPECT_EQ(r.image, picked.image);
+      continue;
+    }
+    const Change change = changes(picked.image, r.image);
+    EXPECT_GT(change.onFrame, 150);
+  }
+}
+
 // A drawing file that is a FIFO or a device is refused at once, with the
 // file and why, instead of waiting for a writer that never comes.
 TEST_F(RenderTool, ADrawingFileThatIsNoRegularFileIsRefusedAtOnce) {

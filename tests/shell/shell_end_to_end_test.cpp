@@ -355,10 +355,11 @@ TEST_F(EndToEnd, CloseSentTwiceWhileACommandWaitsInAMessageBoxEndsTheProgramClea
     const int second = run(QORA_SEND, {"Close"}, &err);
     EXPECT_TRUE(second == 0 || second == 1) << second;
     // Refused, it says why.
-    if (second == 1)
+    if (second == 1) {
       EXPECT_TRUE(err.contains("no drawing program is listening") ||
                   err.contains("did not acknowledge \"Close\""))
           << err.toStdString();
+    }
     ASSERT_TRUE(p->waitForFinished(20000));
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();

@@ -328,8 +328,11 @@ void lateralCase(const Frame &f, const LoadCase &lc, CaseResults &r) {
     // moments acting on the wall, minus the moment at the foot and the
     // moment at the head, so both ends carry the same sign. The unpacker
     // puts -w1 at end i and w1 at end j where a column has its own end
-    // shears, so the shear is written negated to read as the columns' does.
-    r.walls[at(f.walls, w)] = {-v, 0.0, -v * h / 2, -v * h / 2};
+    // shears, so a wall reads with the signs of its storey's columns in the
+    // plane of the load: Qy with Mz along x, Qz with My along y, whose
+    // signs are the opposite ones (below).
+    const double sense = d == 0 ? -1.0 : 1.0;
+    r.walls[at(f.walls, w)] = {sense * v, 0.0, sense * v * h / 2, sense * v * h / 2};
     carried[w.storey] += v * h / 2;
     twist[w.storey] += v * across(f.nodes[w.corners[0] - 1]);
     if (w.storey == 1) {

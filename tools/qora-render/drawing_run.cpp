@@ -179,6 +179,12 @@ int RunDrawings(const DrawingRequest &q) {
   shell::DrawingWindow *w = window.drawingWindow(0);
   if (!w || !w->picture()->surface()) return fail("no drawing window");
   sizePicture(window, *w, q.width, q.height);
+  if (q.frameLayers) {
+    session.CurrentWindow = 0;
+    SwitchFrameLayersOn(session);
+    window.refreshCurrentWindow();
+    QApplication::processEvents();
+  }
 
   const std::vector<std::string> offered = window.drawingKindWindow()->items();
   std::vector<std::string> captions = q.captions;

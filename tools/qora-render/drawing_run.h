@@ -18,6 +18,9 @@ struct DrawingRequest {
   Variant variant = Variant::ThreeD;
   std::vector<std::string> captions; // items of the drawing-kind list, in order
   std::optional<std::string> caseId; // "1", "c2"; a mode; a check case
+  // Every frame-model layer of the first window switched on after start-up,
+  // as qora-render draws a data set without captions.
+  bool frameLayers = false;
   int width = 1600, height = 1000;
   std::string png, pdf, dxf; // outputs; empty: not written
   Paper paper;               // of the PDF

@@ -7,6 +7,8 @@
 // With --drawing the program's own window starts on the data set and each
 // caption of the drawing-kind list is picked in turn, its dialogs answered
 // with their defaults (and --case for the case, mode or check-case choice).
+// The M variant always opens through the program's own window: a .PLT as
+// MInput, a check file .PLM as MResult.
 #include "tools/qora-render/drawing_run.h"
 #include "tools/qora-render/render_session.h"
 
@@ -115,14 +117,18 @@ int main(int argc, char **argv) {
 
   qtHandler = qInstallMessageHandler(withoutSizeHintNotices);
   qora::platform::Application app(argc, argv);
-  if (!captions.empty() || caseId) {
-    if (!allLayers) return usage("--frame-only draws without --drawing and --case");
+  const bool picked = !captions.empty() || caseId;
+  // The M kinds open only as the program opens them (the check file with
+  // its drawing file and calculation designation): through its own start.
+  if (picked || variant == qora::Variant::M) {
+    if (picked && !allLayers) return usage("--frame-only draws without --drawing and --case");
     QApplication::setQuitOnLastWindowClosed(false);
     qora::render::DrawingRequest request;
     request.input = input;
     request.variant = variant;
     request.captions = captions;
     request.caseId = caseId;
+    request.frameLayers = !picked && allLayers;
     request.width = width, request.height = height;
     request.png = png, request.pdf = pdf, request.dxf = dxf;
     request.paper = paper;
