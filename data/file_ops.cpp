@@ -295,6 +295,8 @@ bool WindowedFile::open(const std::string &path, std::string &error) {
   length_ = size;
   start_ = position_ = 0;
   filled_ = 0;
+  memory_.reset();
+  capacity_ = 0;
   readError_.clear();
   if (fd_ >= 0) identify(fd_, opened_);
   return fd_ >= 0;
@@ -323,17 +325,13 @@ const unsigned char *WindowedFile::readAt(std::uint64_t at, std::size_t count) {
     }
     start_ = at;
   }
-  // Small at first: a file whose first bytes are wrong costs no more. Once
-  // those have been asked for, the whole window at once: growing by steps
-  // would copy what is held and touch fresh memory at every step.
+  // The whole window (or the whole file, when it is shorter) at once:
+  // growing by steps would copy what is held at every step. Memory that no
+  // read has reached is not touched.
   const std::size_t need = std::size_t(at - start_) + count;
-  if (need > capacity_) {
-    const std::size_t grown = std::size_t(std::min<std::uint64_t>(
-        length_, std::max(need, capacity_ == 0 ? std::size_t(64) << 10 : window_)));
-    auto memory = std::make_unique_for_overwrite<unsigned char[]>(grown);
-    if (filled_ > 0) std::memcpy(memory.get(), memory_.get(), filled_);
-    memory_ = std::move(memory);
-    capacity_ = grown;
+  if (!memory_) {
+    capacity_ = std::size_t(std::min<std::uint64_t>(length_, window_));
+    memory_ = std::make_unique_for_overwrite<unsigned char[]>(capacity_);
   }
   const std::uint64_t from = start_ + filled_;
   if (position_ != from) {
@@ -361,6 +359,18 @@ const unsigned char *WindowedFile::readAt(std::uint64_t at, std::size_t count) {
     position_ += std::uint64_t(n);
   }
   return memory_.get() + (at - start_);
+}
+
+bool WindowedFile::readAgain(std::uint64_t at, unsigned char *to, std::size_t count) {
+  if (fd_ < 0) return false;
+  if (::lseek(fd_, off_t(at), SEEK_SET) < 0) {
+    readError_ = errorText(errno);
+    return false;
+  }
+  std::size_t got = 0;
+  const bool ok = readUpTo(fd_, to, count, got, readError_);
+  position_ = at + got;
+  return ok && got == count;
 }
 
 } // namespace qora::data

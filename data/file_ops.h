@@ -147,12 +147,14 @@ public:
     return readAt(at, count);
   }
   const std::string &readError() const { return readError_; }
-  // Whether every byte of the file is in memory: reading it again reads
-  // nothing from the file.
-  bool holdsAll() const { return start_ == 0 && filled_ == length_; }
   // Whether the file's length, times of change or identity differ from
   // when it was opened (a file written in place since).
   bool changedSinceOpened() const;
+  // Reads the `count` bytes at `at` from the file itself into `to`, even
+  // when they are held: a reader that compares them with what it read
+  // before learns whether the file still holds them. False when the file
+  // ends before them or the read fails (readError()). What is held stays.
+  bool readAgain(std::uint64_t at, unsigned char *to, std::size_t count);
 
 private:
   const unsigned char *readAt(std::uint64_t at, std::size_t count);

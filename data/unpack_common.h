@@ -65,6 +65,9 @@ inline constexpr std::string_view ReasonTruncated = "ファイルが途中で終
 inline constexpr std::string_view ReasonBadCount = "データ数が誤っています。";
 inline constexpr std::string_view ReasonBadPointCount = "中間点の数が誤っています。";
 inline constexpr std::string_view ReasonBadValue = "数値でない結果の値があります。";
+// Node records whose numbers do not run upwards within 1 to 99999: the
+// node count is not that of the node records.
+inline constexpr std::string_view ReasonNodeRecords = "節点データが節点数と合いません。";
 // The file read again for the conversion is no longer the file checked.
 inline constexpr std::string_view ReasonChanged = "読み込み中にファイルが変更されました。";
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "data/data_session.h"
 #include "data/unpack_io.h"
@@ -44,6 +45,10 @@ bool checkLayout(const std::string &path, WindowedFile &file, EigenLayout &out,
       !countInRange(c.L7, MaxCaseCount))
     return bad(ReasonBadCount);
   out.modes = out.model.end;
+  // The least length the counts call for: a file shorter than that is
+  // refused before anything is sized from them or read.
+  if (file.length() < out.modes + std::uint64_t(c.L7) * std::uint64_t(c.L2) * EigenRecordSize)
+    return bad(ReasonTruncated);
   const ModelLayout &m = out.model;
   float mx = 0;
   return checkNodes(path, file, m.nodes, c.L2, true, result) &&
@@ -58,29 +63,40 @@ bool checkLayout(const std::string &path, WindowedFile &file, EigenLayout &out,
 } // namespace
 
 UnpackResult CheckEigenDrawingFile(const std::string &path) {
-  WindowedFile file;
-  EigenLayout layout;
-  UnpackResult result;
-  if (!openDrawingFile(path, file, layout.head, result)) return result;
-  checkLayout(path, file, layout, result);
-  return result;
+  try {
+    WindowedFile file;
+    EigenLayout layout;
+    UnpackResult result;
+    if (openDrawingFile(path, file, layout.head, result) && checkLayout(path, file, layout, result))
+      unchangedSinceOpened(path, file, layout.head, result);
+    return result;
+  } catch (const std::bad_alloc &) {
+    return outOfMemory(path);
+  }
 }
 
-UnpackResult UnpackEigenDrawingFile(DataSession &s, const std::string &path) {
+namespace {
+
+// The unpacking itself; `writing` turns true before the first work file is
+// written.
+UnpackResult unpack(DataSession &s, const std::string &path, bool &writing) {
   WindowedFile file;
   EigenLayout layout;
   UnpackResult result;
   if (!openDrawingFile(path, file, layout.head, result)) return result;
   if (!checkLayout(path, file, layout, result)) return result;
-  if (!startSecondPass(path, file, layout.head, result)) return result;
+  if (!unchangedSinceOpened(path, file, layout.head, result)) return result;
 
   const ControlRecord &c = layout.head.control;
   const bool modeFiles = c.L2 > 0;
   auto failed = [&]() {
     invalidateWorkFiles(s);
-    if (modeFiles) s.workFilesOnDisk.modeFiles = std::max(s.workFilesOnDisk.modeFiles, c.L7);
     return result;
   };
+  writing = true;
+  // The mode files about to be written go with the other work files,
+  // written whole or not.
+  if (modeFiles) s.workFilesOnDisk.modeFiles = std::max(s.workFilesOnDisk.modeFiles, c.L7);
   if (!writeModelWorkFiles(s, path, file, layout.head, layout.model, true, result)) return failed();
 
   ResultStore fresh;
@@ -98,10 +114,24 @@ UnpackResult UnpackEigenDrawingFile(DataSession &s, const std::string &path) {
       return failed();
     fresh.CaseMaxDisplacement[k] = mx;
   }
-  if (modeFiles) s.workFilesOnDisk.modeFiles = std::max(s.workFilesOnDisk.modeFiles, c.L7);
+  // The file may have been written while it was read: what was copied is
+  // then no data set.
+  if (!unchangedSinceOpened(path, file, layout.head, result)) return failed();
 
   takeCaseResults(s, fresh);
   return result;
+}
+
+} // namespace
+
+UnpackResult UnpackEigenDrawingFile(DataSession &s, const std::string &path) {
+  bool writing = false;
+  try {
+    return unpack(s, path, writing);
+  } catch (const std::bad_alloc &) {
+    if (writing) invalidateWorkFiles(s);
+    return outOfMemory(path);
+  }
 }
 
 } // namespace qora::data

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <utility>
 
 #include "data/data_session.h"
@@ -56,18 +59,28 @@ bool cutShort(const std::string &path, const WindowedFile &file, UnpackResult &r
   return false;
 }
 
-bool startSecondPass(const std::string &path, WindowedFile &file, const DrawingHead &head,
-                     UnpackResult &result) {
-  // A file held whole is converted from the very bytes checked.
-  if (file.holdsAll()) return true;
-  const unsigned char *again = nullptr;
-  if (file.changedSinceOpened() ||
-      !(again = drawingBytes(path, file, ControlOffset, ControlFileSize, result)) ||
-      std::memcmp(again, head.bytes, ControlFileSize) != 0) {
+bool unchangedSinceOpened(const std::string &path, WindowedFile &file, const DrawingHead &head,
+                          UnpackResult &result) {
+  unsigned char again[ControlFileSize];
+  if (file.changedSinceOpened()) {
+    result = unpackFailure(UnpackCode::Damaged, path, ReasonChanged);
+    return false;
+  }
+  if (!file.readAgain(ControlOffset, again, ControlFileSize)) {
+    // Cut short since the pass read it: that is a change too.
+    result = file.readError().empty() ? unpackFailure(UnpackCode::Damaged, path, ReasonChanged)
+                                      : unpackFailure(UnpackCode::NoFile, path, file.readError());
+    return false;
+  }
+  if (std::memcmp(again, head.bytes, ControlFileSize) != 0) {
     result = unpackFailure(UnpackCode::Damaged, path, ReasonChanged);
     return false;
   }
   return true;
+}
+
+UnpackResult outOfMemory(const std::string &path) {
+  return unpackFailure(UnpackCode::NoFile, path, std::strerror(ENOMEM));
 }
 
 bool checkCounts(const std::string &path, const ControlRecord &c, bool sectionsRead,
@@ -79,15 +92,28 @@ bool checkCounts(const std::string &path, const ControlRecord &c, bool sectionsR
 }
 
 namespace {
-// The loader's check of a batch of node records, as the first pass makes it
-// and the second makes it again while copying: false with `result` set to
-// Damaged and the node to mend, as the loader names it.
+// The check of the node records, as the first pass makes it and the second
+// makes it again while copying, a batch at a time: false with `result` set
+// to Damaged. Their numbers run upwards from 1 to at most 99999, as the
+// loader wants them; records that do not are no node records (a node count
+// above the records the file holds reads member records as nodes), so no
+// number of theirs is told. Then the loader's check of the coordinates,
+// which names the node to mend.
 auto nodeCheck(const std::string &path, bool shortForm, UnpackResult &result) {
-  return [&path, shortForm, &result](const unsigned char *p, std::size_t n) {
+  return [&path, shortForm, &result, previous = std::int32_t(0)](const unsigned char *p,
+                                                                 std::size_t n) mutable {
+    const std::size_t size = shortForm ? NodeRecordShortSize : NodeRecordSize;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::int32_t number = getI32(p + i * size + 1);
+      if (number <= previous || number > MaxNodeNumber) {
+        result = unpackFailure(UnpackCode::Damaged, path, ReasonNodeRecords);
+        return false;
+      }
+      previous = number;
+    }
     const std::string bad = CheckNodeCoordinates(p, std::int32_t(n), shortForm);
     if (bad.empty()) return true;
     result = unpackFailure(UnpackCode::Damaged, path, bad);
-    result.cause = bad;
     return false;
   };
 }

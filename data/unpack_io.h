@@ -77,14 +77,18 @@ bool forRecords(const std::string &path, WindowedFile &file, std::uint64_t at, s
   return true;
 }
 
-// Before a second pass reads the file again: whether it is still the file
-// the first pass checked, as far as the file system tells without reading
-// it, with the control records read then. False with Damaged when it has
-// changed: nothing has been written yet, and the data set in use stays.
-// (The second pass checks again all it converts besides: a change while it
-// reads fails it too.)
-bool startSecondPass(const std::string &path, WindowedFile &file, const DrawingHead &head,
-                     UnpackResult &result);
+// After a pass over the file (and before another reads it again): whether
+// it is still the file the pass read, as far as the file system tells and
+// its control records, read from the file itself, show (a file held whole
+// in memory too: it may have been written while it was read in). False
+// with Damaged when it has changed, or with NoFile and the platform's text
+// when the read fails.
+bool unchangedSinceOpened(const std::string &path, WindowedFile &file, const DrawingHead &head,
+                          UnpackResult &result);
+
+// The failure of an allocation during an unpacking: the file and the
+// platform's text for a lack of memory.
+UnpackResult outOfMemory(const std::string &path);
 
 // A count from the control record, checked against a limit.
 inline bool countInRange(std::int32_t v, std::int32_t limit) {

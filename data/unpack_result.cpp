@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "data/data_session.h"
@@ -10,7 +11,6 @@
 #include "data/str2_writer.h"
 #include "data/unpack_io.h"
 #include "data/work_files.h"
-#include "platform/cp932.h"
 
 namespace qora::data {
 namespace {
@@ -90,6 +90,16 @@ bool checkLayout(const std::string &path, WindowedFile &file, DataKind kind, Res
   if (static_cast<std::int16_t>(c.L1) == 1 &&
       (!countInRange(c.L7, MaxCaseCount) || !countInRange(c.L8, c.L7)))
     return bad(ReasonBadCount);
+  // The least length the counts call for (every beam result without
+  // points): a file shorter than that is refused before anything is sized
+  // from the counts or read.
+  std::uint64_t least = out.model.end;
+  if (out.perCase)
+    least +=
+        std::uint64_t(c.L7) *
+        (std::uint64_t(c.L2) * DispRecordSize + std::uint64_t(c.L3) * beamResultRecordSize(0) +
+         std::uint64_t(c.L4) * TrussResultRecordSize + std::uint64_t(c.L5) * WallResultRecordSize);
+  if (file.length() < least) return bad(ReasonTruncated);
   auto present = [](const unsigned char *, std::size_t) { return true; };
   const ModelLayout &m = out.model;
   if (!forRecords(path, file, out.sections, std::uint64_t(c.L6), SectionRecordSize, result,
@@ -386,11 +396,8 @@ bool readSections(const std::string &path, WindowedFile &file, std::uint64_t at,
   std::size_t i = 1;
   return forRecords(path, file, at, std::uint64_t(n), SectionRecordSize, result,
                     [&](const unsigned char *p, std::size_t count) {
-                      for (std::size_t j = 0; j < count; ++j, ++i) {
-                        const unsigned char *r = p + j * SectionRecordSize;
-                        t[i].name = platform::cp932ToUtf8(getText(r + 1, 5));
-                        t[i].raw.assign(r + 6, r + 26);
-                      }
+                      for (std::size_t j = 0; j < count; ++j, ++i)
+                        t[i] = sectionFromRecord(p + j * SectionRecordSize);
                       return true;
                     });
 }
@@ -398,23 +405,32 @@ bool readSections(const std::string &path, WindowedFile &file, std::uint64_t at,
 } // namespace
 
 UnpackResult CheckResultDrawingFile(const std::string &path, DataKind kind) {
-  WindowedFile file;
-  ResultLayout layout;
-  UnpackResult result;
-  if (!openDrawingFile(path, file, layout.head, result)) return result;
-  checkLayout(path, file, kind, layout, result);
-  return result;
+  try {
+    WindowedFile file;
+    ResultLayout layout;
+    UnpackResult result;
+    if (openDrawingFile(path, file, layout.head, result) &&
+        checkLayout(path, file, kind, layout, result))
+      unchangedSinceOpened(path, file, layout.head, result);
+    return result;
+  } catch (const std::bad_alloc &) {
+    return outOfMemory(path);
+  }
 }
 
-UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
+namespace {
+
+// The unpacking itself; `writing` turns true before the first work file is
+// written.
+UnpackResult unpack(DataSession &s, const std::string &path, bool &writing) {
   WindowedFile file;
   ResultLayout layout;
   UnpackResult result;
   if (!openDrawingFile(path, file, layout.head, result)) return result;
   if (!checkLayout(path, file, s.dataKind, layout, result)) return result;
-  // The first pass has read the whole file; unless it is all still in
-  // memory, the second reads it again.
-  if (!startSecondPass(path, file, layout.head, result)) return result;
+  // The first pass has read the whole file; the second reads it again
+  // (unless it is all still in memory) and converts it.
+  if (!unchangedSinceOpened(path, file, layout.head, result)) return result;
 
   const ControlRecord &c = layout.head.control;
   const std::int16_t unitCode = static_cast<std::int16_t>(c.L9);
@@ -422,14 +438,17 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
 
   auto failed = [&]() {
     invalidateWorkFiles(s);
-    if (layout.perCase)
-      s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
     return result;
   };
   // Read before anything is written: a file cut short since leaves the
   // work folder as it was.
   std::vector<SectionRecord> sections;
   if (!readSections(path, file, layout.sections, c.L6, sections, result)) return result;
+  writing = true;
+  // The case files about to be written are work files on the disk, written
+  // whole or not: they go with the rest.
+  if (layout.perCase)
+    s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
   if (!writeModelWorkFiles(s, path, file, layout.head, layout.model, false, result))
     return failed();
 
@@ -479,8 +498,10 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
       if (!writeWorkFile(s, strsFileName(k), buf.strs.data(), buf.strs.size(), result))
         return failed();
     }
-    s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
   }
+  // The file may have been written while it was read: what was converted
+  // is then no data set.
+  if (!unchangedSinceOpened(path, file, layout.head, result)) return failed();
 
   // Everything is written: the session takes the new data set's tables. A
   // file without per-case results leaves no case maxima or point counts:
@@ -489,6 +510,20 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
   s.model.DataUnitCode = unitCode;
   takeCaseResults(s, fresh);
   return result;
+}
+
+} // namespace
+
+UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
+  bool writing = false;
+  try {
+    return unpack(s, path, writing);
+  } catch (const std::bad_alloc &) {
+    // Nothing of the data set in use is replaced: the tables are taken
+    // only at the end.
+    if (writing) invalidateWorkFiles(s);
+    return outOfMemory(path);
+  }
 }
 
 } // namespace qora::data

@@ -264,7 +264,6 @@ TEST(FileOps, AWindowedFileGivesTheFilesBytesHoweverItIsWalked) {
     EXPECT_EQ(file.bytes(999000, 1004), nullptr);
     EXPECT_EQ(file.bytes(0, window + 1), nullptr);
     EXPECT_EQ(file.readError(), "");
-    EXPECT_EQ(file.holdsAll(), window > bytes.size());
   }
 }
 
