@@ -209,64 +209,32 @@ LoadedFile::~LoadedFile() {
 }
 
 void LoadedFile::release() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
   if (bytes_) ASAN_UNPOISON_MEMORY_REGION(bytes_.get(), capacity_);
   bytes_.reset();
-  capacity_ = length_ = size_ = 0;
-  readError_.clear();
-}
-
-bool LoadedFile::start(const std::string &path, std::string &error) {
-  release();
-  // Read into memory rather than mapped: the analysis may rewrite a drawing
-  // file while it is open here, and a mapping of a file cut short under it
-  // faults on the first page past the new end.
-  std::size_t size = 0;
-  fd_ = openForReading(path, size, error);
-  if (fd_ < 0) return false;
-  bytes_ = std::make_unique_for_overwrite<unsigned char[]>(size);
-  capacity_ = size;
-  length_ = size;
-  // What lies past the bytes read (nothing read yet) is out of bounds for
-  // the sanitizer as it is for the callers.
-  ASAN_POISON_MEMORY_REGION(bytes_.get(), capacity_);
-  if (size == 0) {
-    ::close(fd_);
-    fd_ = -1;
-  }
-  return true;
-}
-
-bool LoadedFile::readOn(std::uint64_t end) {
-  if (fd_ >= 0) {
-    // A step of at least this many bytes: what a check walks next stays in
-    // the processor's cache, and the reads stay few. Nothing past the
-    // length the file had when it was opened is read.
-    constexpr std::size_t Step = std::size_t(256) << 10;
-    const std::size_t want = std::size_t(std::min<std::uint64_t>(end, length_));
-    const std::size_t target = std::max(want, std::min(length_, size_ + Step));
-    ASAN_UNPOISON_MEMORY_REGION(bytes_.get() + size_, target - size_);
-    std::size_t got = 0;
-    const bool ok = readUpTo(fd_, bytes_.get() + size_, target - size_, got, readError_);
-    size_ += got;
-    ASAN_POISON_MEMORY_REGION(bytes_.get() + size_, capacity_ - size_);
-    // The end of the file (one cut short since its length was taken ends
-    // here), or a failed read: nothing more comes.
-    if (!ok || size_ < target || size_ == length_) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-  return end <= size_;
+  capacity_ = size_ = 0;
 }
 
 bool LoadedFile::open(const std::string &path, std::string &error) {
-  if (!start(path, error)) return false;
-  if (ensure(length_) || readError_.empty()) return true;
-  error = readError_;
   release();
-  return false;
+  // Read into memory rather than mapped: the analysis may rewrite a file
+  // while it is open here, and a mapping of a file cut short under it
+  // faults on the first page past the new end.
+  std::size_t length = 0;
+  const int fd = openForReading(path, length, error);
+  if (fd < 0) return false;
+  bytes_ = std::make_unique_for_overwrite<unsigned char[]>(length);
+  capacity_ = length;
+  // Nothing past the length the file had when it was opened is read.
+  const bool ok = readUpTo(fd, bytes_.get(), length, size_, error);
+  ::close(fd);
+  if (!ok) {
+    release();
+    return false;
+  }
+  // What lies past the bytes read is out of bounds for the sanitizer as it
+  // is for the callers.
+  ASAN_POISON_MEMORY_REGION(bytes_.get() + size_, capacity_ - size_);
+  return true;
 }
 
 WindowedFile::~WindowedFile() {
