@@ -114,6 +114,7 @@ auto nodeCheck(const std::string &path, bool shortForm, UnpackResult &result) {
     const std::string bad = CheckNodeCoordinates(p, std::int32_t(n), shortForm);
     if (bad.empty()) return true;
     result = unpackFailure(UnpackCode::Damaged, path, bad);
+    result.cause = bad; // the loader's message, as the input kind shows it
     return false;
   };
 }

@@ -367,8 +367,7 @@ TEST(BadModel, ANodeCoordinateThatIsNotANumberNamesTheNode) {
                            : UnpackResultDrawingFile(fx.session, path);
     EXPECT_EQ(r.code, UnpackCode::Damaged);
     EXPECT_EQ(r.detail, path + "\r\n" + message);
-    EXPECT_EQ(unpackFailureMessage(r),
-              "指定されたファイルをオープンできません\r\n" + path + "\r\n" + message);
+    EXPECT_EQ(unpackFailureMessage(r), "指定されたファイルをオープンできません\r\n" + message);
     EXPECT_TRUE(fx.workNames().empty());
   }
 }

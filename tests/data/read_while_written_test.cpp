@@ -382,7 +382,7 @@ TEST(DrawingReadWhileWritten, EveryRecordTheSecondPassConvertsIsCheckedAgain) {
     const UnpackResult r = unpack(fx, d, path);
     EXPECT_TRUE(other.patched());
     EXPECT_EQ(r.code, UnpackCode::Damaged);
-    EXPECT_EQ(unpackFailureMessage(r), CannotOpen + "\r\n" + path + "\r\n" + cause);
+    EXPECT_EQ(r.detail, path + "\r\n" + cause);
     EXPECT_FALSE(fx.session.results.hasCase(1));
   }
 }

@@ -244,10 +244,10 @@ TEST_F(ShellCommands, FileOpenGivenUpKeepsTheOpenDataSetsNames) {
 
 TEST_F(ShellCommands, FileOpenOfAFileWhoseModelFailsEndsTheRunWithTheStateSaved) {
   startResult();
-  // Node numbers out of order: the file unpacks, the model is refused.
+  // A beam numbered 0: the file unpacks, the model is refused.
   gen::Frame broken;
   ASSERT_TRUE(gen::buildFrame({}, broken));
-  std::swap(broken.nodes[1].number, broken.nodes[2].number);
+  broken.beams[0].number = 0;
   ASSERT_TRUE(gen::writePlt(pltPath("BROKEN"), broken));
   dialogs.answers.push_back(pltPath("BROKEN"));
   window->runCommand(CommandId::OpenFile);
