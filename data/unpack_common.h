@@ -2,13 +2,17 @@
 // Results and messages shared by the two drawing-file unpackers.
 //
 // An unpacker reads the drawing file through memory of a bounded size and
-// checks the whole of it (version, counts, that every record its counts
-// call for lies inside the file, point counts, values) before it writes any
-// work file. It then reads the file again, checking again all it converts,
-// writes the work files and replaces the section table, the case maxima and
-// the point counts of the session. A file that fails a check of the first
-// pass, or has changed before the second, therefore leaves the work folder
-// and the session exactly as they were.
+// checks the whole of it (version, that the file is as long as its counts
+// call for, before anything is sized from them, node records, point counts,
+// values) before it writes any work file. It then reads the file again,
+// checking again all it converts, writes the work files and replaces the
+// section table, the case maxima and the point counts of the session. After
+// each pass it makes sure the file is still the one it read (length, times,
+// control records): a file written meanwhile is refused. A file that fails
+// a check of the first pass, or has changed before the second, leaves the
+// work folder and the session exactly as they were; one that fails later
+// leaves the session's tables and no model in the work folder. Memory that
+// runs out is a failure like these, never the end of the program.
 #include <cstdint>
 #include <string>
 #include <string_view>
