@@ -209,64 +209,32 @@ LoadedFile::~LoadedFile() {
 }
 
 void LoadedFile::release() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
   if (bytes_) ASAN_UNPOISON_MEMORY_REGION(bytes_.get(), capacity_);
   bytes_.reset();
-  capacity_ = length_ = size_ = 0;
-  readError_.clear();
-}
-
-bool LoadedFile::start(const std::string &path, std::string &error) {
-  release();
-  // Read into memory rather than mapped: the analysis may rewrite a drawing
-  // file while it is open here, and a mapping of a file cut short under it
-  // faults on the first page past the new end.
-  std::size_t size = 0;
-  fd_ = openForReading(path, size, error);
-  if (fd_ < 0) return false;
-  bytes_ = std::make_unique_for_overwrite<unsigned char[]>(size);
-  capacity_ = size;
-  length_ = size;
-  // What lies past the bytes read (nothing read yet) is out of bounds for
-  // the sanitizer as it is for the callers.
-  ASAN_POISON_MEMORY_REGION(bytes_.get(), capacity_);
-  if (size == 0) {
-    ::close(fd_);
-    fd_ = -1;
-  }
-  return true;
-}
-
-bool LoadedFile::readOn(std::uint64_t end) {
-  if (fd_ >= 0) {
-    // A step of at least this many bytes: what a check walks next stays in
-    // the processor's cache, and the reads stay few. Nothing past the
-    // length the file had when it was opened is read.
-    constexpr std::size_t Step = std::size_t(256) << 10;
-    const std::size_t want = std::size_t(std::min<std::uint64_t>(end, length_));
-    const std::size_t target = std::max(want, std::min(length_, size_ + Step));
-    ASAN_UNPOISON_MEMORY_REGION(bytes_.get() + size_, target - size_);
-    std::size_t got = 0;
-    const bool ok = readUpTo(fd_, bytes_.get() + size_, target - size_, got, readError_);
-    size_ += got;
-    ASAN_POISON_MEMORY_REGION(bytes_.get() + size_, capacity_ - size_);
-    // The end of the file (one cut short since its length was taken ends
-    // here), or a failed read: nothing more comes.
-    if (!ok || size_ < target || size_ == length_) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-  return end <= size_;
+  capacity_ = size_ = 0;
 }
 
 bool LoadedFile::open(const std::string &path, std::string &error) {
-  if (!start(path, error)) return false;
-  if (ensure(length_) || readError_.empty()) return true;
-  error = readError_;
   release();
-  return false;
+  // Read into memory rather than mapped: the analysis may rewrite a file
+  // while it is open here, and a mapping of a file cut short under it
+  // faults on the first page past the new end.
+  std::size_t length = 0;
+  const int fd = openForReading(path, length, error);
+  if (fd < 0) return false;
+  bytes_ = std::make_unique_for_overwrite<unsigned char[]>(length);
+  capacity_ = length;
+  // Nothing past the length the file had when it was opened is read.
+  const bool ok = readUpTo(fd, bytes_.get(), length, size_, error);
+  ::close(fd);
+  if (!ok) {
+    release();
+    return false;
+  }
+  // What lies past the bytes read is out of bounds for the sanitizer as it
+  // is for the callers.
+  ASAN_POISON_MEMORY_REGION(bytes_.get() + size_, capacity_ - size_);
+  return true;
 }
 
 WindowedFile::~WindowedFile() {
@@ -295,6 +263,8 @@ bool WindowedFile::open(const std::string &path, std::string &error) {
   length_ = size;
   start_ = position_ = 0;
   filled_ = 0;
+  memory_.reset();
+  capacity_ = 0;
   readError_.clear();
   if (fd_ >= 0) identify(fd_, opened_);
   return fd_ >= 0;
@@ -323,17 +293,13 @@ const unsigned char *WindowedFile::readAt(std::uint64_t at, std::size_t count) {
     }
     start_ = at;
   }
-  // Small at first: a file whose first bytes are wrong costs no more. Once
-  // those have been asked for, the whole window at once: growing by steps
-  // would copy what is held and touch fresh memory at every step.
+  // The whole window (or the whole file, when it is shorter) at once:
+  // growing by steps would copy what is held at every step. Memory that no
+  // read has reached is not touched.
   const std::size_t need = std::size_t(at - start_) + count;
-  if (need > capacity_) {
-    const std::size_t grown = std::size_t(std::min<std::uint64_t>(
-        length_, std::max(need, capacity_ == 0 ? std::size_t(64) << 10 : window_)));
-    auto memory = std::make_unique_for_overwrite<unsigned char[]>(grown);
-    if (filled_ > 0) std::memcpy(memory.get(), memory_.get(), filled_);
-    memory_ = std::move(memory);
-    capacity_ = grown;
+  if (!memory_) {
+    capacity_ = std::size_t(std::min<std::uint64_t>(length_, window_));
+    memory_ = std::make_unique_for_overwrite<unsigned char[]>(capacity_);
   }
   const std::uint64_t from = start_ + filled_;
   if (position_ != from) {
@@ -361,6 +327,18 @@ const unsigned char *WindowedFile::readAt(std::uint64_t at, std::size_t count) {
     position_ += std::uint64_t(n);
   }
   return memory_.get() + (at - start_);
+}
+
+bool WindowedFile::readAgain(std::uint64_t at, unsigned char *to, std::size_t count) {
+  if (fd_ < 0) return false;
+  if (::lseek(fd_, off_t(at), SEEK_SET) < 0) {
+    readError_ = errorText(errno);
+    return false;
+  }
+  std::size_t got = 0;
+  const bool ok = readUpTo(fd_, to, count, got, readError_);
+  position_ = at + got;
+  return ok && got == count;
 }
 
 } // namespace qora::data

@@ -84,38 +84,27 @@ using ByteSpan = platform::ByteSpan;
 
 // A whole file read into memory, read-only. The memory is not cleared
 // before the file is read into it; size() counts only the bytes that were
-// read. For the work files of one case or mode; a drawing file, which grows
-// with the model and its cases, is read through a WindowedFile.
+// read (a file cut short since its length was taken has fewer). For the
+// work files of one case or mode; a drawing file, which grows with the
+// model and its cases, is read through a WindowedFile.
 class LoadedFile {
 public:
   LoadedFile() = default;
   LoadedFile(const LoadedFile &) = delete;
   LoadedFile &operator=(const LoadedFile &) = delete;
   ~LoadedFile();
-  // Reads the whole file; false with `error` when it cannot be opened or
-  // read.
+  // Reads the whole file, as long as it was when opened; false with
+  // `error` when it cannot be opened or read.
   bool open(const std::string &path, std::string &error);
-  // Opens the file and reads nothing yet: a reader that checks the file
-  // from its start asks for the bytes as it goes (ensure()) and so finds
-  // each part still in the processor's cache, just read.
-  bool start(const std::string &path, std::string &error);
-  // Whether the first `end` bytes are in, read now if they are not yet:
-  // false when the file ends before them or a read fails (readError()).
-  bool ensure(std::uint64_t end) { return end <= size_ || readOn(end); }
-  const std::string &readError() const { return readError_; }
   const unsigned char *data() const { return bytes_.get(); }
-  std::size_t size() const { return size_; } // the bytes read so far
+  std::size_t size() const { return size_; }
 
 private:
-  bool readOn(std::uint64_t end);
   void release();
 
   std::unique_ptr<unsigned char[]> bytes_;
-  std::size_t capacity_ = 0; // of bytes_, length_
-  std::size_t length_ = 0;   // the file's length when it was opened
+  std::size_t capacity_ = 0; // of bytes_: the file's length when it was opened
   std::size_t size_ = 0;
-  int fd_ = -1; // open while bytes are still to be read
-  std::string readError_;
 };
 
 // A file read through memory of a bounded size, however long the file: a
@@ -147,12 +136,14 @@ public:
     return readAt(at, count);
   }
   const std::string &readError() const { return readError_; }
-  // Whether every byte of the file is in memory: reading it again reads
-  // nothing from the file.
-  bool holdsAll() const { return start_ == 0 && filled_ == length_; }
   // Whether the file's length, times of change or identity differ from
   // when it was opened (a file written in place since).
   bool changedSinceOpened() const;
+  // Reads the `count` bytes at `at` from the file itself into `to`, even
+  // when they are held: a reader that compares them with what it read
+  // before learns whether the file still holds them. False when the file
+  // ends before them or the read fails (readError()). What is held stays.
+  bool readAgain(std::uint64_t at, unsigned char *to, std::size_t count);
 
 private:
   const unsigned char *readAt(std::uint64_t at, std::size_t count);

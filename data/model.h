@@ -52,11 +52,15 @@ struct WallEntry {
 // (i, j, end value i, end value j), wall (four corners).
 using ElementNodes = std::array<std::int32_t, 4>;
 
-// A section record as stored; only the name is drawn.
+// A section record as the drawings use it: only the name is drawn, so only
+// its five bytes are kept, as stored (code page 932). A file may name
+// millions of sections: the table takes less memory than their records.
 struct SectionRecord {
-  std::string name;               // five characters
-  std::vector<unsigned char> raw; // the record's other bytes, kept as read
+  std::array<char, 5> field{};
+  std::string name() const; // UTF-8
 };
+// The section of the SectionRecord bytes at `record` (marker first).
+SectionRecord sectionFromRecord(const unsigned char *record);
 
 struct ModelTables {
   data::AnalysisKind AnalysisKind = data::AnalysisKind::None;

@@ -1,8 +1,11 @@
 #include "data/model_loader.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include "data/data_session.h"
@@ -42,7 +45,13 @@ public:
             std::size_t recordSize, ModelLoadResult &r) {
     path_ = workFilePath(s, name);
     std::string error;
-    if (!readFileBytes(path_, bytes_, error)) {
+    bool read = false;
+    try {
+      read = readFileBytes(path_, bytes_, error);
+    } catch (const std::bad_alloc &) {
+      error = std::strerror(ENOMEM); // the file is longer than the memory left
+    }
+    if (!read) {
       fail(r, fileErrorMessage(path_, error, TextCannotOpen));
       return false;
     }
@@ -119,7 +128,7 @@ bool sectionName(const ModelTables &m, std::int32_t section, std::string &name) 
   }
   if (section < 1 || section > m.SectionCount || section >= std::int32_t(m.SectionTable.size()))
     return false;
-  name = m.SectionTable[section].name;
+  name = m.SectionTable[section].name();
   return true;
 }
 
@@ -312,6 +321,16 @@ void setModelLoadMargins(DrawingSettings &settings) {
 
 } // namespace
 
+std::string SectionRecord::name() const {
+  return platform::cp932ToUtf8(std::string(field.data(), field.size()));
+}
+
+SectionRecord sectionFromRecord(const unsigned char *record) {
+  SectionRecord r;
+  std::memcpy(r.field.data(), record + 1, r.field.size());
+  return r;
+}
+
 std::string CheckControlCounts(const ControlRecord &c, bool sectionsRead) {
   if (c.L2 == 0) return std::string(NoNodesText);
   if (c.L2 < 0 || c.L2 > MaxNodeCount) return std::string(NodeCountText);
@@ -368,7 +387,9 @@ std::string CleanWallLabel(const std::string &field) {
   return trimBlanks(platform::cp932ToUtf8(kept));
 }
 
-ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &m) {
+namespace {
+
+ModelLoadResult readModel(const DataSession &s, ModelTables &m) {
   ModelLoadResult r;
   const ModelFiles f = filesFor(s.dataKind);
   WorkFile control;
@@ -405,11 +426,8 @@ ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &m) {
       if (!sections.read(s, SectionInputFile, std::size_t(m.SectionCount), SectionRecordSize, r))
         return r;
       m.SectionTable.resize(std::size_t(m.SectionCount) + 1);
-      for (std::int32_t i = 1; i <= m.SectionCount; ++i) {
-        const unsigned char *rec = sections.record(std::size_t(i - 1));
-        m.SectionTable[i].name = platform::cp932ToUtf8(getText(rec + 1, 5));
-        m.SectionTable[i].raw.assign(rec + 6, rec + 26);
-      }
+      for (std::int32_t i = 1; i <= m.SectionCount; ++i)
+        m.SectionTable[i] = sectionFromRecord(sections.record(std::size_t(i - 1)));
     }
   } else if (!f.shortForms) {
     m.SectionTable = s.model.SectionTable; // read by the unpacker
@@ -427,6 +445,22 @@ ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &m) {
   }
   m.MemberTotal = m.BeamCount + m.TrussCount + m.WallCount;
   return r;
+}
+
+} // namespace
+
+ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &m) {
+  try {
+    return readModel(s, m);
+  } catch (const std::bad_alloc &) {
+    // A table sized from the counts: the files hold their records, so the
+    // model is larger than the memory left. Told with the model's control
+    // work file.
+    ModelLoadResult r;
+    WorkFile::fail(r, fileErrorMessage(workFilePath(s, filesFor(s.dataKind).control),
+                                       std::strerror(ENOMEM), TextCannotOpen));
+    return r;
+  }
 }
 
 ModelLoadResult LoadModelFromWorkFiles(DataSession &s) {

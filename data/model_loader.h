@@ -49,6 +49,8 @@ ModelLoadResult LoadModelFromWorkFiles(DataSession &s);
 
 // The same reading into `out`, without touching the session or showing
 // anything (tools, tests, a check before the model in use is given up).
+// Memory that runs out fails the load with a message naming the file read
+// and the platform's text.
 ModelLoadResult ReadModelFromWorkFiles(const DataSession &s, ModelTables &out);
 
 // The message of the first failed check of the counts of a control record,

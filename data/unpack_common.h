@@ -2,13 +2,17 @@
 // Results and messages shared by the two drawing-file unpackers.
 //
 // An unpacker reads the drawing file through memory of a bounded size and
-// checks the whole of it (version, counts, that every record its counts
-// call for lies inside the file, point counts, values) before it writes any
-// work file. It then reads the file again, checking again all it converts,
-// writes the work files and replaces the section table, the case maxima and
-// the point counts of the session. A file that fails a check of the first
-// pass, or has changed before the second, therefore leaves the work folder
-// and the session exactly as they were.
+// checks the whole of it (version, that the file is as long as its counts
+// call for, before anything is sized from them, node records, point counts,
+// values) before it writes any work file. It then reads the file again,
+// checking again all it converts, writes the work files and replaces the
+// section table, the case maxima and the point counts of the session. After
+// each pass it makes sure the file is still the one it read (length, times,
+// control records): a file written meanwhile is refused. A file that fails
+// a check of the first pass, or has changed before the second, leaves the
+// work folder and the session exactly as they were; one that fails later
+// leaves the session's tables and no model in the work folder. Memory that
+// runs out is a failure like these, never the end of the program.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -65,6 +69,9 @@ inline constexpr std::string_view ReasonTruncated = "ファイルが途中で終
 inline constexpr std::string_view ReasonBadCount = "データ数が誤っています。";
 inline constexpr std::string_view ReasonBadPointCount = "中間点の数が誤っています。";
 inline constexpr std::string_view ReasonBadValue = "数値でない結果の値があります。";
+// Node records whose numbers do not run upwards within 1 to 99999: the
+// node count is not that of the node records.
+inline constexpr std::string_view ReasonNodeRecords = "節点データが節点数と合いません。";
 // The file read again for the conversion is no longer the file checked.
 inline constexpr std::string_view ReasonChanged = "読み込み中にファイルが変更されました。";
 

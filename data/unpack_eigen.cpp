@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "data/data_session.h"
 #include "data/unpack_io.h"
@@ -31,57 +32,64 @@ bool finiteModes(const unsigned char *p, std::size_t n, float &mx) {
   return ok;
 }
 
-bool checkLayout(const std::string &path, WindowedFile &file, EigenLayout &out,
-                 UnpackResult &result) {
+bool checkLayout(DrawingReader &r, EigenLayout &out) {
   const ControlRecord &c = out.head.control;
-  auto bad = [&](std::string_view reason) {
-    result = unpackFailure(UnpackCode::Damaged, path, reason);
-    return false;
-  };
-  if (!checkCounts(path, c, false, result)) return false;
+  auto bad = [&](std::string_view reason) { return r.fail(UnpackCode::Damaged, reason); };
+  if (!checkCounts(r, c, false)) return false;
   // A section count is not used here: a .PLE holds no section records.
   if (!layOutModel(c, AfterControlOffset, ShortModelForm, out.model) ||
       !countInRange(c.L7, MaxCaseCount))
     return bad(ReasonBadCount);
   out.modes = out.model.end;
+  // The least length the counts call for: a file shorter than that is
+  // refused before anything is sized from them or read.
+  if (r.length() < out.modes + std::uint64_t(c.L7) * std::uint64_t(c.L2) * EigenRecordSize)
+    return bad(ReasonTruncated);
   const ModelLayout &m = out.model;
   float mx = 0;
-  return checkNodes(path, file, m.nodes, c.L2, true, result) &&
-         forRecords(path, file, m.beams, m.end - m.beams, 1, result,
-                    [](const unsigned char *, std::size_t) { return true; }) &&
-         forRecords(path, file, out.modes, std::uint64_t(c.L7) * std::uint64_t(c.L2),
-                    EigenRecordSize, result, [&](const unsigned char *p, std::size_t n) {
-                      return finiteModes(p, n, mx) || bad(ReasonBadValue);
-                    });
+  return checkNodes(r, m.nodes, c.L2, true) &&
+         r.forRecords(m.beams, m.end - m.beams, 1,
+                      [](const unsigned char *, std::size_t) { return true; }) &&
+         r.forRecords(out.modes, std::uint64_t(c.L7) * std::uint64_t(c.L2), EigenRecordSize,
+                      [&](const unsigned char *p, std::size_t n) {
+                        return finiteModes(p, n, mx) || bad(ReasonBadValue);
+                      });
 }
 
 } // namespace
 
 UnpackResult CheckEigenDrawingFile(const std::string &path) {
-  WindowedFile file;
-  EigenLayout layout;
-  UnpackResult result;
-  if (!openDrawingFile(path, file, layout.head, result)) return result;
-  checkLayout(path, file, layout, result);
-  return result;
+  try {
+    DrawingReader r(path);
+    EigenLayout layout;
+    if (r.open(layout.head) && checkLayout(r, layout)) r.unchangedSinceOpened(layout.head);
+    return r.result();
+  } catch (const std::bad_alloc &) {
+    return outOfMemory(path);
+  }
 }
 
-UnpackResult UnpackEigenDrawingFile(DataSession &s, const std::string &path) {
-  WindowedFile file;
+namespace {
+
+// The unpacking itself; `writing` turns true before the first work file is
+// written.
+UnpackResult unpack(DataSession &s, const std::string &path, bool &writing) {
+  DrawingReader r(path);
   EigenLayout layout;
-  UnpackResult result;
-  if (!openDrawingFile(path, file, layout.head, result)) return result;
-  if (!checkLayout(path, file, layout, result)) return result;
-  if (!startSecondPass(path, file, layout.head, result)) return result;
+  if (!r.open(layout.head) || !checkLayout(r, layout) || !r.unchangedSinceOpened(layout.head))
+    return r.result();
 
   const ControlRecord &c = layout.head.control;
   const bool modeFiles = c.L2 > 0;
   auto failed = [&]() {
     invalidateWorkFiles(s);
-    if (modeFiles) s.workFilesOnDisk.modeFiles = std::max(s.workFilesOnDisk.modeFiles, c.L7);
-    return result;
+    return r.result();
   };
-  if (!writeModelWorkFiles(s, path, file, layout.head, layout.model, true, result)) return failed();
+  writing = true;
+  // The mode files about to be written go with the other work files,
+  // written whole or not.
+  if (modeFiles) s.workFilesOnDisk.modeFiles = std::max(s.workFilesOnDisk.modeFiles, c.L7);
+  if (!writeModelWorkFiles(s, r, layout.head, layout.model, true)) return failed();
 
   ResultStore fresh;
   fresh.resetCases(c.L7);
@@ -89,19 +97,31 @@ UnpackResult UnpackEigenDrawingFile(DataSession &s, const std::string &path) {
     // Read again and checked again as it is copied.
     float mx = 0;
     const std::uint64_t mode = layout.modes + std::uint64_t(k - 1) * c.L2 * EigenRecordSize;
-    if (!copyRecords(workFilePath(s, eigenFileName(k)), path, file, mode, std::uint64_t(c.L2),
-                     EigenRecordSize, result, [&](const unsigned char *p, std::size_t n) {
-                       if (finiteModes(p, n, mx)) return true;
-                       result = unpackFailure(UnpackCode::Damaged, path, ReasonBadValue);
-                       return false;
+    if (!copyRecords(workFilePath(s, eigenFileName(k)), r, mode, std::uint64_t(c.L2),
+                     EigenRecordSize, [&](const unsigned char *p, std::size_t n) {
+                       return finiteModes(p, n, mx) || r.fail(UnpackCode::Damaged, ReasonBadValue);
                      }))
       return failed();
     fresh.CaseMaxDisplacement[k] = mx;
   }
-  if (modeFiles) s.workFilesOnDisk.modeFiles = std::max(s.workFilesOnDisk.modeFiles, c.L7);
+  // The file may have been written while it was read: what was copied is
+  // then no data set.
+  if (!r.unchangedSinceOpened(layout.head)) return failed();
 
   takeCaseResults(s, fresh);
-  return result;
+  return r.result();
+}
+
+} // namespace
+
+UnpackResult UnpackEigenDrawingFile(DataSession &s, const std::string &path) {
+  bool writing = false;
+  try {
+    return unpack(s, path, writing);
+  } catch (const std::bad_alloc &) {
+    if (writing) invalidateWorkFiles(s);
+    return outOfMemory(path);
+  }
 }
 
 } // namespace qora::data

@@ -10,7 +10,8 @@ struct DataSession;
 
 // Unpacks the drawing file at `path`: the control, node, beam, truss and wall
 // work files in their short forms and one EIGEN file per mode. Replaces the
-// session's case maxima (one per mode) on success only.
+// session's case maxima (one per mode) on success only. Memory that runs
+// out gives NoFile with the platform's text.
 UnpackResult UnpackEigenDrawingFile(DataSession &s, const std::string &path);
 
 // The same checks without writing anything.

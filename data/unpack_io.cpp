@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <utility>
 
 #include "data/data_session.h"
@@ -23,81 +26,76 @@ UnpackResult unpackFailure(UnpackCode code, const std::string &path, std::string
   return r;
 }
 
-bool openDrawingFile(const std::string &path, WindowedFile &file, DrawingHead &head,
-                     UnpackResult &result) {
+bool DrawingReader::open(DrawingHead &head) {
   std::string error;
-  if (!file.open(path, error)) {
-    result = unpackFailure(UnpackCode::NoFile, path, error);
-    return false;
-  }
-  if (file.length() == 0) {
-    result = unpackFailure(UnpackCode::NoFile, path, ReasonTruncated);
-    return false;
-  }
-  const unsigned char *rec = file.bytes(ControlOffset, ControlRecordSize);
-  if (!rec) {
-    cutShort(path, file, result);
-    return false;
-  }
-  if (!hasCurrentVersion(rec)) {
-    result = unpackFailure(UnpackCode::EarlierVersion, path, EarlierVersionText);
-    return false;
-  }
-  const unsigned char *both = drawingBytes(path, file, ControlOffset, ControlFileSize, result);
+  if (!file_.open(path_, error)) return fail(UnpackCode::NoFile, error);
+  if (file_.length() == 0) return fail(UnpackCode::NoFile, ReasonTruncated);
+  const unsigned char *rec = bytes(ControlOffset, ControlRecordSize);
+  if (!rec) return false;
+  if (!hasCurrentVersion(rec)) return fail(UnpackCode::EarlierVersion, EarlierVersionText);
+  const unsigned char *both = bytes(ControlOffset, ControlFileSize);
   if (!both) return false;
   std::memcpy(head.bytes, both, ControlFileSize);
   head.control = decodeControlRecord(head.bytes);
   return true;
 }
 
-bool cutShort(const std::string &path, const WindowedFile &file, UnpackResult &result) {
-  result = file.readError().empty() ? unpackFailure(UnpackCode::Damaged, path, ReasonTruncated)
-                                    : unpackFailure(UnpackCode::NoFile, path, file.readError());
-  return false;
+bool DrawingReader::cutShort() {
+  return file_.readError().empty() ? fail(UnpackCode::Damaged, ReasonTruncated)
+                                   : fail(UnpackCode::NoFile, file_.readError());
 }
 
-bool startSecondPass(const std::string &path, WindowedFile &file, const DrawingHead &head,
-                     UnpackResult &result) {
-  // A file held whole is converted from the very bytes checked.
-  if (file.holdsAll()) return true;
-  const unsigned char *again = nullptr;
-  if (file.changedSinceOpened() ||
-      !(again = drawingBytes(path, file, ControlOffset, ControlFileSize, result)) ||
-      std::memcmp(again, head.bytes, ControlFileSize) != 0) {
-    result = unpackFailure(UnpackCode::Damaged, path, ReasonChanged);
-    return false;
-  }
+bool DrawingReader::unchangedSinceOpened(const DrawingHead &head) {
+  unsigned char again[ControlFileSize];
+  if (file_.changedSinceOpened()) return fail(UnpackCode::Damaged, ReasonChanged);
+  if (!file_.readAgain(ControlOffset, again, ControlFileSize))
+    // Cut short since the pass read it: that is a change too.
+    return file_.readError().empty() ? fail(UnpackCode::Damaged, ReasonChanged)
+                                     : fail(UnpackCode::NoFile, file_.readError());
+  if (std::memcmp(again, head.bytes, ControlFileSize) != 0)
+    return fail(UnpackCode::Damaged, ReasonChanged);
   return true;
 }
 
-bool checkCounts(const std::string &path, const ControlRecord &c, bool sectionsRead,
-                 UnpackResult &result) {
+UnpackResult outOfMemory(const std::string &path) {
+  return unpackFailure(UnpackCode::NoFile, path, std::strerror(ENOMEM));
+}
+
+bool checkCounts(DrawingReader &r, const ControlRecord &c, bool sectionsRead) {
   const std::string bad = CheckControlCounts(c, sectionsRead);
-  if (bad.empty()) return true;
-  result = unpackFailure(UnpackCode::Damaged, path, bad);
-  return false;
+  return bad.empty() || r.fail(UnpackCode::Damaged, bad);
 }
 
 namespace {
-// The loader's check of a batch of node records, as the first pass makes it
-// and the second makes it again while copying: false with `result` set to
-// Damaged and the node to mend, as the loader names it.
-auto nodeCheck(const std::string &path, bool shortForm, UnpackResult &result) {
-  return [&path, shortForm, &result](const unsigned char *p, std::size_t n) {
-    const std::string bad = CheckNodeCoordinates(p, std::int32_t(n), shortForm);
-    if (bad.empty()) return true;
-    result = unpackFailure(UnpackCode::Damaged, path, bad);
-    result.cause = bad;
-    return false;
-  };
+// The check of the node records, as the first pass makes it and the second
+// makes it again while copying, a batch at a time: false with the result
+// set to Damaged. Their numbers run upwards from 1 to at most 99999, as the
+// loader wants them; records that do not are no node records (a node count
+// above the records the file holds reads member records as nodes), so no
+// number of theirs is told. Then the loader's check of the coordinates,
+// which names the node to mend.
+auto nodeCheck(DrawingReader &r, bool shortForm) {
+  return
+      [&r, shortForm, previous = std::int32_t(0)](const unsigned char *p, std::size_t n) mutable {
+        const std::size_t size = shortForm ? NodeRecordShortSize : NodeRecordSize;
+        for (std::size_t i = 0; i < n; ++i) {
+          const std::int32_t number = getI32(p + i * size + 1);
+          if (number <= previous || number > MaxNodeNumber)
+            return r.fail(UnpackCode::Damaged, ReasonNodeRecords);
+          previous = number;
+        }
+        const std::string bad = CheckNodeCoordinates(p, std::int32_t(n), shortForm);
+        if (bad.empty()) return true;
+        r.fail(UnpackCode::Damaged, bad);
+        r.result().cause = bad; // the loader's message, as the input kind shows it
+        return false;
+      };
 }
 } // namespace
 
-bool checkNodes(const std::string &path, WindowedFile &file, std::uint64_t at, std::int32_t count,
-                bool shortForm, UnpackResult &result) {
+bool checkNodes(DrawingReader &r, std::uint64_t at, std::int32_t count, bool shortForm) {
   const std::size_t size = shortForm ? NodeRecordShortSize : NodeRecordSize;
-  return forRecords(path, file, at, std::uint64_t(count), size, result,
-                    nodeCheck(path, shortForm, result));
+  return r.forRecords(at, std::uint64_t(count), size, nodeCheck(r, shortForm));
 }
 
 bool writeWorkFile(DataSession &s, std::string_view name, const ByteSpan *spans, std::size_t count,
@@ -132,22 +130,20 @@ bool layOutModel(const ControlRecord &c, std::uint64_t at, const ModelForm &form
   return true;
 }
 
-bool writeModelWorkFiles(DataSession &s, const std::string &path, WindowedFile &file,
-                         const DrawingHead &head, const ModelLayout &m, bool shortForm,
-                         UnpackResult &result) {
+bool writeModelWorkFiles(DataSession &s, DrawingReader &r, const DrawingHead &head,
+                         const ModelLayout &m, bool shortForm) {
   const std::size_t nodeSize = shortForm ? NodeRecordShortSize : NodeRecordSize;
   const ModelForm &form = shortForm ? ShortModelForm : LongModelForm;
   auto asRead = [](const unsigned char *, std::size_t) { return true; };
-  return writeWorkFile(s, ControlWorkFile, head.bytes, ControlFileSize, result) &&
-         copyRecords(workFilePath(s, NodeWorkFile), path, file, m.nodes,
-                     (m.beams - m.nodes) / nodeSize, nodeSize, result,
-                     nodeCheck(path, shortForm, result)) &&
-         copyRecords(workFilePath(s, BeamWorkFile), path, file, m.beams,
-                     (m.trusses - m.beams) / form.beam, form.beam, result, asRead) &&
-         copyRecords(workFilePath(s, TrussWorkFile), path, file, m.trusses,
-                     (m.walls - m.trusses) / form.truss, form.truss, result, asRead) &&
-         copyRecords(workFilePath(s, WallWorkFile), path, file, m.walls,
-                     (m.end - m.walls) / form.wall, form.wall, result, asRead);
+  return writeWorkFile(s, ControlWorkFile, head.bytes, ControlFileSize, r.result()) &&
+         copyRecords(workFilePath(s, NodeWorkFile), r, m.nodes, (m.beams - m.nodes) / nodeSize,
+                     nodeSize, nodeCheck(r, shortForm)) &&
+         copyRecords(workFilePath(s, BeamWorkFile), r, m.beams, (m.trusses - m.beams) / form.beam,
+                     form.beam, asRead) &&
+         copyRecords(workFilePath(s, TrussWorkFile), r, m.trusses,
+                     (m.walls - m.trusses) / form.truss, form.truss, asRead) &&
+         copyRecords(workFilePath(s, WallWorkFile), r, m.walls, (m.end - m.walls) / form.wall,
+                     form.wall, asRead);
 }
 
 void takeCaseResults(DataSession &s, ResultStore &fresh) {

@@ -35,41 +35,73 @@ struct DrawingHead {
   unsigned char bytes[ControlFileSize]; // both control records, as read
 };
 
-// Opens the file and makes the checks every drawing file must pass: it is
-// a regular file, not empty, holds both control records and has the
-// current version. On success `head` holds the control records. The rest of
-// the file is read as the checks ask for it (drawingBytes).
-bool openDrawingFile(const std::string &path, WindowedFile &file, DrawingHead &head,
-                     UnpackResult &result);
+// The drawing file being read: its path, the memory it is read through and
+// the result that a failed check or read fills in. The readers and checks
+// of the two unpackers take it whole.
+class DrawingReader {
+public:
+  explicit DrawingReader(const std::string &path) : path_(path) {}
+  DrawingReader(const DrawingReader &) = delete;
+  DrawingReader &operator=(const DrawingReader &) = delete;
 
-// The failure for a drawing file that ends before the bytes a check asks
-// for (Damaged), or whose read failed (NoFile, with the platform's text);
-// false.
-bool cutShort(const std::string &path, const WindowedFile &file, UnpackResult &result);
-// The `count` bytes at `at` of the drawing file (at most a batch's worth),
-// or nullptr with `result` set as cutShort sets it.
-inline const unsigned char *drawingBytes(const std::string &path, WindowedFile &file,
-                                         std::uint64_t at, std::size_t count,
-                                         UnpackResult &result) {
-  const unsigned char *p = file.bytes(at, count);
-  if (!p) cutShort(path, file, result);
-  return p;
-}
+  const std::string &path() const { return path_; }
+  std::uint64_t length() const { return file_.length(); }
+  UnpackResult &result() { return result_; }
+
+  // Sets the result to `code` with `reason` for this file; false.
+  bool fail(UnpackCode code, std::string_view reason) {
+    result_ = unpackFailure(code, path_, reason);
+    return false;
+  }
+
+  // Opens the file and makes the checks every drawing file must pass: it
+  // is a regular file, not empty, holds both control records and has the
+  // current version. On success `head` holds the control records. The rest
+  // of the file is read as the checks ask for it (bytes()).
+  bool open(DrawingHead &head);
+
+  // The `count` bytes at `at` (at most a batch's worth), or nullptr with the
+  // result set: Damaged when the file ends before them, NoFile with the
+  // platform's text when the read fails.
+  const unsigned char *bytes(std::uint64_t at, std::size_t count) {
+    const unsigned char *p = file_.bytes(at, count);
+    if (!p) cutShort();
+    return p;
+  }
+
+  // Calls `each(records, n)` for the `count` records of `size` bytes at
+  // `at`, a batch at a time; false at the first batch that is not in the
+  // file (result set) or that `each` refuses (it sets the result).
+  template <class Each>
+  bool forRecords(std::uint64_t at, std::uint64_t count, std::size_t size, Each &&each);
+
+  // After a pass over the file (and before another reads it again): whether
+  // it is still the file the pass read, as far as the file system tells
+  // and its control records, read from the file itself, show (a file held
+  // whole in memory too: it may have been written while it was read in).
+  // False with Damaged when it has changed, or with NoFile and the
+  // platform's text when the read fails.
+  bool unchangedSinceOpened(const DrawingHead &head);
+
+private:
+  bool cutShort();
+
+  const std::string &path_;
+  WindowedFile file_;
+  UnpackResult result_;
+};
 
 // The bytes of records taken at a time: a few hundred kilobytes, so that a
 // batch is checked or copied while it is still in the processor's cache.
 constexpr std::size_t BatchBytes = std::size_t(256) << 10;
 
-// Calls `each(records, n)` for the `count` records of `size` bytes at `at`,
-// a batch at a time; false at the first batch that is not in the file
-// (`result` set) or that `each` refuses (it sets `result`).
 template <class Each>
-bool forRecords(const std::string &path, WindowedFile &file, std::uint64_t at, std::uint64_t count,
-                std::size_t size, UnpackResult &result, Each &&each) {
+bool DrawingReader::forRecords(std::uint64_t at, std::uint64_t count, std::size_t size,
+                               Each &&each) {
   const std::uint64_t perBatch = std::max<std::size_t>(1, BatchBytes / size);
   while (count > 0) {
     const std::size_t n = std::size_t(std::min(count, perBatch));
-    const unsigned char *p = drawingBytes(path, file, at, n * size, result);
+    const unsigned char *p = bytes(at, n * size);
     if (!p || !each(p, n)) return false;
     at += std::uint64_t(n) * size;
     count -= n;
@@ -77,14 +109,9 @@ bool forRecords(const std::string &path, WindowedFile &file, std::uint64_t at, s
   return true;
 }
 
-// Before a second pass reads the file again: whether it is still the file
-// the first pass checked, as far as the file system tells without reading
-// it, with the control records read then. False with Damaged when it has
-// changed: nothing has been written yet, and the data set in use stays.
-// (The second pass checks again all it converts besides: a change while it
-// reads fails it too.)
-bool startSecondPass(const std::string &path, WindowedFile &file, const DrawingHead &head,
-                     UnpackResult &result);
+// The failure of an allocation during an unpacking: the file and the
+// platform's text for a lack of memory.
+UnpackResult outOfMemory(const std::string &path);
 
 // A count from the control record, checked against a limit.
 inline bool countInRange(std::int32_t v, std::int32_t limit) {
@@ -113,14 +140,14 @@ struct ModelLayout {
 bool layOutModel(const ControlRecord &c, std::uint64_t at, const ModelForm &form, ModelLayout &out);
 
 // The checks of the control counts that the model loader makes, made
-// before anything is written; false with `result` set to Damaged and the
+// before anything is written; false with the result set to Damaged and the
 // loader's message.
-bool checkCounts(const std::string &path, const ControlRecord &c, bool sectionsRead,
-                 UnpackResult &result);
-// The loader's check of the coordinates of the `count` node records at
-// `at`; false with `result` set to Damaged and the message naming the node.
-bool checkNodes(const std::string &path, WindowedFile &file, std::uint64_t at, std::int32_t count,
-                bool shortForm, UnpackResult &result);
+bool checkCounts(DrawingReader &r, const ControlRecord &c, bool sectionsRead);
+// The check of the `count` node records at `at`: numbers that run upwards
+// within 1 to 99999 (else they are no node records: the count is wrong),
+// and the loader's check of the coordinates; false with the result set to
+// Damaged and the reason.
+bool checkNodes(DrawingReader &r, std::uint64_t at, std::int32_t count, bool shortForm);
 
 // Four 32-bit lanes in the vector extension of gcc and clang: SSE2 on
 // x86-64, plain code where there is no such unit. gcc 12 leaves the value
@@ -187,17 +214,15 @@ inline bool finiteReals(const unsigned char *at, int count, double f = 1.0) {
 // the node, beam, truss and wall work files, records as read. The records
 // are read again and the node coordinates checked again as they are
 // copied.
-bool writeModelWorkFiles(DataSession &s, const std::string &path, WindowedFile &file,
-                         const DrawingHead &head, const ModelLayout &model, bool shortForm,
-                         UnpackResult &result);
+bool writeModelWorkFiles(DataSession &s, DrawingReader &r, const DrawingHead &head,
+                         const ModelLayout &model, bool shortForm);
 
 // The `count` records of `size` bytes at `at` of the drawing file into a
 // new work file at `to`, each batch passed to `check(records, n)` first,
-// which may refuse it (setting `result`).
+// which may refuse it (setting the result).
 template <class Check>
-bool copyRecords(const std::string &to, const std::string &path, WindowedFile &file,
-                 std::uint64_t at, std::uint64_t count, std::size_t size, UnpackResult &result,
-                 Check &&check);
+bool copyRecords(const std::string &to, DrawingReader &r, std::uint64_t at, std::uint64_t count,
+                 std::size_t size, Check &&check);
 
 // Fills `result` with WriteFailed for the work file at `path`; false.
 bool writeFailure(const std::string &path, const std::string &error, UnpackResult &result);
@@ -222,22 +247,20 @@ void takeCaseResults(DataSession &s, ResultStore &fresh);
 void invalidateWorkFiles(DataSession &s);
 
 template <class Check>
-bool copyRecords(const std::string &to, const std::string &path, WindowedFile &file,
-                 std::uint64_t at, std::uint64_t count, std::size_t size, UnpackResult &result,
-                 Check &&check) {
+bool copyRecords(const std::string &to, DrawingReader &r, std::uint64_t at, std::uint64_t count,
+                 std::size_t size, Check &&check) {
   ScratchFile out;
   std::string error;
-  if (!out.create(to, error)) return writeFailure(to, error, result);
+  if (!out.create(to, error)) return writeFailure(to, error, r.result());
   bool written = true;
-  const bool read =
-      forRecords(path, file, at, count, size, result, [&](const unsigned char *p, std::size_t n) {
-        if (!check(p, n)) return false;
-        written = out.append(p, n * size, error);
-        return written;
-      });
-  if (!written) return writeFailure(to, error, result);
+  const bool read = r.forRecords(at, count, size, [&](const unsigned char *p, std::size_t n) {
+    if (!check(p, n)) return false;
+    written = out.append(p, n * size, error);
+    return written;
+  });
+  if (!written) return writeFailure(to, error, r.result());
   if (!read) return false;
-  return out.finish(error) || writeFailure(to, error, result);
+  return out.finish(error) || writeFailure(to, error, r.result());
 }
 
 } // namespace qora::data

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "data/data_session.h"
@@ -10,7 +11,6 @@
 #include "data/str2_writer.h"
 #include "data/unpack_io.h"
 #include "data/work_files.h"
-#include "platform/cp932.h"
 
 namespace qora::data {
 namespace {
@@ -58,26 +58,19 @@ inline bool finiteDisp(const unsigned char *r, double f) {
 
 // The point count of the beam result record at `at`, read and checked;
 // false with `result` set.
-bool beamPoints(const std::string &path, WindowedFile &file, std::uint64_t at, std::int32_t &n,
-                UnpackResult &result) {
-  const unsigned char *rec = drawingBytes(path, file, at, beamResultRecordSize(0), result);
+bool beamPoints(DrawingReader &r, std::uint64_t at, std::int32_t &n) {
+  const unsigned char *rec = r.bytes(at, beamResultRecordSize(0));
   if (!rec) return false;
   n = getI32(rec + beamResultDataOffset(60));
-  if (n >= 0 && n <= MaxMemberPoints) return true;
-  result = unpackFailure(UnpackCode::Damaged, path, ReasonBadPointCount);
-  return false;
+  return (n >= 0 && n <= MaxMemberPoints) || r.fail(UnpackCode::Damaged, ReasonBadPointCount);
 }
 
 // Checks the whole file after its control records, reading it as the check
 // goes. Nothing is written here.
-bool checkLayout(const std::string &path, WindowedFile &file, DataKind kind, ResultLayout &out,
-                 UnpackResult &result) {
+bool checkLayout(DrawingReader &r, DataKind kind, ResultLayout &out) {
   const ControlRecord &c = out.head.control;
-  auto bad = [&](std::string_view reason) {
-    result = unpackFailure(UnpackCode::Damaged, path, reason);
-    return false;
-  };
-  if (!checkCounts(path, c, true, result)) return false;
+  auto bad = [&](std::string_view reason) { return r.fail(UnpackCode::Damaged, reason); };
+  if (!checkCounts(r, c, true)) return false;
   out.sections = AfterControlOffset;
   if (!countInRange(c.L6, INT32_MAX) ||
       !layOutModel(c, AfterControlOffset + std::uint64_t(c.L6) * SectionRecordSize, LongModelForm,
@@ -90,12 +83,20 @@ bool checkLayout(const std::string &path, WindowedFile &file, DataKind kind, Res
   if (static_cast<std::int16_t>(c.L1) == 1 &&
       (!countInRange(c.L7, MaxCaseCount) || !countInRange(c.L8, c.L7)))
     return bad(ReasonBadCount);
+  // The least length the counts call for (every beam result without
+  // points): a file shorter than that is refused before anything is sized
+  // from the counts or read.
+  std::uint64_t least = out.model.end;
+  if (out.perCase)
+    least +=
+        std::uint64_t(c.L7) *
+        (std::uint64_t(c.L2) * DispRecordSize + std::uint64_t(c.L3) * beamResultRecordSize(0) +
+         std::uint64_t(c.L4) * TrussResultRecordSize + std::uint64_t(c.L5) * WallResultRecordSize);
+  if (r.length() < least) return bad(ReasonTruncated);
   auto present = [](const unsigned char *, std::size_t) { return true; };
   const ModelLayout &m = out.model;
-  if (!forRecords(path, file, out.sections, std::uint64_t(c.L6), SectionRecordSize, result,
-                  present) ||
-      !checkNodes(path, file, m.nodes, c.L2, false, result) ||
-      !forRecords(path, file, m.beams, m.end - m.beams, 1, result, present))
+  if (!r.forRecords(out.sections, std::uint64_t(c.L6), SectionRecordSize, present) ||
+      !checkNodes(r, m.nodes, c.L2, false) || !r.forRecords(m.beams, m.end - m.beams, 1, present))
     return false;
   if (!out.perCase) return true;
 
@@ -111,39 +112,39 @@ bool checkLayout(const std::string &path, WindowedFile &file, DataKind kind, Res
   std::uint64_t at = m.end;
   for (int k = 1; k <= c.L7; ++k) {
     out.caseStart[k] = at;
-    if (!forRecords(path, file, at, std::uint64_t(c.L2), DispRecordSize, result,
-                    finite([f](const unsigned char *p, std::size_t n) {
-                      bool ok = true;
-                      for (std::size_t i = 0; i < n; ++i)
-                        ok &= finiteDisp(p + i * DispRecordSize, f);
-                      return ok;
-                    })))
+    if (!r.forRecords(at, std::uint64_t(c.L2), DispRecordSize,
+                      finite([f](const unsigned char *p, std::size_t n) {
+                        bool ok = true;
+                        for (std::size_t i = 0; i < n; ++i)
+                          ok &= finiteDisp(p + i * DispRecordSize, f);
+                        return ok;
+                      })))
       return false;
     at += std::uint64_t(c.L2) * DispRecordSize;
     for (int b = 0; b < c.L3; ++b) {
       std::int32_t n = 0;
-      if (!beamPoints(path, file, at, n, result)) return false;
-      const unsigned char *rec = drawingBytes(path, file, at, beamResultRecordSize(n), result);
+      if (!beamPoints(r, at, n)) return false;
+      const unsigned char *rec = r.bytes(at, beamResultRecordSize(n));
       if (!rec) return false;
       if (!finiteBeamResult(rec, n, f)) return bad(ReasonBadValue);
       at += beamResultRecordSize(n);
     }
-    if (!forRecords(path, file, at, std::uint64_t(c.L4), TrussResultRecordSize, result,
-                    finite([f](const unsigned char *p, std::size_t n) {
-                      bool ok = true;
-                      for (std::size_t i = 0; i < n; ++i)
-                        ok &= finiteReals(p + i * TrussResultRecordSize + 1, 15, f);
-                      return ok;
-                    })))
+    if (!r.forRecords(at, std::uint64_t(c.L4), TrussResultRecordSize,
+                      finite([f](const unsigned char *p, std::size_t n) {
+                        bool ok = true;
+                        for (std::size_t i = 0; i < n; ++i)
+                          ok &= finiteReals(p + i * TrussResultRecordSize + 1, 15, f);
+                        return ok;
+                      })))
       return false;
     at += std::uint64_t(c.L4) * TrussResultRecordSize;
-    if (!forRecords(path, file, at, std::uint64_t(c.L5), WallResultRecordSize, result,
-                    finite([f](const unsigned char *p, std::size_t n) {
-                      bool ok = true;
-                      for (std::size_t i = 0; i < n; ++i)
-                        ok &= finiteReals(p + i * WallResultRecordSize + 1, 12, f);
-                      return ok;
-                    })))
+    if (!r.forRecords(at, std::uint64_t(c.L5), WallResultRecordSize,
+                      finite([f](const unsigned char *p, std::size_t n) {
+                        bool ok = true;
+                        for (std::size_t i = 0; i < n; ++i)
+                          ok &= finiteReals(p + i * WallResultRecordSize + 1, 12, f);
+                        return ok;
+                      })))
       return false;
     at += std::uint64_t(c.L5) * WallResultRecordSize;
   }
@@ -248,40 +249,36 @@ struct CaseMaxima {
 // `at` ends after the case. False with `result` set: Damaged for a value or
 // a count that the first pass did not see, WriteFailed for the DISP file.
 template <bool Scale>
-bool convertCase(const std::string &path, WindowedFile &file, std::uint64_t &at,
-                 const ControlRecord &c, double f, CaseBuffers &buf, ScratchFile &disp,
-                 const std::string &dispPath, Str2Writer &str2, CaseMaxima &mx,
-                 std::vector<std::int16_t> &counts, UnpackResult &result) {
-  auto changed = [&](std::string_view reason) {
-    result = unpackFailure(UnpackCode::Damaged, path, reason);
-    return false;
-  };
+bool convertCase(DrawingReader &r, std::uint64_t &at, const ControlRecord &c, double f,
+                 CaseBuffers &buf, ScratchFile &disp, const std::string &dispPath, Str2Writer &str2,
+                 CaseMaxima &mx, std::vector<std::int16_t> &counts) {
+  auto changed = [&](std::string_view reason) { return r.fail(UnpackCode::Damaged, reason); };
   // Displacements and reactions: framed as read, reactions converted.
   std::string error;
   bool written = true;
-  if (!forRecords(path, file, at, std::uint64_t(c.L2), DispRecordSize, result,
-                  [&](const unsigned char *p, std::size_t n) {
-                    bool ok = true;
-                    for (std::size_t i = 0; i < n; ++i) {
-                      const unsigned char *r = p + i * DispRecordSize;
-                      ok &= finiteDisp(r, f);
-                      for (int v = 0; v < 3; ++v)
-                        raise(mx.disp, getF32(r + 1 + 4 * v));
-                    }
-                    if (!ok) return changed(ReasonBadValue);
-                    if constexpr (Scale) {
-                      buf.disp.assign(p, p + n * DispRecordSize);
+  if (!r.forRecords(at, std::uint64_t(c.L2), DispRecordSize,
+                    [&](const unsigned char *p, std::size_t n) {
+                      bool ok = true;
                       for (std::size_t i = 0; i < n; ++i) {
-                        unsigned char *r = buf.disp.data() + i * DispRecordSize;
-                        for (int v = 0; v < 6; ++v)
-                          putF32(r + 25 + 4 * v, conv<true>(getF32(r + 25 + 4 * v), f));
+                        const unsigned char *r = p + i * DispRecordSize;
+                        ok &= finiteDisp(r, f);
+                        for (int v = 0; v < 3; ++v)
+                          raise(mx.disp, getF32(r + 1 + 4 * v));
                       }
-                      p = buf.disp.data();
-                    }
-                    written = disp.append(p, n * DispRecordSize, error);
-                    return written;
-                  })) {
-    if (!written) writeFailure(dispPath, error, result);
+                      if (!ok) return changed(ReasonBadValue);
+                      if constexpr (Scale) {
+                        buf.disp.assign(p, p + n * DispRecordSize);
+                        for (std::size_t i = 0; i < n; ++i) {
+                          unsigned char *r = buf.disp.data() + i * DispRecordSize;
+                          for (int v = 0; v < 6; ++v)
+                            putF32(r + 25 + 4 * v, conv<true>(getF32(r + 25 + 4 * v), f));
+                        }
+                        p = buf.disp.data();
+                      }
+                      written = disp.append(p, n * DispRecordSize, error);
+                      return written;
+                    })) {
+    if (!written) writeFailure(dispPath, error, r.result());
     return false;
   }
   at += std::uint64_t(c.L2) * DispRecordSize;
@@ -297,8 +294,8 @@ bool convertCase(const std::string &path, WindowedFile &file, std::uint64_t &at,
   std::int32_t e = 0;
   for (std::int32_t b = 0; b < c.L3; ++b) {
     std::int32_t n = 0;
-    if (!beamPoints(path, file, at, n, result)) return false;
-    const unsigned char *rec = drawingBytes(path, file, at, beamResultRecordSize(n), result);
+    if (!beamPoints(r, at, n)) return false;
+    const unsigned char *rec = r.bytes(at, beamResultRecordSize(n));
     if (!rec) return false;
     if (!finiteBeamResult(rec, n, f)) return changed(ReasonBadValue);
     const unsigned char *s = convertedBlock<Scale>(rec + 1, f, 0, 1, scratch);
@@ -330,91 +327,92 @@ bool convertCase(const std::string &path, WindowedFile &file, std::uint64_t &at,
     raise(mx.moment, ends.at(i));
     raise(mx.moment, points.at(i + 1));
   }
-  if (!forRecords(path, file, at, std::uint64_t(c.L4), TrussResultRecordSize, result,
-                  [&](const unsigned char *p, std::size_t n) {
-                    for (std::size_t i = 0; i < n; ++i) {
-                      const unsigned char *rec = p + i * TrussResultRecordSize;
-                      if (!finiteReals(rec + 1, 15, f)) return changed(ReasonBadValue);
-                      float t1 = conv<Scale>(getF32(rec + 1), f),
-                            t7 = conv<Scale>(getF32(rec + 1 + 24), f);
-                      raise(mx.axial, t1);
-                      ++e;
-                      unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
-                      std::memset(out, 0, StrsRecordSize);
-                      putF32(out, t1);
-                      putF32(out + 20, t7);
-                    }
-                    return true;
-                  }))
+  if (!r.forRecords(at, std::uint64_t(c.L4), TrussResultRecordSize,
+                    [&](const unsigned char *p, std::size_t n) {
+                      for (std::size_t i = 0; i < n; ++i) {
+                        const unsigned char *rec = p + i * TrussResultRecordSize;
+                        if (!finiteReals(rec + 1, 15, f)) return changed(ReasonBadValue);
+                        float t1 = conv<Scale>(getF32(rec + 1), f),
+                              t7 = conv<Scale>(getF32(rec + 1 + 24), f);
+                        raise(mx.axial, t1);
+                        ++e;
+                        unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
+                        std::memset(out, 0, StrsRecordSize);
+                        putF32(out, t1);
+                        putF32(out + 20, t7);
+                      }
+                      return true;
+                    }))
     return false;
   at += std::uint64_t(c.L4) * TrussResultRecordSize;
-  if (!forRecords(path, file, at, std::uint64_t(c.L5), WallResultRecordSize, result,
-                  [&](const unsigned char *p, std::size_t n) {
-                    for (std::size_t i = 0; i < n; ++i) {
-                      const unsigned char *rec = p + i * WallResultRecordSize;
-                      if (!finiteReals(rec + 1, 12, f)) return changed(ReasonBadValue);
-                      float w1 = conv<Scale>(getF32(rec + 1), f),
-                            w2 = conv<Scale>(getF32(rec + 5), f);
-                      float w3 = conv<Scale>(getF32(rec + 9), f),
-                            w4 = conv<Scale>(getF32(rec + 13), f);
-                      raise(mx.shear, w1);
-                      raise(mx.axial, w2);
-                      raise(mx.moment, w3);
-                      raise(mx.moment, w4);
-                      ++e;
-                      unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
-                      std::memset(out, 0, StrsRecordSize);
-                      putF32(out + 0, -w2);
-                      putF32(out + 4, -w1);
-                      putF32(out + 16, w3);
-                      putF32(out + 20, w2);
-                      putF32(out + 24, w1);
-                      putF32(out + 36, w4);
-                      putF32(out + 44, 0.0f);
-                    }
-                    return true;
-                  }))
+  if (!r.forRecords(at, std::uint64_t(c.L5), WallResultRecordSize,
+                    [&](const unsigned char *p, std::size_t n) {
+                      for (std::size_t i = 0; i < n; ++i) {
+                        const unsigned char *rec = p + i * WallResultRecordSize;
+                        if (!finiteReals(rec + 1, 12, f)) return changed(ReasonBadValue);
+                        float w1 = conv<Scale>(getF32(rec + 1), f),
+                              w2 = conv<Scale>(getF32(rec + 5), f);
+                        float w3 = conv<Scale>(getF32(rec + 9), f),
+                              w4 = conv<Scale>(getF32(rec + 13), f);
+                        raise(mx.shear, w1);
+                        raise(mx.axial, w2);
+                        raise(mx.moment, w3);
+                        raise(mx.moment, w4);
+                        ++e;
+                        unsigned char *out = buf.strs.data() + std::size_t(e - 1) * StrsRecordSize;
+                        std::memset(out, 0, StrsRecordSize);
+                        putF32(out + 0, -w2);
+                        putF32(out + 4, -w1);
+                        putF32(out + 16, w3);
+                        putF32(out + 20, w2);
+                        putF32(out + 24, w1);
+                        putF32(out + 36, w4);
+                        putF32(out + 44, 0.0f);
+                      }
+                      return true;
+                    }))
     return false;
   at += std::uint64_t(c.L5) * WallResultRecordSize;
   return true;
 }
 
 // The section records, read again.
-bool readSections(const std::string &path, WindowedFile &file, std::uint64_t at, std::int32_t n,
-                  std::vector<SectionRecord> &t, UnpackResult &result) {
+bool readSections(DrawingReader &r, std::uint64_t at, std::int32_t n,
+                  std::vector<SectionRecord> &t) {
   t.assign(std::size_t(n) + 1, SectionRecord{});
   std::size_t i = 1;
-  return forRecords(path, file, at, std::uint64_t(n), SectionRecordSize, result,
-                    [&](const unsigned char *p, std::size_t count) {
-                      for (std::size_t j = 0; j < count; ++j, ++i) {
-                        const unsigned char *r = p + j * SectionRecordSize;
-                        t[i].name = platform::cp932ToUtf8(getText(r + 1, 5));
-                        t[i].raw.assign(r + 6, r + 26);
-                      }
-                      return true;
-                    });
+  return r.forRecords(at, std::uint64_t(n), SectionRecordSize,
+                      [&](const unsigned char *p, std::size_t count) {
+                        for (std::size_t j = 0; j < count; ++j, ++i)
+                          t[i] = sectionFromRecord(p + j * SectionRecordSize);
+                        return true;
+                      });
 }
 
 } // namespace
 
 UnpackResult CheckResultDrawingFile(const std::string &path, DataKind kind) {
-  WindowedFile file;
-  ResultLayout layout;
-  UnpackResult result;
-  if (!openDrawingFile(path, file, layout.head, result)) return result;
-  checkLayout(path, file, kind, layout, result);
-  return result;
+  try {
+    DrawingReader r(path);
+    ResultLayout layout;
+    if (r.open(layout.head) && checkLayout(r, kind, layout)) r.unchangedSinceOpened(layout.head);
+    return r.result();
+  } catch (const std::bad_alloc &) {
+    return outOfMemory(path);
+  }
 }
 
-UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
-  WindowedFile file;
+namespace {
+
+// The unpacking itself; `writing` turns true before the first work file is
+// written.
+UnpackResult unpack(DataSession &s, const std::string &path, bool &writing) {
+  DrawingReader r(path);
   ResultLayout layout;
-  UnpackResult result;
-  if (!openDrawingFile(path, file, layout.head, result)) return result;
-  if (!checkLayout(path, file, s.dataKind, layout, result)) return result;
-  // The first pass has read the whole file; unless it is all still in
-  // memory, the second reads it again.
-  if (!startSecondPass(path, file, layout.head, result)) return result;
+  if (!r.open(layout.head) || !checkLayout(r, s.dataKind, layout)) return r.result();
+  // The first pass has read the whole file; the second reads it again
+  // (unless it is all still in memory) and converts it.
+  if (!r.unchangedSinceOpened(layout.head)) return r.result();
 
   const ControlRecord &c = layout.head.control;
   const std::int16_t unitCode = static_cast<std::int16_t>(c.L9);
@@ -422,16 +420,18 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
 
   auto failed = [&]() {
     invalidateWorkFiles(s);
-    if (layout.perCase)
-      s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
-    return result;
+    return r.result();
   };
   // Read before anything is written: a file cut short since leaves the
   // work folder as it was.
   std::vector<SectionRecord> sections;
-  if (!readSections(path, file, layout.sections, c.L6, sections, result)) return result;
-  if (!writeModelWorkFiles(s, path, file, layout.head, layout.model, false, result))
-    return failed();
+  if (!readSections(r, layout.sections, c.L6, sections)) return r.result();
+  writing = true;
+  // The case files about to be written are work files on the disk, written
+  // whole or not: they go with the rest.
+  if (layout.perCase)
+    s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
+  if (!writeModelWorkFiles(s, r, layout.head, layout.model, false)) return failed();
 
   ResultStore fresh;
   if (layout.perCase) {
@@ -443,44 +443,45 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
       const std::string dispPath = workFilePath(s, dispFileName(k));
       std::string error;
       if (!str2.create(str2Path, error)) {
-        writeFailure(str2Path, error, result);
+        writeFailure(str2Path, error, r.result());
         return failed();
       }
       ScratchFile disp;
       if (!disp.create(dispPath, error)) {
-        writeFailure(dispPath, error, result);
+        writeFailure(dispPath, error, r.result());
         return failed();
       }
       CaseMaxima mx;
       std::uint64_t at = layout.caseStart[k];
-      const bool converted = f != 1.0
-                                 ? convertCase<true>(path, file, at, c, f, buf, disp, dispPath,
-                                                     str2, mx, fresh.MemberPointCounts[k], result)
-                                 : convertCase<false>(path, file, at, c, f, buf, disp, dispPath,
-                                                      str2, mx, fresh.MemberPointCounts[k], result);
+      const bool converted = f != 1.0 ? convertCase<true>(r, at, c, f, buf, disp, dispPath, str2,
+                                                          mx, fresh.MemberPointCounts[k])
+                                      : convertCase<false>(r, at, c, f, buf, disp, dispPath, str2,
+                                                           mx, fresh.MemberPointCounts[k]);
       if (!converted) return failed();
       // Point counts changed since the first pass move the next case.
       if (at != layout.caseStart[k + 1]) {
-        result = unpackFailure(UnpackCode::Damaged, path, ReasonChanged);
+        r.fail(UnpackCode::Damaged, ReasonChanged);
         return failed();
       }
       if (!str2.finish(error)) {
-        writeFailure(str2Path, error, result);
+        writeFailure(str2Path, error, r.result());
         return failed();
       }
       if (!disp.finish(error)) {
-        writeFailure(dispPath, error, result);
+        writeFailure(dispPath, error, r.result());
         return failed();
       }
       fresh.CaseMaxDisplacement[k] = mx.disp;
       fresh.CaseMaxAxial[k] = mx.axial;
       fresh.CaseMaxShear[k] = mx.shear;
       fresh.CaseMaxMoment[k] = mx.moment;
-      if (!writeWorkFile(s, strsFileName(k), buf.strs.data(), buf.strs.size(), result))
+      if (!writeWorkFile(s, strsFileName(k), buf.strs.data(), buf.strs.size(), r.result()))
         return failed();
     }
-    s.workFilesOnDisk.caseFiles = std::max<std::int32_t>(s.workFilesOnDisk.caseFiles, c.L7);
   }
+  // The file may have been written while it was read: what was converted
+  // is then no data set.
+  if (!r.unchangedSinceOpened(layout.head)) return failed();
 
   // Everything is written: the session takes the new data set's tables. A
   // file without per-case results leaves no case maxima or point counts:
@@ -488,7 +489,21 @@ UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
   s.model.SectionTable = std::move(sections);
   s.model.DataUnitCode = unitCode;
   takeCaseResults(s, fresh);
-  return result;
+  return r.result();
+}
+
+} // namespace
+
+UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
+  bool writing = false;
+  try {
+    return unpack(s, path, writing);
+  } catch (const std::bad_alloc &) {
+    // Nothing of the data set in use is replaced: the tables are taken
+    // only at the end.
+    if (writing) invalidateWorkFiles(s);
+    return outOfMemory(path);
+  }
 }
 
 } // namespace qora::data

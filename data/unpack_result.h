@@ -13,6 +13,7 @@ struct DataSession;
 // control, node, beam, truss and wall work files, and for data kind 4 with a
 // static analysis the DISP, STRS and STR2 files of every case. Replaces the
 // session's section table, case maxima and point counts on success only.
+// Memory that runs out gives NoFile with the platform's text.
 UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path);
 
 // The same checks without writing anything: whether `path` would unpack for

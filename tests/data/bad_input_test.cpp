@@ -272,7 +272,7 @@ TEST(BadModel, ChecksShowTheirMessagesAndKeepTheModelInUse) {
       {"NodesNotAscending",
        [](MiniFrame &f) { f.nodes[1].number = 5; },
        {"* 節点番号が昇順ではありません"}},
-      {"DuplicateNode",
+      {"NodeDuplicated",
        [](MiniFrame &f) { f.nodes[1].number = 10; },
        {"* 節点番号が昇順ではありません"}},
       {"BeamNumberZero", [=](MiniFrame &f) { f.beams[1].number = 0; }, {beam + " 2"}},
@@ -299,7 +299,21 @@ TEST(BadModel, ChecksShowTheirMessagesAndKeepTheModelInUse) {
     MiniFrame bad = sampleFrame(1);
     bad.control.title = "BAD";
     c.spoil(bad);
-    ASSERT_TRUE(UnpackResultDrawingFile(fx.session, fx.drawingFile(buildPlt(bad), "BAD.PLT")).ok());
+    const Bytes plt = buildPlt(bad);
+    const std::string path = fx.drawingFile(plt, "BAD.PLT");
+    const UnpackResult u = UnpackResultDrawingFile(fx.session, path);
+    if (std::string(c.name).starts_with("Node")) {
+      // Node records out of order are refused by the unpacker already: the
+      // loader meets them in a node work file written by other means.
+      EXPECT_EQ(u.code, UnpackCode::Damaged);
+      EXPECT_EQ(u.cause, path + "\r\n節点データが節点数と合いません。");
+      const std::size_t nodes = AfterControlOffset + bad.sections.size() * SectionRecordSize;
+      writeFile(fx.work("SETTEN.WOK"),
+                Bytes(plt.begin() + std::ptrdiff_t(nodes),
+                      plt.begin() + std::ptrdiff_t(nodes + bad.nodes.size() * NodeRecordSize)));
+    } else {
+      ASSERT_TRUE(u.ok());
+    }
     ModelLoadResult r = LoadModelFromWorkFiles(fx.session);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.messages, c.messages);

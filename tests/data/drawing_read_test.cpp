@@ -126,6 +126,15 @@ TEST(DrawingFileRead, TheOpenMessageTellsTheFileAndTheCause) {
       {"cut short in the control record", [](Bytes &b) { b.resize(60); }, 0, UnpackCode::Damaged,
        "ファイルが途中で終わっています。"},
       {"a read that fails", [](Bytes &) {}, 1, UnpackCode::NoFile, std::strerror(EIO)},
+      // One node more than the file's node records, in a file long enough
+      // for the count: the fifth node is read from the first beam record.
+      // No number read from it is told.
+      {"a node count above the node records",
+       [&](Bytes &b) {
+         count(2, 5)(b);
+         b.resize(b.size() + NodeRecordSize + 3 * DispRecordSize);
+       },
+       0, UnpackCode::Damaged, "節点データが節点数と合いません。"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

@@ -53,7 +53,7 @@ void expectModelMatches(const ModelTables &m, const gen::Frame &frame, bool shor
     EXPECT_EQ(m.BeamTable[b].nodeI, frame.beams[b - 1].nodeI);
     EXPECT_EQ(m.BeamTable[b].nodeJ, frame.beams[b - 1].nodeJ);
     if (!shortForms && frame.beams[b - 1].section > 0) {
-      EXPECT_EQ(m.BeamTable[b].sectionName, m.SectionTable[frame.beams[b - 1].section].name);
+      EXPECT_EQ(m.BeamTable[b].sectionName, m.SectionTable[frame.beams[b - 1].section].name());
     }
   }
   for (int w = 1; w <= m.WallCount; ++w)
@@ -137,7 +137,7 @@ TEST(GeneratedFrame, PleAndInputFilesRoundTrip) {
     expectModelMatches(fx.session.model, frame, false);
     std::string name = frame.sections[0].name; // a five-byte field, blank-padded
     name.resize(5, ' ');
-    EXPECT_EQ(fx.session.model.SectionTable[1].name, name);
+    EXPECT_EQ(fx.session.model.SectionTable[1].name(), name);
   }
 }
 
@@ -217,7 +217,9 @@ TEST(GeneratedFrame, DumpPrintsTheSummaryAndCleansUp) {
   writeFile(folder.file("H.PLT"), plt);
   std::ostringstream out2, err2;
   EXPECT_NE(dump::dumpDrawingFile(folder.file("H.PLT"), out2, err2), 0);
-  EXPECT_EQ(err2.str().substr(0, err2.str().find('\n')), "指定されたファイルをオープンできません");
+  // The program's message, once.
+  EXPECT_EQ(err2.str(), "指定されたファイルをオープンできません\n" + folder.file("H.PLT") +
+                            "\nファイルが途中で終わっています。\n");
   EXPECT_TRUE(out2.str().empty());
 }
 

@@ -226,18 +226,18 @@ TEST_F(TwoDataSets, AFailedMoveBackStopsAndRemovesNothingOfTheDataSetInUse) {
 }
 
 TEST_F(TwoDataSets, AModelTheLoaderRefusesIsToldWithTheFile) {
-  // Node numbers out of order unpack, but the lookups would bisect wrongly.
+  // A beam numbered 0 unpacks, but the model cannot hold it.
   gen::FrameShape shape;
   gen::Frame frame;
   ASSERT_TRUE(gen::buildFrame(shape, frame).ok);
-  std::swap(frame.nodes[1].number, frame.nodes[2].number);
-  const std::string path = fx.folder.file("SWAPPED.PLT");
+  frame.beams[0].number = 0;
+  const std::string path = fx.folder.file("BEAM0.PLT");
   ASSERT_TRUE(gen::writePlt(path, frame).ok);
   StagedDataSet staged(fx.session);
   ASSERT_TRUE(staged.unpack(path).ok());
   UnpackResult r;
   EXPECT_FALSE(staged.loadModel(path, r));
-  EXPECT_EQ(r.cause, path + "\r\n* 節点番号が昇順ではありません");
+  EXPECT_EQ(r.cause, path + "\r\n骨組み材データが誤っています。　データ番号＝ 1");
   EXPECT_EQ(workFolderFiles(fx), inUse);
 }
 

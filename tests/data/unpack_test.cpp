@@ -47,7 +47,7 @@ TEST(UnpackResult, WritesEveryWorkFileWithTheLaidOutSizes) {
   // Only beam 1 has points: its record alone makes up STR2.
   EXPECT_EQ(readFile(fx.work("STR21.WOK")).size(), Str2RecordSize);
   ASSERT_EQ(fx.session.model.SectionTable.size(), 3u);
-  EXPECT_EQ(fx.session.model.SectionTable[2].name, "C-200");
+  EXPECT_EQ(fx.session.model.SectionTable[2].name(), "C-200");
 }
 
 TEST(UnpackResult, PointCountsAreKeptPerCaseAndElement) {

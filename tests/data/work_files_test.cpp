@@ -152,79 +152,43 @@ TEST(FileOps, ALoadedFileHoldsExactlyTheBytesRead) {
   }
 }
 
-// A file read as a reader asks for its bytes: each step reads at least what
-// is asked, never past the file's end, and the end and a failed read are
-// told apart.
-TEST(FileOps, ALoadedFileReadsAsFarAsItIsAsked) {
+// A read that fails fails the whole file with its cause.
+TEST(FileOps, ALoadedFileWhoseReadFailsIsNotRead) {
   SessionFixture fx;
-  const std::string path = fx.folder.file("FRAME101.PLT");
-  Bytes bytes(700001);
-  for (std::size_t i = 0; i < bytes.size(); ++i)
-    bytes[i] = static_cast<unsigned char>(i * 13 + 7);
-  writeFile(path, bytes);
+  const std::string path = fx.folder.file("STRS1.WOK");
+  writeFile(path, Bytes(700001, 0x5A));
+  FileFaults faults;
+  faults.failWhen(
+      [&](const FileFaults::Call &c) { return c.what == "read" && c.path == path ? EIO : 0; });
   LoadedFile file;
   std::string error;
-  ASSERT_TRUE(file.start(path, error)) << error;
-  EXPECT_EQ(file.size(), 0u);
-  struct Step {
-    std::uint64_t end;
-    bool there;
-  };
-  const Step steps[] = {{0, true},       {10, true},          {300000, true}, {700001, true},
-                        {700002, false}, {UINT64_MAX, false}, {5, true}};
-  for (const Step &step : steps) {
-    SCOPED_TRACE(step.end);
-    EXPECT_EQ(file.ensure(step.end), step.there);
-    if (step.there) {
-      EXPECT_GE(file.size(), step.end);
-    }
-    EXPECT_LE(file.size(), bytes.size());
-    EXPECT_TRUE(std::equal(file.data(), file.data() + file.size(), bytes.begin()));
-    EXPECT_EQ(file.readError(), "");
-  }
-  EXPECT_EQ(file.size(), bytes.size());
-
-  // The second read fails: what was read stays, the rest is not there and
-  // the cause is told.
-  LoadedFile failing;
-  FileFaults faults;
-  int reads = 0;
-  faults.failWhen([&](const FileFaults::Call &c) {
-    return c.what == "read" && c.path == path && ++reads == 2 ? EIO : 0;
-  });
-  ASSERT_TRUE(failing.start(path, error));
-  ASSERT_TRUE(failing.ensure(10));
-  const std::size_t first = failing.size();
-  EXPECT_LT(first, bytes.size());
-  EXPECT_FALSE(failing.ensure(bytes.size()));
-  EXPECT_EQ(failing.size(), first);
-  EXPECT_EQ(failing.readError(), std::strerror(EIO));
-  EXPECT_TRUE(failing.ensure(first));
-  // open() of the whole file, whose first read fails, says so too.
-  reads = 1;
-  LoadedFile whole;
-  EXPECT_FALSE(whole.open(path, error));
+  EXPECT_FALSE(file.open(path, error));
   EXPECT_EQ(error, std::strerror(EIO));
+  EXPECT_EQ(file.size(), 0u);
+  EXPECT_EQ(file.data(), nullptr);
 }
 
-// A file that grows after it was opened is read as long as it was then,
-// also into the kept memory of a larger file read before.
+// A file that grows after its length was taken is read as long as it was
+// then.
 TEST(FileOps, ALoadedFileEndsWhereTheFileEndedWhenOpened) {
   SessionFixture fx;
-  writeFile(fx.folder.file("LARGER.PLT"), Bytes(3u << 20, 0xEE));
-  std::string error;
-  {
-    LoadedFile larger;
-    ASSERT_TRUE(larger.open(fx.folder.file("LARGER.PLT"), error));
-  }
-  const std::string path = fx.folder.file("FRAME101.PLT");
+  const std::string path = fx.folder.file("STRS1.WOK");
   writeFile(path, Bytes(2u << 20, 0x22));
+  FileFaults faults;
+  bool grown = false;
+  faults.failWhen([&](const FileFaults::Call &c) {
+    if (c.what == "read" && c.path == path && !grown) {
+      grown = true;
+      std::ofstream(path, std::ios::binary | std::ios::app) << std::string(100, 'x');
+    }
+    return 0;
+  });
   LoadedFile file;
-  ASSERT_TRUE(file.start(path, error));
-  std::ofstream(path, std::ios::binary | std::ios::app) << std::string(100, 'x');
-  EXPECT_FALSE(file.ensure((2u << 20) + 50));
+  std::string error;
+  ASSERT_TRUE(file.open(path, error)) << error;
+  ASSERT_TRUE(grown);
   EXPECT_EQ(file.size(), 2u << 20);
-  EXPECT_EQ(file.readError(), "");
+  EXPECT_EQ(file.data()[(2u << 20) - 1], 0x22);
 }
 
 // A file read through a window, as the drawing-file checks walk it: batches
@@ -264,7 +228,6 @@ TEST(FileOps, AWindowedFileGivesTheFilesBytesHoweverItIsWalked) {
     EXPECT_EQ(file.bytes(999000, 1004), nullptr);
     EXPECT_EQ(file.bytes(0, window + 1), nullptr);
     EXPECT_EQ(file.readError(), "");
-    EXPECT_EQ(file.holdsAll(), window > bytes.size());
   }
 }
 
@@ -277,28 +240,27 @@ TEST(FileOps, AWindowedFileGivesTheFilesBytesHoweverItIsWalked) {
 #endif
 
 // The memory a file is read into is no licence to read past the bytes of
-// the file read so far, nor past its end, even after a larger file was read
-// before: the sanitizer stops a read there.
-TEST(FileOps, ReadingPastTheBytesOfAFileInKeptMemoryIsCaught) {
+// the file read: the sanitizer stops a read there, also where the file
+// ended before the length it told.
+TEST(FileOps, ReadingPastTheBytesOfALoadedFileIsCaught) {
 #ifndef QORA_TEST_ASAN
   GTEST_SKIP() << "only the AddressSanitizer build can see it";
 #else
   SessionFixture fx;
-  writeFile(fx.folder.file("LARGER.PLT"), Bytes(3u << 20, 0xEE));
   writeFile(fx.folder.file("SMALLER.PLT"), Bytes(2u << 20, 0x11));
   std::string error;
-  {
-    LoadedFile larger;
-    ASSERT_TRUE(larger.open(fx.folder.file("LARGER.PLT"), error));
-  }
   LoadedFile smaller;
-  ASSERT_TRUE(smaller.start(fx.folder.file("SMALLER.PLT"), error));
-  ASSERT_TRUE(smaller.ensure(1000));
+  ASSERT_TRUE(smaller.open(fx.folder.file("SMALLER.PLT"), error));
   const volatile unsigned char *d = smaller.data();
-  EXPECT_DEATH((void)d[smaller.size()], "use-after-poison");
-  ASSERT_TRUE(smaller.ensure(2u << 20));
-  EXPECT_DEATH((void)d[2u << 20], "use-after-poison|heap-buffer-overflow");
   EXPECT_EQ(d[(2u << 20) - 1], 0x11);
+  EXPECT_DEATH((void)d[2u << 20], "heap-buffer-overflow");
+  // The system tells a length of a page and reads a few bytes.
+  const std::string told = "/sys/devices/system/cpu/online";
+  if (!std::filesystem::exists(told)) return;
+  LoadedFile shorter;
+  ASSERT_TRUE(shorter.open(told, error));
+  const volatile unsigned char *t = shorter.data();
+  EXPECT_DEATH((void)t[shorter.size()], "use-after-poison");
 #endif
 }
 

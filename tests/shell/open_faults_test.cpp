@@ -224,7 +224,7 @@ TEST_F(OpenFaults, AModelTheLoaderRefusesKeepsTheDataSetInUse) {
   startWithOther();
   const int nodes = session->data.model.NodeCount;
   const auto inUse = filesIn(temp());
-  // Node numbers out of order: the file unpacks, the loader refuses it.
+  // The file unpacks, the loader refuses it.
   writeRefusedModelPlt();
   dialogs.answers.push_back(pltPath("BROKEN"));
   dialogs.answers.push_back(std::nullopt); // no other file
@@ -232,7 +232,8 @@ TEST_F(OpenFaults, AModelTheLoaderRefusesKeepsTheDataSetInUse) {
   EXPECT_TRUE(dialogs.answers.empty());
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "指定されたファイルをオープンできません\r\n" +
-                                        pltPath("BROKEN") + "\r\n* 節点番号が昇順ではありません");
+                                        pltPath("BROKEN") +
+                                        "\r\n骨組み材データが誤っています。　データ番号＝ 1");
   EXPECT_EQ(messages.shown[0].title, "ファイルオープンエラー");
   EXPECT_EQ(endCalls, 0);
   expectDataSetInUse(nodes, inUse);
@@ -241,13 +242,21 @@ TEST_F(OpenFaults, AModelTheLoaderRefusesKeepsTheDataSetInUse) {
 // Memory running out while the drawing file is unpacked or while its model
 // is read: told with the file, and the data set in use stays.
 TEST_F(OpenFaults, MemoryRunningOutDuringFileOpenKeepsTheDataSetInUse) {
-  const std::pair<const char *, std::function<bool(const FileFaults::Call &)>> cases[] = {
-      {"reading the drawing file",
-       [this](const FileFaults::Call &c) { return c.path == pltPath("OTHER"); }},
-      {"reading the new model",
-       [this](const FileFaults::Call &c) { return c.path == (staging() / "SETTEN.WOK").string(); }},
+  const std::string setten = (staging() / "SETTEN.WOK").string();
+  struct Case {
+    const char *name;
+    std::function<bool(const FileFaults::Call &)> when;
+    std::string told; // after the drawing file's path
   };
-  for (const auto &[name, when] : cases) {
+  const Case cases[] = {
+      {"reading the drawing file",
+       [this](const FileFaults::Call &c) { return c.path == pltPath("OTHER"); },
+       std::strerror(ENOMEM)},
+      // The loader names the work file it was reading.
+      {"reading the new model", [&](const FileFaults::Call &c) { return c.path == setten; },
+       setten + "\r\n" + std::strerror(ENOMEM) + "\r\nﾌｧｲﾙが開けません。"},
+  };
+  for (const auto &[name, when, told] : cases) {
     SCOPED_TRACE(name);
     afresh();
     startWithOther();
@@ -270,8 +279,8 @@ TEST_F(OpenFaults, MemoryRunningOutDuringFileOpenKeepsTheDataSetInUse) {
     EXPECT_TRUE(thrown);
     EXPECT_TRUE(dialogs.answers.empty()) << "another file was not asked for";
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "指定されたファイルをオープンできません\r\n" +
-                                          pltPath("OTHER") + "\r\n" + std::strerror(ENOMEM));
+    EXPECT_EQ(messages.shown[0].text,
+              "指定されたファイルをオープンできません\r\n" + pltPath("OTHER") + "\r\n" + told);
     expectDataSetInUse(nodes, inUse);
     window.reset();
   }

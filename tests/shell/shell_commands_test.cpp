@@ -244,7 +244,7 @@ TEST_F(ShellCommands, FileOpenGivenUpKeepsTheOpenDataSetsNames) {
 
 TEST_F(ShellCommands, FileOpenOfAFileWhoseModelFailsKeepsTheDataSetInUse) {
   startResult();
-  // Node numbers out of order: the file unpacks, the model is refused.
+  // A beam numbered 0: the file unpacks, the model is refused.
   writeRefusedModelPlt();
   dialogs.answers.push_back(pltPath("BROKEN"));
   dialogs.answers.push_back(std::nullopt); // no other file

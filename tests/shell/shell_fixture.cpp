@@ -102,7 +102,7 @@ void ShellFixture::writeOtherPlt(gen::Frame *written, const std::string &name) {
 void ShellFixture::writeRefusedModelPlt(const std::string &name) {
   gen::Frame frame;
   ASSERT_TRUE(gen::buildFrame({}, frame));
-  std::swap(frame.nodes[1].number, frame.nodes[2].number);
+  frame.beams[0].number = 0;
   ASSERT_TRUE(gen::writePlt(pltPath(name), frame));
 }
 

@@ -49,7 +49,7 @@ protected:
   // `written`, when given, receives the frame.
   void writeOtherPlt(gen::Frame *written = nullptr, const std::string &name = "OTHER");
   // Writes `name`.PLT that unpacks whole but whose model the loader refuses
-  // (two node numbers out of order).
+  // (a beam numbered 0).
   void writeRefusedModelPlt(const std::string &name = "BROKEN");
   // Creates the main window and runs start-up.
   bool start(Variant variant = Variant::ThreeD);

@@ -1,9 +1,12 @@
 #include "tools/qora-dump/dump.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <new>
 #include <string_view>
 
 #include "data/data_session.h"
@@ -99,7 +102,9 @@ bool isEigenFile(const std::string &path) {
 
 } // namespace
 
-int dumpDrawingFile(const std::string &path, std::ostream &out, std::ostream &err) {
+namespace {
+
+int dump(const std::string &path, std::ostream &out, std::ostream &err) {
   TempWorkFolder folder;
   if (folder.path().empty()) {
     err << "cannot create a temporary work folder\n";
@@ -116,9 +121,11 @@ int dumpDrawingFile(const std::string &path, std::ostream &out, std::ostream &er
   data::UnpackResult u =
       eigen ? data::UnpackEigenDrawingFile(s, path) : data::UnpackResultDrawingFile(s, path);
   if (!u.ok()) {
-    boxes.show(data::unpackFailureMessage(u), std::string(data::UnpackFailureTitle),
-               platform::Buttons::Ok, platform::Icon::None);
-    boxes.show(u.detail, {}, platform::Buttons::Ok, platform::Icon::None);
+    // The program's message once; an earlier version, which it tells by
+    // its fixed text alone, with the file.
+    boxes.show(u.code == data::UnpackCode::EarlierVersion ? u.detail
+                                                          : data::unpackFailureMessage(u),
+               std::string(data::UnpackFailureTitle), platform::Buttons::Ok, platform::Icon::None);
     return 1;
   }
   if (!data::LoadModelFromWorkFiles(s).ok) return 1;
@@ -165,6 +172,19 @@ int dumpDrawingFile(const std::string &path, std::ostream &out, std::ostream &er
   out << (rs.caseCount() > 0 ? "\n  ]\n" : "]\n") << "}\n";
   data::DeleteWorkFiles(s);
   return 0;
+}
+
+} // namespace
+
+int dumpDrawingFile(const std::string &path, std::ostream &out, std::ostream &err) {
+  // The unpacker and the model loader tell a lack of memory themselves;
+  // anything else that runs out of it ends the run here, told, with 1.
+  try {
+    return dump(path, out, err);
+  } catch (const std::bad_alloc &) {
+    err << path << '\n' << std::strerror(ENOMEM) << '\n';
+    return 1;
+  }
 }
 
 } // namespace qora::dump
