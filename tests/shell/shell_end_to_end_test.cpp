@@ -354,15 +354,16 @@ TEST_F(EndToEnd, CloseSentTwiceWhileACommandWaitsInAMessageBoxEndsTheProgramClea
     QByteArray err;
     const int second = run(QORA_SEND, {"Close"}, &err);
     EXPECT_TRUE(second == 0 || second == 1) << second;
-    // Refused, it says why.
+    // Every Close that reaches the program is answered: refused, it found no
+    // program left to send to.
     if (second == 1) {
-      EXPECT_TRUE(err.contains("no drawing program is listening") ||
-                  err.contains("did not acknowledge \"Close\""))
-          << err.toStdString();
+      EXPECT_TRUE(err.contains("no drawing program is listening")) << err.toStdString();
     }
     ASSERT_TRUE(p->waitForFinished(20000));
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    const QByteArray programErr = p->readAllStandardError();
+    EXPECT_EQ(p->exitCode(), 0) << programErr.toStdString();
+    EXPECT_FALSE(programErr.contains("QIODevice")) << programErr.toStdString();
 
     // The settings were written back and the INI file written.
     const std::string settings = readFile(root / "config" / "QoraWinVer5.0.ini");
