@@ -113,10 +113,10 @@ std::uint64_t addressSpace() {
   return pages * std::uint64_t(::sysconf(_SC_PAGESIZE));
 }
 
-// Runs `body` in a child process whose address space may grow by `room`
-// bytes at most; the child's exit status (a signal counts as failure,
-// with its number).
-std::string inLimitedChild(std::uint64_t room, const std::function<std::string()> &body) {
+// Runs `body` in a child process (not under the sanitizers, below) whose address space may grow by
+// `room` bytes at most; the child's exit status (a signal counts as failure, with its number).
+[[maybe_unused]] std::string inLimitedChild(std::uint64_t room,
+                                            const std::function<std::string()> &body) {
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) return "no pipe";
   const pid_t child = ::fork();
@@ -146,13 +146,13 @@ std::string inLimitedChild(std::uint64_t room, const std::function<std::string()
 }
 
 // The memory a child below may take beyond what it holds.
-constexpr std::uint64_t Room = std::uint64_t(128) << 20;
+[[maybe_unused]] constexpr std::uint64_t Room = std::uint64_t(128) << 20;
 // More sections than that room holds at the size of their names alone.
-constexpr std::int32_t ManySections = 40'000'000;
+[[maybe_unused]] constexpr std::int32_t ManySections = 40'000'000;
 
 // A .PLT of `count` sections, in a file long enough for them: the frame's
 // own sections (its beams name them), then a hole.
-std::string writeSectionsPlt(const SessionFixture &fx, std::int32_t count) {
+[[maybe_unused]] std::string writeSectionsPlt(const SessionFixture &fx, std::int32_t count) {
   const MiniFrame f = sampleFrame(1);
   Bytes plt = buildPlt(f);
   const std::size_t afterSections = AfterControlOffset + f.sections.size() * SectionRecordSize;
