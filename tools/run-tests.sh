@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then
-# builds the whole program and its tests again with clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs the file readers'
+# builds both programs, the tools and the file readers' tests again with
+# clang under AddressSanitizer and UndefinedBehaviorSanitizer and runs those
 # tests there; last, fuzzes every file reader for a short fixed time
 # (tools/run-fuzz.sh). Every build treats warnings as errors.
 set -euo pipefail
@@ -27,15 +27,17 @@ cmake -S "$here" -B "$here/build-portable" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$here/build-portable" -j "$jobs" --target test_data
 ctest --test-dir "$here/build-portable/tests/data" "${tests[@]}"
 
-# clang 14 compiles the whole program, shell and views and every test
-# included, without a warning. Its UndefinedBehaviorSanitizer also reports
-# arithmetic on a null pointer, which gcc's does not: the file readers'
-# tests run under it. Leaks are not looked for, not even when the tests are
-# listed at build time.
+# clang 14 compiles both programs and every tool, shell and views included,
+# without a warning, and the file readers' tests, which run under its
+# UndefinedBehaviorSanitizer: it also reports arithmetic on a null pointer,
+# which gcc's does not. (The other tests are compiled warning-free by gcc
+# above; compiling them again here would cost minutes of the run.) Leaks are
+# not looked for, not even when the tests are listed at build time.
 export ASAN_OPTIONS=detect_leaks=0
 cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++-14 -DQORA_SANITIZE=ON -DQORA_READERS_ONLY=OFF -DQORA_WERROR=ON
-cmake --build "$here/build-asan" -j "$jobs"
+cmake --build "$here/build-asan" -j "$jobs" --target Qora3dPlot QoraMPlot qora-render qora-gen \
+  qora-dump qora-send reader_tests
 ctest --test-dir "$here/build-asan" -L readers "${tests[@]}"
 
 bash "$here/tools/run-fuzz.sh" 20
