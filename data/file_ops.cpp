@@ -116,6 +116,13 @@ bool FileExists(const std::string &path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::string NotAFileCause(const std::string &path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? std::string() : errorText(errno);
+  return S_ISREG(st.st_mode) ? std::string() : notRegularText(st.st_mode);
+}
+
 std::int32_t GetFileLength(DataSession &s, const std::string &path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) {

@@ -63,6 +63,10 @@ inline constexpr std::string_view TextNotRegularFile =
     "通常のﾌｧｲﾙではありません（FIFO、デバイスなど）。";
 
 bool FileExists(const std::string &path);
+// Why what stands at `path` cannot be read as a file (a folder, a FIFO, a
+// device, or a name that cannot be looked at), in the words a failed open
+// would use; empty when it is a file or when nothing is there.
+std::string NotAFileCause(const std::string &path);
 std::int32_t GetFileLength(DataSession &s, const std::string &path);
 // mode 0: read text; mode 1: write text (created, or emptied when present).
 bool OpenTextFile(DataSession &s, const std::string &path, std::int16_t &fileNumber,

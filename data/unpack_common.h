@@ -64,6 +64,10 @@ inline std::string unpackFailureMessage(const UnpackResult &result) {
   return withUnpackCause(unpackFailureText(result.code), result);
 }
 
+// The failure of an allocation while a drawing file is opened: the file and
+// the platform's text for a lack of memory.
+UnpackResult outOfMemory(const std::string &path);
+
 // Reasons given in UnpackResult::detail.
 inline constexpr std::string_view ReasonTruncated = "ファイルが途中で終わっています。";
 inline constexpr std::string_view ReasonBadCount = "データ数が誤っています。";

@@ -115,13 +115,7 @@ UnpackResult unpack(DataSession &s, const std::string &path, bool &writing) {
 } // namespace
 
 UnpackResult UnpackEigenDrawingFile(DataSession &s, const std::string &path) {
-  bool writing = false;
-  try {
-    return unpack(s, path, writing);
-  } catch (const std::bad_alloc &) {
-    if (writing) invalidateWorkFiles(s);
-    return outOfMemory(path);
-  }
+  return unpackWithinMemory(s, path, [&](bool &writing) { return unpack(s, path, writing); });
 }
 
 } // namespace qora::data

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -108,10 +109,6 @@ bool DrawingReader::forRecords(std::uint64_t at, std::uint64_t count, std::size_
   }
   return true;
 }
-
-// The failure of an allocation during an unpacking: the file and the
-// platform's text for a lack of memory.
-UnpackResult outOfMemory(const std::string &path);
 
 // A count from the control record, checked against a limit.
 inline bool countInRange(std::int32_t v, std::int32_t limit) {
@@ -245,6 +242,22 @@ void takeCaseResults(DataSession &s, ResultStore &fresh);
 // of reading it, and the session drops its cases, so no result loader reads
 // a case file with the counts of the other data set.
 void invalidateWorkFiles(DataSession &s);
+
+// Runs the unpacking `unpack(writing)`, which sets `writing` before it writes
+// the first work file. Memory that runs out in it is a failure with the file,
+// never the end of the program: nothing of the data set in use is replaced
+// (the session's tables are taken only at the end), and once work files have
+// been written the work folder is invalidated as after a failed write.
+template <class Unpack>
+UnpackResult unpackWithinMemory(DataSession &s, const std::string &path, Unpack &&unpack) {
+  bool writing = false;
+  try {
+    return unpack(writing);
+  } catch (const std::bad_alloc &) {
+    if (writing) invalidateWorkFiles(s);
+    return outOfMemory(path);
+  }
+}
 
 template <class Check>
 bool copyRecords(const std::string &to, DrawingReader &r, std::uint64_t at, std::uint64_t count,

@@ -495,15 +495,7 @@ UnpackResult unpack(DataSession &s, const std::string &path, bool &writing) {
 } // namespace
 
 UnpackResult UnpackResultDrawingFile(DataSession &s, const std::string &path) {
-  bool writing = false;
-  try {
-    return unpack(s, path, writing);
-  } catch (const std::bad_alloc &) {
-    // Nothing of the data set in use is replaced: the tables are taken
-    // only at the end.
-    if (writing) invalidateWorkFiles(s);
-    return outOfMemory(path);
-  }
+  return unpackWithinMemory(s, path, [&](bool &writing) { return unpack(s, path, writing); });
 }
 
 } // namespace qora::data

@@ -2,10 +2,7 @@
 
 #include "shell/data_set_opening.h"
 
-#include <cerrno>
-#include <cstring>
 #include <new>
-#include <sys/stat.h>
 
 #include "data/file_names.h"
 #include "data/file_ops.h"
@@ -29,25 +26,6 @@ constexpr std::string_view TextDataSetClosed = "使用中のデータを閉じ�
 // The unpacker's own texts, so start-up says exactly what qora-dump says.
 void showUnpackFailure(platform::MessageBoxes &msg, const data::UnpackResult &r) {
   msg.show(data::unpackFailureMessage(r), std::string(data::UnpackFailureTitle));
-}
-
-// Why what stands at `path` cannot be read as a drawing file: empty when it
-// is a file or when nothing is there.
-std::string notAFileCause(const std::string &path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0)
-    return errno == ENOENT || errno == ENOTDIR ? std::string() : std::strerror(errno);
-  if (S_ISREG(st.st_mode)) return {};
-  return S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : std::string(data::TextNotRegularFile);
-}
-
-// The drawing file at `path` could not be held in memory.
-data::UnpackResult outOfMemory(const std::string &path) {
-  data::UnpackResult r;
-  r.code = data::UnpackCode::Damaged;
-  r.cause = path + "\r\n" + std::strerror(ENOMEM);
-  r.detail = r.cause;
-  return r;
 }
 
 } // namespace
@@ -114,7 +92,7 @@ bool DataSetOpening::chooseStartUpFile3D(std::string &path) {
   } else {
     // A folder, a FIFO or a device is there, or the name cannot be looked
     // at: said as it is, with its path.
-    const std::string cause = notAFileCause(path);
+    const std::string cause = data::NotAFileCause(path);
     msg.show(cause.empty() ? "ファイルが存在しません。ファイルを選択してください。"
                            : data::fileErrorMessage(path, cause, TextChooseFile));
     if (!chooseInto(ext, folder, name)) return false;
@@ -203,8 +181,8 @@ bool DataSetOpening::fileOpen3D() {
   } catch (const std::bad_alloc &) {
     // Anything the open could not hold in memory: told, and the data set in
     // use stays; one that took its place already is closed.
-    data::UnpackResult r = outOfMemory(data::DataFilePath(data::TrimBlanks(st.DataFolder3D),
-                                                          data::TrimBlanks(st.DataName3D), "plt"));
+    data::UnpackResult r = data::outOfMemory(data::DataFilePath(
+        data::TrimBlanks(st.DataFolder3D), data::TrimBlanks(st.DataName3D), "plt"));
     if (done.replaced) {
       windows_.closeDataSet();
       r.cause += "\r\n" + std::string(TextDataSetClosed);
@@ -238,7 +216,7 @@ data::UnpackResult DataSetOpening::replaceDataSet3D(const std::string &path, Rep
     r = staged.unpack(path);
     if (!r.ok() || !staged.loadModel(path, r)) return r;
   } catch (const std::bad_alloc &) {
-    return outOfMemory(path);
+    return data::outOfMemory(path);
   }
   switch (staged.moveIntoWorkFolder(session_.data, r)) {
   case data::SwapOutcome::PutBack:
@@ -277,7 +255,7 @@ bool DataSetOpening::openM(int mode) {
     std::string path = data::DataFilePath(data::TrimBlanks(st.DataFolder3D),
                                           data::TrimBlanks(st.DataName3D), "PLT");
     if (!calls::FileExists(path)) {
-      const std::string cause = notAFileCause(path);
+      const std::string cause = data::NotAFileCause(path);
       if (cause.empty())
         msg.show("ＱＯＲＡ／３Ｄ図化ファイル" + path + "が存在しません。");
       else
@@ -293,7 +271,7 @@ bool DataSetOpening::openM(int mode) {
         r = calls::ShowOpenDialogWithFile(session_, dialogFilter_, "plm", dialogTitle_,
                                           st.DataFolderM, st.DataNameM);
       } else {
-        const std::string cause = notAFileCause(plm);
+        const std::string cause = data::NotAFileCause(plm);
         msg.show(cause.empty()
                      ? "検定値ファイル" + plm + "が存在しません。ファイルを選択してください。"
                      : data::fileErrorMessage(plm, cause, TextChooseFile));
