@@ -251,11 +251,16 @@ bool DrawingWindow::eventFilter(QObject *o, QEvent *e) {
   }
 }
 
-void DrawingWindow::runClosing() {
-  if (closed_) return;
+bool DrawingWindow::leaveOnce() {
+  if (closed_) return false;
   closed_ = true;
   main_.drawingWindowClosing(this);
   Picture1_->releasePicture();
+  return true;
+}
+
+void DrawingWindow::runClosing() {
+  if (!leaveOnce()) return;
   if (auto *sw = subWindow()) {
     sw->setAttribute(Qt::WA_DeleteOnClose);
     sw->close();
@@ -264,11 +269,7 @@ void DrawingWindow::runClosing() {
 
 void DrawingWindow::closeEvent(QCloseEvent *e) {
   // Closing is never refused here.
-  if (!closed_) {
-    closed_ = true;
-    main_.drawingWindowClosing(this);
-    Picture1_->releasePicture();
-  }
+  leaveOnce();
   e->accept();
 }
 

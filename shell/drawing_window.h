@@ -57,6 +57,9 @@ protected:
 
 private:
   void showPopupMenu(QPointF drawing);
+  // The window leaves its slot and gives its picture back, the first time
+  // only; false when it had already left.
+  bool leaveOnce();
 
   MainWindow &main_;
   int slot_;
